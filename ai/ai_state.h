@@ -1,0 +1,145 @@
+// The computer player's process-wide tables: score tables, target lists, attack options, path
+// rows, route candidates and plans, the turn's pools and the planning state of the driver.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+// One entry of a score table: {id, value}; entries are numbered from 1.
+struct ScoreEntry {
+    std::int32_t id = 0;
+    std::int32_t value = 0;
+};
+
+inline constexpr int kThreatEntries = 200;  // room for every territory of the largest map
+inline constexpr int kTargetListEntries = 20;
+inline constexpr int kAttackOptionLimit = 100;
+inline constexpr int kPathRowLimit = 60000;
+inline constexpr int kPathRowLength = 16;  // territories in one path row, end mark behind
+inline constexpr int kPlanCount = 26;
+
+// Score tables by sort kind (1..6).
+extern std::array<ScoreEntry, kMaxPlayers + 1> g_playerStrengths;         // 1, descending
+extern std::array<ScoreEntry, kThreatEntries + 1> g_aiThreatList;         // 2, ascending
+extern std::array<ScoreEntry, kMaxContinents + 1> g_aiContinentRanking;   // 3, descending
+extern std::array<ScoreEntry, kThreatEntries + 1> g_aiTerritoryRanking;   // 4, descending
+extern std::array<ScoreEntry, kMaxContinents + 1> g_aiContinentsByBonus;  // 5, ascending
+extern std::array<ScoreEntry, kMaxPlayers + 1> g_playerRanking;           // 6, descending
+extern std::int32_t g_aiThreatListCount;
+extern std::int32_t g_aiTerritoryRankingCount;
+extern std::int32_t g_aiContinentRankingCount;
+
+// Territory lists, 0 ends them.
+extern std::array<std::int32_t, kTargetListEntries + 1> g_aiTargetList;
+extern std::array<std::int32_t, kTargetListEntries + 1> g_aiOwnList;
+extern std::array<std::int32_t, kMaxContinents + 1> g_aiContinentCandidates;
+extern std::int32_t g_cardsSelectedCount;  // shared scratch count
+
+// Another player's continent ranking, as RankContinentsForAllPlayers copied it.
+struct RivalRanking {
+    std::int32_t player = 0;
+    std::array<ScoreEntry, kMaxContinents + 1> ranking{};
+};
+extern std::array<RivalRanking, kMaxPlayers + 1> g_aiRivalContinentRankings;
+extern std::int32_t g_aiRivalCount;
+
+// Attack options of the last listing.
+struct AttackOption {
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    std::int32_t attackers = 0;
+    std::int32_t defenders = 0;
+};
+extern std::array<AttackOption, kAttackOptionLimit + 1> g_aiAttackOptions;
+extern std::int32_t g_aiAttackOptionCount;
+extern std::int32_t g_aiBestAttackOption;
+extern double g_aiBestOddsRatio;
+extern std::int32_t g_aiContinentOptionCount;  // options of the ranking's own ChooseAttackTargets
+
+// Path rows: positions 1..16, 0 behind the last territory.
+using PathRow = std::array<std::uint8_t, kPathRowLength + 2>;
+extern std::vector<PathRow> g_pathRows;
+extern std::int32_t g_pathRowCount;
+extern bool g_aiSmallSourceMark;
+
+// Route candidates and attack candidates along route rows.
+struct RouteCandidate {
+    std::int32_t row = 0;
+    std::int32_t target = 0;  // position
+    std::int32_t source = 0;  // position
+    std::int32_t margin = 0;  // attack candidates only
+};
+inline constexpr std::int32_t g_routeCandidateLimit = 8000;
+inline constexpr std::int32_t g_attackCandidateLimit = 2000;
+extern std::vector<RouteCandidate> g_routeCandidates;
+extern std::vector<RouteCandidate> g_attackCandidates;
+extern std::int32_t g_routeCandidateCount;
+extern std::int32_t g_attackCandidateCount;
+extern std::int32_t g_aiChosenAttackCandidate;
+
+struct RoutePlan {
+    std::int32_t row = 0;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    std::int32_t margin = 0;
+};
+extern RoutePlan g_aiContinentRoutePlan;
+extern RoutePlan g_aiLeaderRoutePlan;
+extern RoutePlan g_aiStrongholdRoutePlan;
+
+// The turn's pools and targets.
+extern std::int32_t g_aiArmiesToPlace;
+extern std::int32_t g_aiCardArmies;
+extern std::int32_t g_aiCardTotal;
+extern std::int32_t g_aiTargetTerritory;
+extern std::int32_t g_aiTargetNeighbourSlot;
+extern std::int32_t g_aiThreatMargin;
+// Per player: [0] continent bonus, [1] card value, [2] quota, [3] top rival bonus, [4] top rival
+// card value.
+extern std::array<std::array<std::int32_t, 5>, kMaxPlayers + 1> g_aiPlayerEstimates;
+extern std::array<std::int32_t, kPlanCount + 1> g_aiPoolAmounts;
+extern std::array<std::int32_t, kPlanCount + 1> g_aiPoolTargets;
+extern std::int32_t g_aiPlanContinent;
+extern std::int32_t g_aiRouteTarget;
+extern std::int32_t g_aiWeakestOpponent;
+extern std::int32_t g_aiWeakestOpponentScore;
+extern std::int32_t g_aiWeakestNeighbourOpponent;
+extern std::int32_t g_aiWeakestNeighbourScore;
+
+// The driver.
+// g_actingPlayerName is declared by the board rendering (render/render_state.h).
+extern std::array<std::int32_t, kPlanCount + 1> g_aiPlanScores;
+extern std::int32_t g_aiPlan;
+extern std::int32_t g_aiPlanScore;
+extern std::int32_t g_aiPlanCycle;
+extern bool g_aiPlacementDone;
+extern bool g_aiTerritoryArmiesPlaced;  // this turn's territory quota is on the board
+extern std::int32_t g_aiPlacementStepRuns;
+extern std::int32_t g_aiPoolPlacementRuns;
+extern std::int32_t g_aiTargetAttackRuns;
+extern std::int32_t g_aiAttackPassDone;
+extern std::int32_t g_aiAttackPassPlan;  // 14 while the pass of plan 14 runs
+extern std::int32_t g_aiLeader;
+extern char g_isLeaderDominant;
+extern std::int32_t g_aiQuotaThreshold;
+extern char g_aiIsSmallArmy;
+extern char g_aiIsSmallArmyAlt;
+extern char g_aiThreatCheck;
+extern std::int32_t g_aiStrongholdAttackFrom;  // plan 17's attacking territory
+extern bool g_areMissilesEnabled;
+extern std::array<std::int32_t, kMaxTerritories + 1> g_savedArmies;
+
+// Personalities by number.
+namespace personality {
+inline constexpr std::int32_t kNormal = 0;
+inline constexpr std::int32_t kConqueror = 1;
+inline constexpr std::int32_t kDefensive = 2;
+inline constexpr std::int32_t kAvenger = 3;
+inline constexpr std::int32_t kDetermined = 4;
+inline constexpr std::int32_t kHunter = 5;
+inline constexpr std::int32_t kUnstableMark = 6;  // in g_unstableMarks
+}  // namespace personality
