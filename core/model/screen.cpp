@@ -1,6 +1,8 @@
 // The screen's measured values, the scaling of stored positions and the view's fonts.
 #include "core/model/screen.h"
 
+#include <algorithm>
+
 #include "core/model/options.h"
 
 std::int32_t g_screenWidth = 0;
@@ -15,9 +17,12 @@ raster::FontDescription g_fontTerminal8;
 raster::FontDescription g_fontSansSerif6Underlined;
 
 std::int32_t ScaleToScreen(std::int32_t value) {
-    if (g_screenSize == 1) return value * 70 / 100;
-    if (g_screenSize == 3) return value * 125 / 100;
-    return value;
+    // In 64 bits: a stored position may be any 32-bit number, and the Large size grows it.
+    std::int64_t scaled = value;
+    if (g_screenSize == 1) scaled = scaled * 70 / 100;
+    if (g_screenSize == 3) scaled = scaled * 125 / 100;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(scaled, -kMaxScreenPosition, kMaxScreenPosition));
 }
 
 void ResetScreenState() {
