@@ -1,0 +1,55 @@
+// A new user of the shipped map files: a fresh home folder, the program folder that holds the
+// generated res/, and a view made on them (which copies the shipped maps in at start).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/child_view.h"
+#include "core/model/game_state.h"
+#include "core/model/session_state.h"
+#include "platform/headless/test_platform.h"
+
+namespace map_files_test {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class NewUserFixture : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "marovek-newuser-XXXXXX");
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        home_ = pattern;
+        platform::ScreenMetrics screen;
+        screen.width = 1280;
+        screen.height = 1024;
+        platform_ = std::make_unique<headless::TestPlatform>(
+            std::map<std::string, std::string>{{"HOME", home_.string()}},
+            std::filesystem::path(MAROVEK_RES_DIR).parent_path().string(), screen);
+        view_ = std::make_unique<CChildView>(platform_->platform);
+        g_isJustOpened = 'n';
+        g_gameKind = 1;
+        g_hideCreatingMapsNotice = true;
+    }
+    void TearDown() override {
+        view_.reset();
+        platform_.reset();
+        std::filesystem::remove_all(home_);
+    }
+
+    std::filesystem::path home_;
+    std::unique_ptr<headless::TestPlatform> platform_;
+    std::unique_ptr<CChildView> view_;
+};
+
+}  // namespace map_files_test
