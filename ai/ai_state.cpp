@@ -3,7 +3,13 @@
 
 #include "ai/board.h"
 
+#include "core/cards/cards.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr std::size_t kPathRowRecords = kPathRowLimit + 2;
@@ -85,8 +91,6 @@ char g_aiThreatCheck = kNo;
 std::int32_t g_aiStrongholdAttackFrom = 0;
 bool g_areMissilesEnabled = false;
 
-std::array<LastTarget, kMaxPlayers + 1> g_aiLastTargets{};
-
 void ResetAiState() {
     g_playerStrengths.fill({});
     g_aiThreatList.fill({});
@@ -130,6 +134,5 @@ void ResetAiState() {
     g_aiIsSmallArmy = g_aiIsSmallArmyAlt = g_aiThreatCheck = kNo;
     g_aiStrongholdAttackFrom = 0;
     g_areMissilesEnabled = false;
-    g_aiLastTargets.fill({});
     ai::g_readBoard = &g_territories;
 }

@@ -8,8 +8,14 @@
 #include "ai/board.h"
 #include "ai/evaluation.h"
 #include "ai/route_index.h"
+#include "core/cards/cards.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
+#include "platform/platform.h"
 
 namespace ai {
 

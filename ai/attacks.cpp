@@ -6,22 +6,28 @@
 #include "ai/ai_state.h"
 #include "ai/attack_steps.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace ai {
 
 namespace {
 
-std::string Name(CChildView& view) {
+std::string Name() {
     std::string name;
-    view.GetComputerPlayerName(&name);
+    GetComputerPlayerName(&name);
     return name;
 }
 
@@ -35,15 +41,15 @@ bool CanAttack(std::int32_t from, std::int32_t to) {
            Armies(from) >= g_aiMinAttackArmies;
 }
 
-void PlaceAllOn(CChildView& view, std::int32_t t) {
-    view.ComputerPlaceArmiesOn(t, g_aiArmiesToPlace);
+void PlaceAllOn(std::int32_t t) {
+    ComputerPlaceArmiesOn(t, g_aiArmiesToPlace);
     g_aiArmiesToPlace = 0;
 }
 
 // Attacks and, after a conquest, moves in as after a target attack.
-void AttackAndMoveIn(CChildView& view, std::int32_t from, std::int32_t to) {
-    if (!Attack(view, from, to) || g_isGameOver || Armies(from) - 1 <= 0) return;
-    MoveIntoConquered(view, from, to,
+void AttackAndMoveIn(platform::Platform& platform, std::int32_t from, std::int32_t to) {
+    if (!Attack(platform, from, to) || g_isGameOver || Armies(from) - 1 <= 0) return;
+    MoveIntoConquered(from, to,
                       ComputeArmiesToMove(from, to, Armies(from) - 1, conquest_move::kTargetAttack),
                       false, conquest_move::kTargetAttack);
 }
@@ -62,16 +68,16 @@ bool NeedsHelp(std::int32_t a, std::int32_t d) {
     return !IsOneForOne() || a - d < 2;
 }
 
-void ReinforceOptions(CChildView& view) {
+void ReinforceOptions() {
     for (int i = 1; i <= g_aiAttackOptionCount; ++i) {
         const AttackOption& o = g_aiAttackOptions[static_cast<std::size_t>(i)];
         const std::int32_t a = Armies(o.from), d = Armies(o.to);
         if (!NeedsHelp(a, d)) continue;
-        if (g_aiCardArmies > 0) TurnInForArmies(view);
+        if (g_aiCardArmies > 0) TurnInForArmies();
         if (g_aiArmiesToPlace > 0) {
             const std::int32_t h = std::min(Help(a, d), g_aiArmiesToPlace);
             if (h > 0) {
-                view.ComputerPlaceArmiesOn(o.from, h);
+                ComputerPlaceArmiesOn(o.from, h);
                 g_aiArmiesToPlace -= h;
             }
         }
@@ -125,54 +131,53 @@ std::int32_t RouteMoveAmount(RouteMove mode, bool firstConquest, std::int32_t fr
 
 }  // namespace
 
-bool Attack(CChildView& view, std::int32_t from, std::int32_t to, bool trailingBlank) {
-    view.SetBusy();
-    view.QueueTerritoryUpdate(from);
-    view.QueueTerritoryUpdate(to);
-    view.ClearBusy();
-    view.QueueEventText(Name(view) + (trailingBlank ? " is attacking. " : " is attacking."));
-    view.ResolveAttack(from, Armies(from) - 1, to, g_hasEarnedCardThisTurn);
+bool Attack(platform::Platform& platform, std::int32_t from, std::int32_t to, bool trailingBlank) {
+    SetBusy();
+    QueueTerritoryUpdate(from);
+    QueueTerritoryUpdate(to);
+    ClearBusy();
+    QueueEventText(Name() + (trailingBlank ? " is attacking. " : " is attacking."));
+    rules::ResolveAttack(platform, from, Armies(from) - 1, to, g_hasEarnedCardThisTurn);
     return Owner(to) == Current();
 }
 
-void MoveIntoConquered(CChildView& view, std::int32_t from, std::int32_t to, std::int32_t n,
-                       bool trailingBlank, std::int32_t fallbackMode) {
+void MoveIntoConquered(std::int32_t from, std::int32_t to, std::int32_t n, bool trailingBlank,
+                       std::int32_t fallbackMode) {
     if (Owner(from) != Current() || Owner(to) != Current()) return;
     n = std::min(n, Armies(from) - 1);
     if (n < 1) {
-        if (fallbackMode >= 0) view.ComputerMoveIntoConquered(from, to, fallbackMode);
+        if (fallbackMode >= 0) ComputerMoveIntoConquered(from, to, fallbackMode);
         return;
     }
     const std::string blank = trailingBlank ? " " : "";
-    view.QueueEventText(Name(view) + " moves " + std::to_string(n) +
-                        (n == 1 ? " army into the territory." : " armies into the territory.") +
-                        blank);
+    QueueEventText(Name() + " moves " + std::to_string(n) +
+                   (n == 1 ? " army into the territory." : " armies into the territory.") + blank);
     rules::MoveArmies(Current(), from, to, n);
-    view.QueueTerritoryUpdate(from);
-    view.QueueTerritoryUpdate(to);
+    QueueTerritoryUpdate(from);
+    QueueTerritoryUpdate(to);
 }
 
 // The cards are gone once turned in, so their offer ends with them.
-void TurnInForArmies(CChildView& view) {
-    view.TurnInCards();
-    view.QueueCardsEvent();
+void TurnInForArmies() {
+    TurnInCards();
+    QueueCardsEvent();
     g_aiCardArmies = 0;
 }
 
-void AttackWithEverything(CChildView& view, std::int32_t from, std::int32_t to) {
+void AttackWithEverything(platform::Platform& platform, std::int32_t from, std::int32_t to) {
     if (!CanAttack(from, to)) return;
-    PlaceAllOn(view, from);
-    if (!Attack(view, from, to, true) || g_isGameOver) return;
+    PlaceAllOn(from);
+    if (!Attack(platform, from, to, true) || g_isGameOver) return;
     const std::int32_t n =
         ComputeArmiesToMove(from, to, Armies(from) - 1, conquest_move::kBestAttack);
-    MoveIntoConquered(view, from, to, n, true, conquest_move::kBestAttack);
+    MoveIntoConquered(from, to, n, true, conquest_move::kBestAttack);
 }
 
 }  // namespace ai
 
 using namespace ai;
 
-void CChildView::ComputerAttackTarget(std::int32_t entry) {
+void ai::ComputerAttackTarget(platform::Platform& platform, std::int32_t entry) {
     ++g_aiTargetAttackRuns;
     if (entry < 1 || entry > kThreatEntries) return;
     const std::int32_t p = Current();
@@ -184,11 +189,11 @@ void CChildView::ComputerAttackTarget(std::int32_t entry) {
     });
     if (source == 0) return;
     const std::int32_t lead = IsOneForOne() ? 2 : 7;
-    if (Armies(source) - Armies(target) < lead && g_aiCardArmies > 0) TurnInForArmies(*this);
-    PlaceAllOn(*this, source);
+    if (Armies(source) - Armies(target) < lead && g_aiCardArmies > 0) TurnInForArmies();
+    PlaceAllOn(source);
     const bool strongEnough = Armies(source) > 4 || !IsYes(g_isLeaderDominant);
     if (CanAttack(source, target) && strongEnough) {
-        AttackAndMoveIn(*this, source, target);
+        AttackAndMoveIn(platform, source, target);
         if (IsYes(g_isLeaderDominant)) g_aiCardArmies = 0;
     }
     if (Owner(target) == p || g_isGameOver) return;
@@ -198,31 +203,31 @@ void CChildView::ComputerAttackTarget(std::int32_t entry) {
     ForEachNeighbour(target, [&](std::int32_t n, int) {
         if (n == source || Owner(n) != p || Armies(n) <= 2 || Owner(target) == p || g_isGameOver)
             return;
-        if (CanAttack(n, target)) AttackAndMoveIn(*this, n, target);
+        if (CanAttack(n, target)) AttackAndMoveIn(platform, n, target);
     });
 }
 
-void CChildView::ComputerAttackPass() {
+void ai::ComputerAttackPass(platform::Platform& platform) {
     if (ChooseAttackTargets() == 0) {
         g_aiAttackPassDone = 1;
         return;
     }
-    ReinforceOptions(*this);
-    PlaceAllOn(*this, g_aiAttackOptions[1].from);
+    ReinforceOptions();
+    PlaceAllOn(g_aiAttackOptions[1].from);
     const std::int32_t count = g_aiAttackOptionCount;
     const auto options = g_aiAttackOptions;
     for (int i = 1; i <= count && !g_isGameOver; ++i) {
         const AttackOption& o = options[static_cast<std::size_t>(i)];
         if (!CanAttack(o.from, o.to)) continue;
-        if (!Attack(*this, o.from, o.to) || g_isGameOver || Armies(o.from) - 1 <= 0) continue;
+        if (!Attack(platform, o.from, o.to) || g_isGameOver || Armies(o.from) - 1 <= 0) continue;
         MoveIntoConquered(
-            *this, o.from, o.to,
+            o.from, o.to,
             ComputeArmiesToMove(o.from, o.to, Armies(o.from) - 1, conquest_move::kAttackPass), true,
             conquest_move::kAttackPass);
     }
 }
 
-void CChildView::ComputerAttackAndAdvance() {
+void ai::ComputerAttackAndAdvance(platform::Platform& platform) {
     const std::int32_t p = Current();
     g_aiQuotaThreshold = QuotaThreshold();
     {
@@ -248,10 +253,10 @@ void CChildView::ComputerAttackAndAdvance() {
     const AttackOption o = g_aiAttackOptions[static_cast<std::size_t>(g_aiBestAttackOption)];
     const bool worth = g_isDemoRunning || TotalArmies(p) - Armies(o.to) > 24;
     if (!CanAttack(o.from, o.to) || !worth) return;
-    PlaceAllOn(*this, o.from);
-    if (Attack(*this, o.from, o.to) && !g_isGameOver && Armies(o.from) - 1 > 0)
+    PlaceAllOn(o.from);
+    if (Attack(platform, o.from, o.to) && !g_isGameOver && Armies(o.from) - 1 > 0)
         MoveIntoConquered(
-            *this, o.from, o.to,
+            o.from, o.to,
             ComputeArmiesToMove(o.from, o.to, Armies(o.from) - 1, conquest_move::kBestAttack), true,
             conquest_move::kBestAttack);
     if (g_isGameOver) return;
@@ -261,13 +266,13 @@ void CChildView::ComputerAttackAndAdvance() {
     g_aiPlanScores[ai_plan::kBreakEnemyContinent] = first != 0 && v > 2 ? v : 0;
     if (g_aiLeader == 0 || g_aiLeader == p || Owner(first) == g_aiLeader) {
         if (g_aiPlanScores[ai_plan::kBreakEnemyContinent] > 2 && IsNo(g_aiIsSmallArmy))
-            ComputerAttackTarget(1);
+            ComputerAttackTarget(platform, 1);
     } else {
         g_aiPlanScores[ai_plan::kBreakEnemyContinent] = 0;
     }
 }
 
-void CChildView::ComputerAttackAndMove() {
+void ai::ComputerAttackAndMove(platform::Platform& platform) {
     const Route route = RouteOfPlan(g_aiPlan);
     if (route.row == 0 || route.start == route.end) return;
     const std::int32_t p = Current();
@@ -280,18 +285,17 @@ void CChildView::ComputerAttackAndMove() {
     else if (route.margin > 26 &&
              (Holds(p, ContinentOf(startTerritory)) || IsSingleEntryBorder(startTerritory)))
         mode = RouteMove::kHoldBack;
-    if (g_aiCardArmies > 0 && route.margin - g_aiCardArmies < (single ? 7 : 27))
-        TurnInForArmies(*this);
-    PlaceAllOn(*this, startTerritory);
+    if (g_aiCardArmies > 0 && route.margin - g_aiCardArmies < (single ? 7 : 27)) TurnInForArmies();
+    PlaceAllOn(startTerritory);
     const int step = route.end > route.start ? 1 : -1;
     bool first = true;
     for (int k = route.start; k != route.end && !g_isGameOver; k += step) {
         const std::int32_t from = RouteAt(route.row, k), to = RouteAt(route.row, k + step);
         if (Owner(from) != p || Armies(from) < 2) break;
         if (Owner(to) == p) continue;
-        if (Armies(from) < g_aiMinAttackArmies || !Attack(*this, from, to)) break;
+        if (Armies(from) < g_aiMinAttackArmies || !Attack(platform, from, to)) break;
         if (g_isGameOver || Armies(from) - 1 <= 0) break;
-        MoveIntoConquered(*this, from, to, RouteMoveAmount(mode, first, from, to), true,
+        MoveIntoConquered(from, to, RouteMoveAmount(mode, first, from, to), true,
                           conquest_move::kNoFallback);
         first = false;
     }

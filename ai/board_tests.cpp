@@ -5,8 +5,14 @@
 #include "ai/ai_state.h"
 #include "ai/board.h"
 #include "ai/evaluation.h"
+#include "core/cards/cards.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
+#include "platform/platform.h"
 
 namespace ai {
 

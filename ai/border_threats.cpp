@@ -4,13 +4,19 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -133,7 +139,7 @@ std::int32_t FrontTarget(std::int32_t c) {
 
 }  // namespace
 
-void CChildView::ComputerReinforceContinentBorders() {
+void ai::ComputerReinforceContinentBorders() {
     const std::int32_t p = Current();
     g_aiThreatList.fill({});
     std::int32_t count = 0;
@@ -145,7 +151,7 @@ void CChildView::ComputerReinforceContinentBorders() {
     SortScoreTables(score_table::kThreatList, count);
 }
 
-void CChildView::ComputerChoosePlacement() {
+void ai::ComputerChoosePlacement(platform::Platform& platform) {
     const std::int32_t p = Current();
     const std::int32_t total = TotalArmies(p);
     rules::SetArmyTotal(p, total);
@@ -163,7 +169,7 @@ void CChildView::ComputerChoosePlacement() {
         target = FirstOwn(0, true);
         if (target == 0) target = FirstOwn(kFullGarrison, false);
     } else {
-        ComputerAttackAndAdvance();
+        ComputerAttackAndAdvance(platform);
         // Nothing more only when that attack was made. Good odds alone would leave the armies and
         // the quota unplaced whenever the attack is refused for a small army, and small armies
         // facing each other would then never grow nor attack again.

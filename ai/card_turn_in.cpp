@@ -4,10 +4,15 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "core/cards/cards.h"
-#include "core/child_view.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -45,7 +50,7 @@ void SetSetValue(std::int32_t count, std::int32_t value) {
 
 }  // namespace
 
-void CChildView::ComputerDecideCardTurnIn() {
+void ai::ComputerDecideCardTurnIn() {
     const PlayerRecord& hand = ai::Record(ai::Current());
     g_aiCardArmies = 0;
     g_aiArmiesToPlace = std::max(hand[player_field::kContinentBonus], 0);
@@ -70,7 +75,7 @@ void CChildView::ComputerDecideCardTurnIn() {
 
 // The selection is first cut to what the hand holds, so that no card is turned in twice; the set
 // then leaves the hand for the deck, and its armies join the pool to place.
-void CChildView::TurnInCards() {
+void ai::TurnInCards() {
     const PlayerRecord& hand = ai::Record(ai::Current());
     for (const Selection& s : Selections())
         *s.selected =
@@ -108,7 +113,7 @@ void CChildView::TurnInCards() {
     rules::TurnInCards(ai::Current(), set, g_aiArmiesToPlace);
 }
 
-void CChildView::GetCardSetValue() {
+void ai::GetCardSetValue() {
     const std::int32_t count = CountedCards();
     std::int32_t value = 5 * count - 5;
     if (count == 1) value = 5;

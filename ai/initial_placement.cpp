@@ -4,13 +4,19 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
 #include "ai/initial_placement.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace ai {
 
@@ -205,7 +211,7 @@ void ComputerTopUpContinentTerritories(std::int32_t& pool, std::int32_t continen
     });
 }
 
-void PlaceStartArmies(CChildView& view) {
+void PlaceStartArmies() {
     const std::int32_t p = Current();
     if (p == 0 || TerritoriesOf(p) == 0) return;
     FillContinentsByBonus();
@@ -218,7 +224,7 @@ void PlaceStartArmies(CChildView& view) {
         Add(t, kStrongholdExtra);
         rules::SetStronghold(p, t);
     }
-    view.ComputeStartArmies();
+    rules::ComputeStartArmies();
     std::int32_t pool = g_startArmies;
     GuardContested(p, pool);
     for (int pass = 1; pass <= kTopUpPasses && pool > 0; ++pass) TopUpPass(pass, p, k, pool);
@@ -228,7 +234,7 @@ void PlaceStartArmies(CChildView& view) {
 
 }  // namespace ai
 
-void CChildView::ComputerPlaceArmies() {
+void ai::ComputerPlaceArmies() {
     const ai::MapIndexScope mapIndex;
-    ai::PlaceStartArmies(*this);
+    ai::PlaceStartArmies();
 }

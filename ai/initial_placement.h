@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-class CChildView;
 
 namespace ai {
 
@@ -11,6 +10,6 @@ namespace ai {
 // the pool holds more than 2, else the rest.
 void ComputerTopUpContinentTerritories(std::int32_t& pool, std::int32_t continent);
 // The stronghold (strongholds on) and the whole start pool of the current player.
-void PlaceStartArmies(CChildView& view);
+void PlaceStartArmies();
 
 }  // namespace ai

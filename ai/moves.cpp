@@ -6,11 +6,17 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -55,7 +61,7 @@ bool InRange(std::int32_t v, std::int32_t low, std::int32_t high) {
 
 }  // namespace
 
-void CChildView::ComputerMoveIntoConquered(std::int32_t from, std::int32_t to, std::int32_t mode) {
+void ai::ComputerMoveIntoConquered(std::int32_t from, std::int32_t to, std::int32_t mode) {
     if (!IsTerritoryInPlay(from) || !IsTerritoryInPlay(to) || from == to) return;
     const std::int32_t p = Current();
     if (Owner(from) != p || Owner(to) != p) return;
@@ -82,8 +88,7 @@ void CChildView::ComputerMoveIntoConquered(std::int32_t from, std::int32_t to, s
 
 // Never from the player's stronghold; the rules refuse another's territory, a territory that is
 // no neighbour or the source itself, and the source's last army.
-void CChildView::ComputerMoveArmies(std::int32_t& count, std::int32_t& budget,
-                                    std::int32_t source) {
+void ai::ComputerMoveArmies(std::int32_t& count, std::int32_t& budget, std::int32_t source) {
     const std::int32_t p = Current();
     const std::int32_t target = g_aiTargetTerritory;
     const std::int32_t movable = rules::MovableArmies(p, source, target);
@@ -112,21 +117,21 @@ void CChildView::ComputerMoveArmies(std::int32_t& count, std::int32_t& budget,
 
 namespace {
 
-std::int32_t MoveTo(CChildView& view, std::int32_t target, std::int32_t source, std::int32_t count,
+std::int32_t MoveTo(std::int32_t target, std::int32_t source, std::int32_t count,
                     std::int32_t& budget) {
     g_aiTargetTerritory = target;
-    view.ComputerMoveArmies(count, budget, source);
+    ComputerMoveArmies(count, budget, source);
     return count;
 }
 
-void SupportThreatened(CChildView& view, std::int32_t& budget) {
+void SupportThreatened(std::int32_t& budget) {
     bool moved = false;
     for (int k = 1; k <= ThreatCount() && budget >= 1; ++k) {
         ScoreEntry& entry = g_aiThreatList[static_cast<std::size_t>(k)];
         const std::int32_t c = ContinentOf(entry.id);
         ForEachNeighbour(entry.id, [&](std::int32_t n, int) {
             if (budget < 1 || !Movable(n) || IsBorderOf(c, n) || !IsMemberOf(c, n)) return;
-            const std::int32_t count = MoveTo(view, entry.id, n, Armies(n) - 1, budget);
+            const std::int32_t count = MoveTo(entry.id, n, Armies(n) - 1, budget);
             entry.value += count;
             moved = moved || count > 0;
         });
@@ -134,7 +139,7 @@ void SupportThreatened(CChildView& view, std::int32_t& budget) {
     if (moved) SortScoreTables(score_table::kThreatList, ThreatCount());
 }
 
-void Balance(CChildView& view, std::int32_t& budget) {
+void Balance(std::int32_t& budget) {
     bool moved = false;
     std::int32_t lastContinent = -1;
     for (int k = 1; k <= ThreatCount() && budget >= 1; ++k) {
@@ -157,7 +162,7 @@ void Balance(CChildView& view, std::int32_t& budget) {
                 if (Armies(t) - amount < 3) amount = Armies(t) - 3;
                 if (amount <= 1 || (InRange(Armies(t), 20, 26) && InRange(Armies(n), 13, 19)))
                     return;
-                count = MoveTo(view, n, t, amount, budget);
+                count = MoveTo(n, t, amount, budget);
                 vt -= count;
                 vn += count;
             } else if (vn > 0) {
@@ -167,7 +172,7 @@ void Balance(CChildView& view, std::int32_t& budget) {
                 if (Armies(n) - amount < 3) amount = Armies(n) - 3;
                 if (amount <= 1 || (InRange(Armies(n), 20, 26) && InRange(Armies(t), 13, 19)))
                     return;
-                count = MoveTo(view, t, n, amount, budget);
+                count = MoveTo(t, n, amount, budget);
                 vt += count;
                 vn -= count;
             }
@@ -183,31 +188,31 @@ bool IsSafeInterior(std::int32_t m) {
     return Movable(m) && !HasEnemyNeighbour(m) && !IsSingleEntryBorder(m);
 }
 
-void InteriorsToBorders(CChildView& view, std::int32_t& budget, bool held) {
+void InteriorsToBorders(std::int32_t& budget, bool held) {
     const std::int32_t p = Current();
     for (int c = 1; c <= Continents() && budget >= 1; ++c) {
         if (Holds(p, c) != held) continue;
         ForEachMember(c, [&](std::int32_t m) {
             if (budget < 1 || !IsSafeInterior(m) || (held && IsBorderOf(c, m))) return;
             const std::int32_t to = Receiver(m);
-            if (to > 0) MoveTo(view, to, m, Armies(m) - 1, budget);
+            if (to > 0) MoveTo(to, m, Armies(m) - 1, budget);
         });
     }
 }
 
-void BordersToEntries(CChildView& view, std::int32_t& budget) {
+void BordersToEntries(std::int32_t& budget) {
     const std::int32_t p = Current();
     for (int c = 1; c <= Continents() && budget >= 1; ++c) {
         if (!Holds(p, c)) continue;
         ForEachMember(c, [&](std::int32_t m) {
             if (budget < 1 || !Movable(m) || !IsBorderOf(c, m)) return;
             const std::int32_t entry = FindContinentEntry(m);
-            if (entry > 0) MoveTo(view, entry, m, Armies(m) - 1, budget);
+            if (entry > 0) MoveTo(entry, m, Armies(m) - 1, budget);
         });
     }
 }
 
-void EmptyOverfullEntries(CChildView& view, std::int32_t& budget) {
+void EmptyOverfullEntries(std::int32_t& budget) {
     const std::int32_t p = Current();
     for (int c = 1; c <= Continents() && budget >= 1; ++c) {
         if (!Holds(p, c)) continue;
@@ -222,18 +227,18 @@ void EmptyOverfullEntries(CChildView& view, std::int32_t& budget) {
                 entry != 0 ? g_aiThreatList[static_cast<std::size_t>(entry)].value : a;
             if (v - 20 <= 0) return;
             const std::int32_t to = Receiver(x);
-            if (to > 0) MoveTo(view, to, x, std::min(v - 20, a - 20), budget);
+            if (to > 0) MoveTo(to, x, std::min(v - 20, a - 20), budget);
         });
     }
 }
 
 }  // namespace
 
-void CChildView::ComputerMoveStep(std::int32_t& budget) {
-    SupportThreatened(*this, budget);
-    Balance(*this, budget);
-    InteriorsToBorders(*this, budget, true);
-    BordersToEntries(*this, budget);
-    EmptyOverfullEntries(*this, budget);
-    InteriorsToBorders(*this, budget, false);
+void ai::ComputerMoveStep(std::int32_t& budget) {
+    SupportThreatened(budget);
+    Balance(budget);
+    InteriorsToBorders(budget, true);
+    BordersToEntries(budget);
+    EmptyOverfullEntries(budget);
+    InteriorsToBorders(budget, false);
 }

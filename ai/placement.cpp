@@ -5,20 +5,26 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
 #include "ai/placement_target.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace {
 
 using namespace player_field;
 
-std::string Name(CChildView& view) {
+std::string Name() {
     std::string name;
-    view.GetComputerPlayerName(&name);
+    GetComputerPlayerName(&name);
     return name;
 }
 
@@ -27,17 +33,17 @@ std::string Count(std::int32_t n, const char* one, const char* many) {
 }
 
 // Shown highlighted, announced, added, then shown plain.
-void PlacementDisplay(CChildView& view, std::int32_t t, std::int32_t n, const std::string& text) {
-    view.SetBusy();
+void PlacementDisplay(std::int32_t t, std::int32_t n, const std::string& text) {
+    SetBusy();
     g_pendingSound = game_sound::kPlaceArmies;
-    view.QueueTerritoryUpdate(t);
-    view.ClearBusy();
-    view.QueueEventText(text);
+    QueueTerritoryUpdate(t);
+    ClearBusy();
+    QueueEventText(text);
     rules::PlaceArmies(ai::Current(), t, n, rules::Total::kAdd);
-    view.SetBusy();
-    view.QueueTerritoryUpdate(t);
-    view.ClearBusy();
-    view.QueueTerritoryUpdate(t);
+    SetBusy();
+    QueueTerritoryUpdate(t);
+    ClearBusy();
+    QueueTerritoryUpdate(t);
 }
 
 }  // namespace
@@ -63,33 +69,32 @@ std::int32_t OwnPlacementTarget(std::int32_t t) {
 
 }  // namespace ai
 
-void CChildView::ComputerPlaceArmiesOn(std::int32_t territory, std::int32_t count) {
+void ai::ComputerPlaceArmiesOn(std::int32_t territory, std::int32_t count) {
     if (count <= 0) return;
     const std::int32_t t = ai::OwnPlacementTarget(territory);
     if (t == 0) return;
-    PlacementDisplay(*this, t, count, Name(*this) + Count(count, " army.", " armies."));
+    PlacementDisplay(t, count, Name() + Count(count, " army.", " armies."));
 }
 
 // The territory quota goes on the board at most once a turn, and only in a turn without an attack:
 // as for a human, placing it closes the turn's attacks, and attacking forgoes it.
-void CChildView::ComputerPlaceTerritoryArmies() {
+void ai::ComputerPlaceTerritoryArmies() {
     const std::int32_t t = ai::OwnPlacementTarget(g_aiTargetTerritory);
     if (!g_hasAttackedThisTurn && !g_aiTerritoryArmiesPlaced)
         ComputerPlaceTerritoryArmiesOn(t, ai::TerritoryQuota());
     g_aiPlacementDone = true;
 }
 
-void CChildView::ComputerPlaceTerritoryArmiesOn(std::int32_t territory, std::int32_t count) {
+void ai::ComputerPlaceTerritoryArmiesOn(std::int32_t territory, std::int32_t count) {
     if (g_hasAttackedThisTurn || count <= 0) return;
     const std::int32_t t = ai::OwnPlacementTarget(territory);
     if (t == 0) return;
     g_aiTerritoryArmiesPlaced = true;
-    PlacementDisplay(
-        *this, t, count,
-        Name(*this) + " places " + std::to_string(count) + " armies based on territories.");
+    PlacementDisplay(t, count,
+                     Name() + " places " + std::to_string(count) + " armies based on territories.");
 }
 
-void CChildView::ComputerPlaceFromPool(std::int32_t count) {
+void ai::ComputerPlaceFromPool(std::int32_t count) {
     ++g_aiPoolPlacementRuns;
     if (g_aiArmiesToPlace > 0) {
         if (count <= g_aiArmiesToPlace) {
@@ -104,7 +109,7 @@ void CChildView::ComputerPlaceFromPool(std::int32_t count) {
 }
 
 // A need of 0 or less places nothing and leaves the pool as it is.
-void CChildView::ComputerPlacementStep() {
+void ai::ComputerPlacementStep() {
     ++g_aiPlacementStepRuns;
     g_aiTargetTerritory = g_aiThreatList[1].id;
     const std::int32_t entry = ai::FindContinentEntry(g_aiTargetTerritory);
@@ -125,7 +130,7 @@ void CChildView::ComputerPlacementStep() {
     g_aiArmiesToPlace -= need;
 }
 
-void CChildView::ComputerPlaceContinentBonus() {
+void ai::ComputerPlaceContinentBonus() {
     const std::int32_t bonus =
         std::max(ai::Record(ai::Current())[player_field::kContinentBonus], 0);
     ComputerDecideCardTurnIn();
@@ -135,6 +140,6 @@ void CChildView::ComputerPlaceContinentBonus() {
         QueueCardsEvent();
         return;
     }
-    QueueEventText(Name(*this) +
+    QueueEventText(Name() +
                    Count(pool, " army based on continents.", " armies based on continents."));
 }

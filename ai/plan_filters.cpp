@@ -4,11 +4,17 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/planning.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 #include "platform/random.h"
 
 namespace ai {
@@ -60,7 +66,7 @@ void ApplyLevelFilter(std::int32_t player) {
                ai_plan::kCompleteContinentByRoute, ai_plan::kRouteIntoRivalContinent});
 }
 
-void ApplyPersonality(CChildView& view, std::int32_t p) {
+void ApplyPersonality(platform::Platform& platform, std::int32_t p) {
     const auto i = static_cast<std::size_t>(p);
     if (!g_arePersonalitiesActive) return;
     {
@@ -97,7 +103,7 @@ void ApplyPersonality(CChildView& view, std::int32_t p) {
     // An Unstable player draws its personality again now and then.
     const std::int32_t turns = g_turnsPlayed[i];
     if (g_unstableMarks[i] != personality::kUnstableMark || turns % 10 != 0 || turns <= 9) return;
-    platform::Random& random = view.Platform().random;
+    platform::Random& random = platform.random;
     if (random.Next() % 3 != 1) return;
     g_personalities[i] = random.Next() % 6;
     if (g_personalities[i] != personality::kAvenger) g_avengeTargets[i] = 0;

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 
-class CChildView;
+namespace platform {
+struct Platform;
+}
+
 
 namespace ai {
 
@@ -15,11 +18,11 @@ enum class CycleEnd {
 };
 
 // One cycle: evaluate, choose one plan, carry it out.
-CycleEnd RunPlanningCycle(CChildView& view);
+CycleEnd RunPlanningCycle(platform::Platform& platform);
 
 // The filters of the cycle, applied to g_aiPlanScores.
 void ApplyLevelFilter(std::int32_t player);
-void ApplyPersonality(CChildView& view, std::int32_t player);
+void ApplyPersonality(platform::Platform& platform, std::int32_t player);
 // ai_plan::kNone when no score is above 0; on equal scores the earlier plan of the order.
 std::int32_t ChoosePlan();
 

@@ -5,15 +5,21 @@
 #include "ai/ai_state.h"
 #include "ai/attack_steps.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
 #include "ai/planning.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace ai {
 
@@ -73,14 +79,14 @@ bool RouteReaches(std::int32_t t) {
            RouteAt(g_aiStrongholdRoutePlan.row, g_aiStrongholdRoutePlan.end) == t;
 }
 
-bool IsDangerFromRoute(CChildView& view, std::int32_t p, std::int32_t s) {
+bool IsDangerFromRoute(std::int32_t p, std::int32_t s) {
     for (int q = 1; q <= Players(); ++q) {
         if (q == p || TotalArmies(q) < 1) continue;
         bool danger = false;
         {
             CardContext cards;
             rules::ActingAs rival(q);
-            if (!g_hasAttackedThisTurn) view.ComputerDecideCardTurnIn();
+            if (!g_hasAttackedThisTurn) ComputerDecideCardTurnIn();
             SearchTowards(s, Stronghold(q));
             PlanRouteMoves();
             danger = RouteReaches(s);
@@ -91,11 +97,11 @@ bool IsDangerFromRoute(CChildView& view, std::int32_t p, std::int32_t s) {
     return false;
 }
 
-void ApplyStrongholdRules(CChildView& view, std::int32_t p) {
+void ApplyStrongholdRules(std::int32_t p) {
     const std::int32_t s = Stronghold(p);
     if (!g_areStrongholdsOn || Owner(s) != p) return;
     WeighedArmies weighed(g_isTroopExperienceOn);
-    if (IsDangerFromRoute(view, p, s)) {
+    if (IsDangerFromRoute(p, s)) {
         g_aiPlan = ai_plan::kGuardStronghold;
         return;
     }
@@ -176,7 +182,7 @@ void Reselect() {
     }
 }
 
-void AttackDominantLeader(CChildView& view, std::int32_t p) {
+void AttackDominantLeader(platform::Platform& platform, std::int32_t p) {
     if (!IsYes(g_isLeaderDominant) || g_aiPlan == ai_plan::kRouteToStronghold) return;
     const bool attackPlans = Score(ai_plan::kTakeContinent) >= 1 ||
                              Score(ai_plan::kBreakEnemyContinent) >= 1 ||
@@ -200,7 +206,7 @@ void AttackDominantLeader(CChildView& view, std::int32_t p) {
          k <= limit && g_aiTerritoryRanking[static_cast<std::size_t>(k)].id != 0 && !g_isGameOver;
          ++k) {
         if (Owner(g_aiTerritoryRanking[static_cast<std::size_t>(k)].id) != leader) continue;
-        view.ComputerAttackTarget(k);
+        ComputerAttackTarget(platform, k);
         RatePlayerStrengths(strength::kWithContinents);
     }
     const std::int32_t strongest = g_playerStrengths[1].id;
@@ -209,14 +215,14 @@ void AttackDominantLeader(CChildView& view, std::int32_t p) {
         if (Owner(t) != p || t == Stronghold(p) || Armies(t) < 4) continue;
         ForEachNeighbour(t, [&](std::int32_t n, int) {
             if (g_isGameOver || Owner(t) != p || Armies(t) < 4 || Owner(n) != strongest) return;
-            AttackWithEverything(view, t, n);
+            AttackWithEverything(platform, t, n);
             RatePlayerStrengths(strength::kWithContinents);
         });
     }
 }
 
 // The opponent's territories, in territory order, are the target list of the pass.
-void AttackOpponent(CChildView& view, std::int32_t opponent, bool weakestNeighbour) {
+void AttackOpponent(platform::Platform& platform, std::int32_t opponent, bool weakestNeighbour) {
     const auto saved = g_aiTargetList;
     g_aiTargetList.fill(0);
     const int limit = std::clamp(g_maxContinentSize, 0, kTargetListEntries);
@@ -224,74 +230,74 @@ void AttackOpponent(CChildView& view, std::int32_t opponent, bool weakestNeighbo
     for (int t = 1; t <= Territories() && listed < limit; ++t)
         if (Owner(t) == opponent) g_aiTargetList[static_cast<std::size_t>(++listed)] = t;
     if (weakestNeighbour) g_aiAttackPassPlan = ai_plan::kAttackWeakestNeighbour;
-    view.ComputerAttackPass();
+    ComputerAttackPass(platform);
     g_aiAttackPassPlan = ai_plan::kNone;
     g_aiTargetList = saved;
 }
 
-void PlaceAllOnStronghold(CChildView& view, std::int32_t p) {
+void PlaceAllOnStronghold(std::int32_t p) {
     const std::int32_t s = Stronghold(p);
     g_aiTargetTerritory = Owner(s) == p ? s : 0;
-    view.ComputerPlaceArmiesOn(g_aiTargetTerritory, g_aiArmiesToPlace);
+    ComputerPlaceArmiesOn(g_aiTargetTerritory, g_aiArmiesToPlace);
     g_aiArmiesToPlace = 0;
-    view.ComputerPlaceTerritoryArmies();
+    ComputerPlaceTerritoryArmies();
     g_aiPlacementDone = true;
 }
 
-void StrikeStronghold(CChildView& view) {
+void StrikeStronghold(platform::Platform& platform) {
     const std::int32_t from = g_aiStrongholdAttackFrom, to = g_aiTargetTerritory;
     if (Owner(from) != Current() || Owner(to) == Current() || Armies(from) < 2) return;
-    if (!Attack(view, from, to) || g_isGameOver || Armies(from) - 1 <= 0) return;
-    MoveIntoConquered(view, from, to,
+    if (!Attack(platform, from, to) || g_isGameOver || Armies(from) - 1 <= 0) return;
+    MoveIntoConquered(from, to,
                       ComputeArmiesToMove(from, to, Armies(from) - 1, conquest_move::kTargetAttack),
                       false, conquest_move::kNoFallback);
 }
 
-void Dispatch(CChildView& view, std::int32_t p, std::int32_t plan) {
+void Dispatch(platform::Platform& platform, std::int32_t p, std::int32_t plan) {
     if (IsPoolPlan(plan)) {
         g_aiTargetTerritory = g_aiPoolTargets[static_cast<std::size_t>(plan)];
-        view.ComputerPlaceFromPool(g_aiPoolAmounts[static_cast<std::size_t>(plan)]);
+        ComputerPlaceFromPool(g_aiPoolAmounts[static_cast<std::size_t>(plan)]);
         return;
     }
     switch (plan) {
         case ai_plan::kReinforceThreatenedBorder:
-            return view.ComputerPlacementStep();
+            return ComputerPlacementStep();
         case ai_plan::kTakeContinent:
-            return view.ComputerAttackPass();
+            return ComputerAttackPass(platform);
         case ai_plan::kBreakEnemyContinent:
-            return view.ComputerAttackTarget(1);
+            return ComputerAttackTarget(platform, 1);
         case ai_plan::kCompleteContinentByRoute:
         case ai_plan::kRouteIntoRivalContinent:
         case ai_plan::kRouteToStronghold:
-            return view.ComputerAttackAndMove();
+            return ComputerAttackAndMove(platform);
         case ai_plan::kAttackWeakestOpponent:
-            return AttackOpponent(view, g_aiWeakestOpponent, false);
+            return AttackOpponent(platform, g_aiWeakestOpponent, false);
         case ai_plan::kAttackWeakestNeighbour:
-            return AttackOpponent(view, g_aiWeakestNeighbourOpponent, true);
+            return AttackOpponent(platform, g_aiWeakestNeighbourOpponent, true);
         case ai_plan::kGuardStronghold:
-            return PlaceAllOnStronghold(view, p);
+            return PlaceAllOnStronghold(p);
         case ai_plan::kStrikeStronghold:
-            return StrikeStronghold(view);
+            return StrikeStronghold(platform);
         default:
             return;
     }
 }
 
-void Evaluate(CChildView& view) {
+void Evaluate() {
     WeighedArmies weighed(g_isTroopExperienceOn);
     RatePlayerStrengths(strength::kWithContinents);
-    view.ComputerReinforceContinentBorders();
+    ComputerReinforceContinentBorders();
     RankContinentsForAllPlayers();
     PlanBestAttack(ai_plan::kCompleteContinentByRoute);
     RankEnemyContinentBorders();
     PlanBestAttack(ai_plan::kRouteIntoRivalContinent);
     PickWeakestOpponent();
     PickWeakestNeighbourOpponent();
-    view.ComputerChooseStrategy();
+    ComputerChooseStrategy();
 }
 
 // Normal level: a player down to two territories with a big army puts everything on one.
-bool GatherOnTwoTerritories(CChildView& view, std::int32_t p) {
+bool GatherOnTwoTerritories(std::int32_t p) {
     if (!g_isNormalLevel || TerritoriesOf(p) != 2 || TotalArmies(p) < 26 || g_playersLeft < 4)
         return false;
     std::int32_t target = 0;
@@ -299,9 +305,9 @@ bool GatherOnTwoTerritories(CChildView& view, std::int32_t p) {
         if (Owner(t) == p && Armies(t) < 10) target = t;
     if (target == 0) return false;
     g_aiTargetTerritory = target;
-    view.ComputerPlaceArmiesOn(target, g_aiArmiesToPlace);
+    ComputerPlaceArmiesOn(target, g_aiArmiesToPlace);
     g_aiArmiesToPlace = 0;
-    view.ComputerPlaceTerritoryArmies();
+    ComputerPlaceTerritoryArmies();
     return true;
 }
 
@@ -314,22 +320,22 @@ bool IsWorldRouteAttackDue(std::int32_t p) {
 
 }  // namespace
 
-CycleEnd RunPlanningCycle(CChildView& view) {
+CycleEnd RunPlanningCycle(platform::Platform& platform) {
     const std::int32_t p = Current();
     ++g_aiPlanCycle;
     g_aiAttackPassPlan = ai_plan::kNone;
     g_areMissilesEnabled = false;
-    Evaluate(view);
+    Evaluate();
     ApplyLevelFilter(p);
-    if (GatherOnTwoTerritories(view, p)) return CycleEnd::kToMoves;
-    ApplyPersonality(view, p);
+    if (GatherOnTwoTerritories(p)) return CycleEnd::kToMoves;
+    ApplyPersonality(platform, p);
     if (g_areStrongholdsOn) ClearPoolPlans();
     ChoosePlan();
-    ApplyStrongholdRules(view, p);
+    ApplyStrongholdRules(p);
     Reselect();
-    AttackDominantLeader(view, p);
+    AttackDominantLeader(platform, p);
     const std::int32_t plan = g_aiPlan;
-    if (!g_isGameOver) Dispatch(view, p, plan);
+    if (!g_isGameOver) Dispatch(platform, p, plan);
     if (g_isGameOver) return CycleEnd::kTurnOver;
     if (!g_aiPlacementDone) {
         if (g_hasAttackedThisTurn) {
@@ -340,7 +346,7 @@ CycleEnd RunPlanningCycle(CChildView& view) {
             PlanRouteAttacks();
             if (g_aiLeaderRoutePlan.row != 0) {
                 g_aiPlan = ai_plan::kRouteThroughLeader;
-                view.ComputerAttackAndMove();
+                ComputerAttackAndMove(platform);
             }
         }
         if (g_isGameOver) return CycleEnd::kTurnOver;

@@ -5,8 +5,14 @@
 #include <array>
 #include <vector>
 
+#include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/route_table.h"
+#include "core/rules/attack.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
+#include "platform/platform.h"
 
 namespace ai {
 

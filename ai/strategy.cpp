@@ -3,13 +3,19 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/turn/events.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 
 namespace ai {
 
@@ -183,7 +189,7 @@ bool AreHumansOutOrDemo() {
 
 using namespace ai;
 
-void CChildView::ComputerChooseStrategy() {
+void ai::ComputerChooseStrategy() {
     const std::int32_t p = Current();
     g_aiPlanScores.fill(0);
     FillEstimates();
@@ -243,19 +249,4 @@ void CChildView::ComputerChooseStrategy() {
             Score(ai_plan::kAttackWeakestNeighbour) = 0;
         g_isLeaderDominant = kNo;
     }
-}
-
-void CChildView::SortScoreTables(std::int32_t kind, std::int32_t count) {
-    ai::SortScoreTables(kind, count);
-}
-
-void CChildView::RatePlayerStrengths(std::int32_t mode) {
-    ai::RatePlayerStrengths(mode);
-}
-
-std::int32_t CChildView::FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
-                                        std::int32_t* value) {
-    const ai::PathChoice choice = ai::FindAttackPath(from, to, mode);
-    if (value != nullptr) *value = choice.value;
-    return choice.row;
 }

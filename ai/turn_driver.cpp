@@ -4,17 +4,23 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
 #include "ai/planning.h"
-#include "core/child_view.h"
+#include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
+#include "core/rules/reinforcements.h"
 #include "core/rules/troop_experience.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/platform.h"
 #include "platform/window_services.h"
 #include "render/render_state.h"
 
@@ -57,7 +63,7 @@ std::int32_t Quota(std::int32_t q) {
     return g_aiPlayerEstimates[static_cast<std::size_t>(IsPlayer(q) ? q : 0)][2];
 }
 
-void EndOfTurnAttacks(CChildView& view, std::int32_t p) {
+void EndOfTurnAttacks(platform::Platform& platform, std::int32_t p) {
     RatePlayerStrengths(strength::kWithContinents);
     for (int q = 1; q <= Players(); ++q)
         g_aiPlayerEstimates[static_cast<std::size_t>(q)][2] = Reinforcements(TerritoriesOf(q));
@@ -70,7 +76,7 @@ void EndOfTurnAttacks(CChildView& view, std::int32_t p) {
     const std::int32_t strongest = g_playerStrengths[1].id;
     auto strongRival = [&] { return strongest != p && Quota(strongest) >= g_aiQuotaThreshold; };
     auto advance = [&] {
-        if (!g_isGameOver) view.ComputerAttackAndAdvance();
+        if (!g_isGameOver) ComputerAttackAndAdvance(platform);
     };
     if (g_hasAttackedThisTurn && strongRival()) {
         advance();
@@ -83,7 +89,7 @@ void EndOfTurnAttacks(CChildView& view, std::int32_t p) {
         if (strongRival()) advance();
         return;
     }
-    view.ComputerChoosePlacement();
+    ComputerChoosePlacement(platform);
     if (!g_hasAttackedThisTurn) return;
     if (strongRival()) advance();
     if (!IsYes(g_hasEarnedCardThisTurn)) {
@@ -92,22 +98,22 @@ void EndOfTurnAttacks(CChildView& view, std::int32_t p) {
     }
 }
 
-void MovesAndCounters(CChildView& view, std::int32_t p) {
+void MovesAndCounters(std::int32_t p) {
     if (g_hasAttackedThisTurn) {
-        view.ComputerReinforceContinentBorders();
+        ComputerReinforceContinentBorders();
         std::int32_t budget = 7;
-        view.ComputerMoveStep(budget);
-        if (budget >= 1 && budget <= 6) view.ComputerMoveStep(budget);
+        ComputerMoveStep(budget);
+        if (budget >= 1 && budget <= 6) ComputerMoveStep(budget);
         return;
     }
     rules::CountReinforcementRound(p);
 }
 
-void StartTurn(CChildView& view, std::int32_t p) {
+void StartTurn(std::int32_t p) {
     g_actingPlayerName = g_playerNames[static_cast<std::size_t>(p)];
     AppendEvent(event_type::kNextPlayer).a = p;
-    view.QueueEventText(g_actingPlayerName + " is next.");
-    view.ComputerPlaceContinentBonus();
+    QueueEventText(g_actingPlayerName + " is next.");
+    ComputerPlaceContinentBonus();
     g_hasEarnedCardThisTurn = kNo;
     g_hasAttackedThisTurn = false;
     g_aiPlacementDone = false;
@@ -116,7 +122,7 @@ void StartTurn(CChildView& view, std::int32_t p) {
     g_aiPlanCycle = 0;
 }
 
-void ShowBoardAfterTurn(CChildView& view, std::int32_t p) {
+void ShowBoardAfterTurn(std::int32_t p) {
     if (g_isFastestSpeed) {
         g_eventCount = g_eventReadIndex = 0;
         for (int t = 1; t <= Territories(); ++t)
@@ -131,9 +137,10 @@ void ShowBoardAfterTurn(CChildView& view, std::int32_t p) {
         g_playerRecordSnapshot[static_cast<std::size_t>(q)] =
             g_players[static_cast<std::size_t>(q)];
     if (!g_isFastestSpeed || g_areTerritoriesHidden) return;
-    for (int t = 1; t <= Territories(); ++t)
-        view.DrawTerritoryArmies(t, Armies(t), Owner(t), g_isHighlightOn);
-    view.Platform().window.Invalidate();
+    QueueRecord reveal;
+    reveal.type = event_type::kRevealBoard;
+    reveal.a = g_isHighlightOn ? 1 : 0;
+    events::Publish(reveal);
 }
 
 }  // namespace
@@ -142,13 +149,13 @@ void ShowBoardAfterTurn(CChildView& view, std::int32_t p) {
 
 using namespace ai;
 
-void CChildView::RunComputerTurns() {
+void ai::RunComputerTurns(platform::Platform& platform) {
     std::int32_t p = g_currentPlayer;
     // Each pass moves on by one player; while a human is alive the loop reaches him.
     for (int pass = 0; pass <= 2 * kMaxPlayers; ++pass) {
         if (!IsHuman(p)) {
-            PlayComputerTurn();
-            ShowBoardAfterTurn(*this, p);
+            PlayComputerTurn(platform);
+            ShowBoardAfterTurn(p);
             if (g_isGameOver) return;
         }
         rules::CountTurnPlayed(p);
@@ -163,7 +170,7 @@ void CChildView::RunComputerTurns() {
     }
 }
 
-void CChildView::PlayComputerTurn() {
+void ai::PlayComputerTurn(platform::Platform& platform) {
     const std::int32_t p = g_currentPlayer;
     if (!IsPlayer(p)) return;
     g_aiActingPlayer = p;
@@ -180,14 +187,18 @@ void CChildView::PlayComputerTurn() {
     DecidePersonalities();
     if (rules::IsOut(p)) return;
     const MapIndexScope mapIndex;
-    StartTurn(*this, p);
+    StartTurn(p);
     CycleEnd end = CycleEnd::kGoOn;
     for (int cycle = 0; cycle < kMaxCycles && end == CycleEnd::kGoOn; ++cycle)
-        end = RunPlanningCycle(*this);
+        end = RunPlanningCycle(platform);
     if (end == CycleEnd::kTurnOver || g_isGameOver) return;
     if (end != CycleEnd::kToMoves) {
-        EndOfTurnAttacks(*this, p);
+        EndOfTurnAttacks(platform, p);
         if (g_isGameOver) return;
     }
-    MovesAndCounters(*this, p);
+    MovesAndCounters(p);
+}
+
+void ai::StartHumanTurn() {
+    if (rules::ComputeReinforcements()) ComputerReinforceContinentBorders();
 }

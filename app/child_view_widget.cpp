@@ -7,8 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "core/child_view.h"
 #include "platform/qt/qt_images.h"
+#include "view/child_view.h"
 
 namespace app {
 

@@ -11,12 +11,12 @@
 
 #include "app/main_frame.h"
 #include "app/pictures.h"
-#include "core/child_view.h"
 #include "core/commands/command_ids.h"
 #include "core/model/screen.h"
 #include "platform/platform.h"
 #include "shell/frame_layout.h"
 #include "shell/menu.h"
+#include "view/child_view.h"
 
 namespace app {
 namespace {

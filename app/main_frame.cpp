@@ -9,11 +9,11 @@
 #include <exception>
 
 #include "app/child_view_widget.h"
-#include "core/child_view.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_window_services.h"
 #include "shell/frame_layout.h"
 #include "shell/quit.h"
+#include "view/child_view.h"
 
 namespace app {
 

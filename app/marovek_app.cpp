@@ -1,9 +1,9 @@
 // The application object: start-up, the idle pass and the application's own commands.
 #include "app/marovek_app.h"
 
-#include "core/child_view.h"
 #include "core/commands/command_ids.h"
 #include "core/model/screen.h"
+#include "view/child_view.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMessageBox>

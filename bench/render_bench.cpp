@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
@@ -15,6 +14,7 @@
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "platform/headless/test_platform.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -16,11 +16,12 @@
 #include "app/child_view_widget.h"
 #include "app/main_frame.h"
 #include "app/marovek_app.h"
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/deal.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ class FirstPaint : public QObject {
         if (frame == nullptr || frame->View() == nullptr) return;
         CChildView& view = *frame->View();
         g_deferSlowCommands = false;
-        (view.*map_->command)();
+        view.OnCommand(map_->menuId);
         g_playerCount = 6;
-        view.DealTerritories();
+        rules::DealTerritories(view.Platform());
         widget.repaint();
         std::printf("%s game of %d players painted, dealt %s, screen size %d, %s\n",
                     std::string(map_->name).c_str(), g_playerCount,
@@ -95,7 +96,7 @@ class FirstPaint : public QObject {
 
 const BuiltinMap* MapNamed(const char* name) {
     for (const BuiltinMap& map : BuiltinMaps())
-        if (map.name == name && map.command != nullptr) return &map;
+        if (map.name == name && map.menuId != 0) return &map;
     return nullptr;
 }
 

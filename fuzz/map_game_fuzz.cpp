@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
@@ -20,12 +19,15 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
 #include "shell/process_state.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -81,19 +83,19 @@ void PlayFirstTurns(CChildView& view, headless::TestPlatform& platform) {
     g_isSoundOff = true;
     for (int p = 1; p <= 3; ++p) g_playerNames[p] = "pc " + std::to_string(p);
     platform.clock.Set(1'700'000'000);
-    view.DealTerritories();
+    rules::DealTerritories();
     if (!g_areTerritoriesDealt) return;
     platform.random.Seed(17);
     g_roundCounter = 1;
     for (int p = 1; p <= 3; ++p) {
         rules::SetCurrentPlayer(p);
-        view.QueueNextPlayerEvent();
-        view.AnnounceInitialPlacement();
-        view.QueueComputerPlacementEvents();
+        QueueNextPlayerEvent();
+        AnnounceInitialPlacement();
+        QueueComputerPlacementEvents();
     }
     rules::SetCurrentPlayer(1);
     g_isInitialPlacement = false;
-    view.QueueNextPlayerEvent();
+    QueueNextPlayerEvent();
     view.NextPlayer();
     for (int tick = 0; tick < 400 && !g_hasFinishedGame; ++tick) view.RunClockTick();
 }

@@ -3,10 +3,10 @@
 
 #include <iterator>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "maps/place_art.h"
 #include "maps/validate_map.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -118,7 +118,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 14,
      .menuText = "&World   (42 territories)",
      .menuId = 177,
-     .command = &V::OnMapWorld,
      .choiceText = "World",
      .scoresName = "World",
      .savedGameWord = "World",
@@ -152,7 +151,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 15,
      .menuText = "&Europe   (44)",
      .menuId = 178,
-     .command = &V::OnMapEurope,
      .choiceText = "Europe",
      .scoresName = "Europe",
      .savedGameWord = "Europe",
@@ -185,7 +183,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 1,
      .menuText = "&North America  (64)",
      .menuId = 32794,
-     .command = &V::OnMapNorthAmerica,
      .choiceText = "North America",
      .scoresName = "America",
      .savedGameWord = "America",
@@ -218,7 +215,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 2,
      .menuText = "&Real World  (86)",
      .menuId = 32783,
-     .command = &V::OnMapRealWorld,
      .choiceText = "Real World",
      .scoresName = "Real World",
      .savedGameWord = "RWorld",
@@ -253,7 +249,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 3,
      .menuText = "&Japan Korea  (67)",
      .menuId = 32804,
-     .command = &V::OnMapJapanKorea,
      .choiceText = "Japan  Korea",
      .scoresName = "Japan Korea",
      .savedGameWord = "JapKor",
@@ -283,7 +278,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 4,
      .menuText = "&Australia  (61)",
      .menuId = 32805,
-     .command = &V::OnMapAustralia,
      .choiceText = "Australia",
      .scoresName = "Australia",
      .savedGameWord = "Australia",
@@ -313,7 +307,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 5,
      .menuText = "&Scandinavia  (63)",
      .menuId = 32812,
-     .command = &V::OnMapScandinavia,
      .choiceText = "Scandinavia",
      .scoresName = "Scandinavia",
      .savedGameWord = "Scandinavia",
@@ -344,7 +337,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 8,
      .menuText = "W&orms  (110)",
      .menuId = 32813,
-     .command = &V::OnMapWorms,
      .choiceText = "Worms",
      .scoresName = "Worms",
      .savedGameWord = "Worms",
@@ -373,7 +365,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 7,
      .menuText = "&China  (43)",
      .menuId = 32814,
-     .command = &V::OnMapChina,
      .choiceText = "China",
      .scoresName = "China",
      .savedGameWord = "China",
@@ -403,7 +394,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 6,
      .menuText = "&Great Britain  (83)",
      .menuId = 32815,
-     .command = &V::OnMapGreatBritain,
      .choiceText = "Great Britain",
      .scoresName = "Great Britain",
      .savedGameWord = "GrBritain",
@@ -434,7 +424,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 9,
      .menuText = "&Lines II (113)",
      .menuId = 32816,
-     .command = &V::OnMapLinesII,
      .choiceText = "Lines II",
      .scoresName = "Lines II",
      .savedGameWord = "LinesII",
@@ -463,7 +452,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 11,
      .menuText = "Swa&mp  (106)",
      .menuId = 32817,
-     .command = &V::OnMapSwamp,
      .choiceText = "Swamp",
      .scoresName = "Swamp",
      .savedGameWord = "Swamp",
@@ -495,7 +483,6 @@ const BuiltinMap kMaps[] = {
      .precedence = 10,
      .menuText = "Swam&p II (200)",
      .menuId = 32821,
-     .command = &V::OnMapSwampII,
      .choiceText = "Swamp II",
      .scoresName = "Swamp II",
      .savedGameWord = "SwampII",

@@ -2,11 +2,11 @@
 // the sizes and continent names a selected map sets.
 #include <algorithm>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -53,11 +53,6 @@ const BuiltinMap* BuiltinMapByMenuId(int menuId) {
 
 const BuiltinMap* BuiltinMapByCode(std::string_view code) {
     return FindMap([code](const BuiltinMap& m) { return m.code == code; });
-}
-
-const BuiltinMap* BuiltinMapByCommand(void (CChildView::*command)()) {
-    if (command == nullptr) return nullptr;
-    return FindMap([command](const BuiltinMap& m) { return m.command == command; });
 }
 
 const BuiltinMap* BuiltinMapBySetup(bool (CChildView::*setup)()) {

@@ -7,16 +7,16 @@
 #include <numeric>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
+#include "core/rules/board_reset.h"
 #include "maps/map_content.h"
 #include "maps/map_texts.h"
 #include "maps/place_art.h"
-#include "maps/reset_game.h"
+#include "view/child_view.h"
 
 std::string maps::CompassTerritoryCode(const BuiltinMap& map, std::int32_t territory) {
     std::int32_t first = 1;
@@ -171,7 +171,7 @@ bool SetupBuiltinMap(const BuiltinMap& map) {
         if (map.flag != DefaultMap().flag) FallBackToDefaultMap();
         return false;
     }
-    ResetGame();
+    rules::ResetGame();
     return true;
 }
 

@@ -2,9 +2,9 @@
 #include "maps/map_texts.h"
 #include "core/model/map_catalogue.h"
 
-#include "core/child_view.h"
 #include "core/model/map_text.h"
 #include "maps/place_texts.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The board text of the game's tables: gathered for the writer, applied from the reader.
 #include <algorithm>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
@@ -9,6 +8,7 @@
 #include "core/turn/turn_state.h"
 #include "net/board_state.h"
 #include "net/peer_board.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "core/commands/web_pages.h"
 #include "core/model/session_state.h"
 #include "platform/platform.h"
 #include "platform/window_services.h"
+#include "view/commands/web_pages.h"
 
 namespace chat_rooms {
 

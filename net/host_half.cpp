@@ -4,13 +4,11 @@
 #include <array>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
-#include "core/turn/game_clock.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -20,6 +18,8 @@
 #include "net/net_links.h"
 #include "net/peer_board.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
+#include "view/clock/game_clock.h"
 
 namespace net {
 
@@ -99,18 +99,18 @@ bool Acknowledged(int socket, int pendingCode) {
 }
 
 // The computer players place after the last joined seat; then the host's player starts.
-void PlaceComputersAndStart(CChildView& view) {
+void PlaceComputersAndStart() {
     while (g_isInitialPlacement && g_currentPlayer > g_lastNetworkSeat) {
-        view.QueueNextPlayerEvent();
-        view.AnnounceInitialPlacement();
-        view.QueueComputerPlacementEvents();
+        QueueNextPlayerEvent();
+        AnnounceInitialPlacement();
+        QueueComputerPlacementEvents();
         ++g_roundCounter;
         rules::SetCurrentPlayer(rules::NextInTurn(g_currentPlayer));
         if (g_currentPlayer == 1) break;
     }
     rules::SetCurrentPlayer(1);
     g_isInitialPlacement = g_isStrongholdChoice = false;
-    view.QueueNextPlayerEvent();
+    QueueNextPlayerEvent();
     g_isHumanTurnStarted = false;
 }
 
@@ -131,7 +131,7 @@ bool PlacementDone(CChildView& view, int socket, std::string_view payload) {
     const std::int32_t next = rules::NextInTurn(seat);
     rules::SetCurrentPlayer(next);
     if (next == 1 || next > g_lastNetworkSeat) {
-        PlaceComputersAndStart(view);
+        PlaceComputersAndStart();
         return true;
     }
     const int nextSocket = next - 1;
@@ -176,7 +176,7 @@ bool TurnEnded(CChildView& view, int socket, std::string_view payload) {
 bool Selection(CChildView& view, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
     if (!ReadSeatBoard(view, socket, payload)) return true;
-    view.MarkTerritoryAndSync(g_syncTerritory);
+    MarkTerritoryAndSync(g_syncTerritory);
     Relay(view, kTerritorySelected, socket);
     return true;
 }
@@ -194,9 +194,9 @@ bool Continent(CChildView& view, int socket, std::string_view payload, bool gain
     if (!ReadSeatBoard(view, socket, payload)) return true;
     if (gained) {
         view.PlayGameSound(game_sound::kContinentTaken);
-        view.SetBusy();
+        SetBusy();
     } else {
-        view.ClearBusy();
+        ClearBusy();
     }
     game_clock::DrawContinent(view, g_syncContinent, gained ? kYes : kNo, 0);
     view.Platform().window.Invalidate();
@@ -217,7 +217,7 @@ bool Quit(CChildView& view, int socket) {
     const std::int32_t seat = socket + 1;
     const std::string text = g_playerNames[At(seat)] + " has quit the game, End of Game.";
     view.ShowStatus(text);
-    view.QueueMessage(text);
+    QueueMessage(text);
     {
         rules::ActingAs quitter(seat);
         Relay(view, kQuitRelay, socket);

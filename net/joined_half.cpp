@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
@@ -12,7 +11,6 @@
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
-#include "core/turn/game_clock.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -22,6 +20,8 @@
 #include "net/net_links.h"
 #include "net/peer_board.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
+#include "view/clock/game_clock.h"
 
 namespace net {
 
@@ -142,7 +142,7 @@ bool GameStart(CChildView& view, std::string_view payload) {
     view.ShowStatus(NameOf(1) + ", initial army placement.   ++Chat program on the taskbar++");
     view.UpdateWindowTitle();
     map_selection::RedrawWholeBoard(view);
-    view.QueueNextPlayerEvent();
+    QueueNextPlayerEvent();
     view.ShowChatWindow();
     return true;
 }
@@ -159,11 +159,11 @@ bool OwnPlacement(CChildView& view, std::string_view payload) {
     if (g_areStrongholdsOn) {
         g_isStrongholdChoice = true;
         g_isInitialPlacement = false;
-        view.QueueNextPlayerEvent();
-        view.QueueMessage(game_clock::kStrongholdPrompt);
+        QueueNextPlayerEvent();
+        QueueMessage(kStrongholdPrompt);
     } else {
         g_isInitialPlacement = true;
-        game_clock::QueuePlacementPrompt(view);
+        QueuePlacementPrompt();
     }
     SendBoard(view, kAckPlacementBegins, 1);
     return true;
@@ -221,18 +221,18 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
     if (!Read(payload)) return false;
     switch (code) {
         case kTerritorySelected:
-            view.MarkTerritoryAndSync(g_syncTerritory);
+            MarkTerritoryAndSync(g_syncTerritory);
             break;
         case kPlacementStep:
             view.ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
             view.DrawPlayersPanel();
             view.PlayGameSound(game_sound::kPlaceArmies);
-            view.SetBusy();
+            SetBusy();
             DrawPlacedTerritories(view, kYes);
-            view.ClearBusy();
+            ClearBusy();
             break;
         case kPlayerRepaint:
-            view.ClearBusy();
+            ClearBusy();
             DrawPlacedTerritories(view, kNo);
             break;
         case kHumanTurnStarts:
@@ -273,11 +273,11 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
             break;
         case kContinentHighlight:
             view.PlayGameSound(game_sound::kContinentTaken);
-            view.SetBusy();
+            SetBusy();
             game_clock::DrawContinent(view, g_syncContinent, kYes, 0);
             break;
         case kContinentRepaint:
-            view.ClearBusy();
+            ClearBusy();
             game_clock::DrawContinent(view, g_syncContinent, kNo, 0);
             break;
         default:
@@ -299,7 +299,7 @@ bool QuitRelay(CChildView& view, std::string_view payload) {
     if (!quitter || *quitter < 1 || *quitter > kMaxPlayers) return false;
     const std::string text = NameOf(*quitter) + ", has quit the game, End of Game.";
     view.ShowStatus(text);
-    view.QueueMessage(text);
+    QueueMessage(text);
     EndWithMessage(view, text);
     return true;
 }

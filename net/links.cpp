@@ -1,7 +1,6 @@
 // The sockets of a network game: opening, accepting, closing, hosting and joining.
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/services/network.h"
@@ -10,6 +9,7 @@
 #include "net/net_links.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "net/net_links.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 std::string g_outgoingMessage;
 std::string g_incomingMessage;
@@ -112,25 +112,6 @@ bool IsJoinedSocketConnected(CChildView& view, int socket) {
 }
 
 }  // namespace net
-
-// Shows the territory as the tables hold it and, in a network game, tells the other machines
-// while it is this machine's turn.
-void CChildView::MarkTerritoryAndSync(std::int32_t territory) {
-    if (territory < 1 || territory > kMaxTerritories) return;
-    const auto t = static_cast<std::size_t>(territory);
-    g_territoryHighlight[t] = YesNo(g_isHighlightOn);
-    g_displayedTerritories[t] = g_territories[t];
-    DrawTerritoryArmies(territory, g_territories[t].armies, g_territories[t].owner,
-                        g_isHighlightOn);
-    platform_.window.Invalidate();
-    if (g_networkSeat == 1 && g_currentPlayer == 1) {
-        g_syncTerritory = territory;
-        net::SendBoardToAll(*this, net_code::kTerritorySelected);
-    } else if (g_networkSeat >= 2 && g_networkSeat == g_currentPlayer) {
-        g_syncTerritory = territory;
-        net::SendBoard(*this, net_code::kSelectionOnTurn, 1);
-    }
-}
 
 void SocketDeleter::operator()(platform::Socket* socket) const {
     delete socket;

@@ -1,7 +1,6 @@
 // The receive step of every socket notification, and what both halves of the dispatch share.
 #include <algorithm>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
@@ -14,6 +13,7 @@
 #include "net/net_links.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void RepaintWholeBoard(CChildView& view) {
 
 void ShowGameWon(CChildView& view) {
     view.PlayGameSound(game_sound::kVictory);
-    view.SetBusy();
+    SetBusy();
     for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
         const auto i = static_cast<std::size_t>(t);
         g_territoryHighlight[i] = kYes;
@@ -67,7 +67,7 @@ void ShowGameWon(CChildView& view) {
 void ShowCardsNoticeForAWhile(CChildView& view) {
     view.ShowCardsNotice();
     g_isCardsPanelShown = true;
-    for (int i = 0; i < 3; ++i) view.QueuePauseMessage();
+    for (int i = 0; i < 3; ++i) QueuePauseMessage();
     QueueRecord& close = AppendMessage(message_type::kCardsWindowOff);
     close.text = " ";
 }

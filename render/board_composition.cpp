@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
@@ -21,6 +20,7 @@
 #include "render/pictures.h"
 #include "render/render_state.h"
 #include "render/trace_progress.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_decoder.h"
@@ -15,6 +15,7 @@
 #include "platform/raster/bmp.h"
 #include "platform/window_services.h"
 #include "render/pictures.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
@@ -14,6 +13,7 @@
 #include "render/outline_file.h"
 #include "render/outline_tracer.h"
 #include "render/render_state.h"
+#include "view/child_view.h"
 
 namespace {
 

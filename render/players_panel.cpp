@@ -2,7 +2,6 @@
 // the map, the current player marked, players who are out in black.
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
@@ -15,6 +14,7 @@
 #include "platform/window_services.h"
 #include "render/board_rules.h"
 #include "render/render_state.h"
+#include "view/child_view.h"
 
 namespace {
 

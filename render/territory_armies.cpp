@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
@@ -11,6 +10,7 @@
 #include "platform/window_services.h"
 #include "render/board_rules.h"
 #include "render/map_art.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // gradient clipped to its outline), its further pieces, its label and the player icons.
 #include <optional>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
@@ -19,6 +18,7 @@
 #include "render/map_art.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
+#include "view/child_view.h"
 
 namespace {
 

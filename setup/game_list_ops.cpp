@@ -2,7 +2,6 @@
 // server sends is cleaned before it is kept; every failure is told once and changes nothing.
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
@@ -16,6 +15,7 @@
 #include "setup/new_game.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // The Settings command "Hosting Internet Games..." and the view's internet windows.
-#include "core/child_view.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "platform/dialog_host.h"
@@ -7,6 +6,7 @@
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 void DestroyInternetWindows(InternetWindows* windows) {
     delete windows;

@@ -1,7 +1,6 @@
 // The internet dialogs' templates and handlers.
 #include "setup/internet_dialogs.h"
 
-#include "core/child_view.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
@@ -14,6 +13,7 @@
 #include "setup/new_game.h"
 #include "setup/setup_dialogs_layout.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 namespace {
 

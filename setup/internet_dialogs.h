@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/commands/mail_dlg.h"
 #include "net/chat_rooms.h"
 #include "platform/dialog.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_info.h"
+#include "view/commands/mail_dlg.h"
 
 class CChildView;
 namespace platform {

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
+#include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
-#include "core/turn/game_clock.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
@@ -19,6 +18,8 @@
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "setup/setup_dialogs.h"
+#include "view/child_view.h"
+#include "view/clock/game_clock.h"
 
 namespace {
 
@@ -94,22 +95,22 @@ bool ChooseComputerPlayers(CChildView& view) {
     return true;
 }
 
-void OpenFirstPhase(CChildView& view) {
+void OpenFirstPhase() {
     if (g_isInternetGame && g_publishedGameSlot != game_list::kNoSlot) {
         // The clock closes the list entry first and then opens the placement.
-        view.QueueMessage("Wait a moment for the game to start...");
-        for (int pause = 0; pause < 3; ++pause) view.QueuePauseMessage();
+        QueueMessage("Wait a moment for the game to start...");
+        for (int pause = 0; pause < 3; ++pause) QueuePauseMessage();
         AppendMessage(message_type::kHostedGameStart);
         return;
     }
     g_isStrongholdChoice = g_areStrongholdsOn;
     g_isInitialPlacement = !g_areStrongholdsOn;
     if (g_areStrongholdsOn) {
-        view.QueueNextPlayerEvent();
-        view.QueueMessage(game_clock::kStrongholdPrompt);
+        QueueNextPlayerEvent();
+        QueueMessage(kStrongholdPrompt);
         return;
     }
-    game_clock::QueuePlacementPrompt(view);
+    QueuePlacementPrompt();
 }
 
 }  // namespace
@@ -144,12 +145,12 @@ void CChildView::StartNetworkGame() {
     g_lastNetworkSeat = g_joinedSeatCount;
     g_playerCount = g_computerPlayerCount + g_joinedSeatCount;
     NameComputerSeats();
-    DealTerritories();
+    rules::DealTerritories(platform_);
     map_selection::RedrawWholeBoard(*this);
     // The host's player places first; the start tells every machine so.
     rules::SetCurrentPlayer(1);
     g_roundCounter = 1;
     SendStart(*this);
-    OpenFirstPhase(*this);
+    OpenFirstPhase();
     ShowChatWindow();
 }

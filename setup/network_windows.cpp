@@ -1,12 +1,12 @@
 // The network windows' templates and handlers, and the view's operations on them.
 #include "setup/network_windows.h"
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "platform/dialog_host.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_layout.h"
+#include "view/child_view.h"
 
 namespace {
 

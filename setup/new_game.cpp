@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/child_view.h"
-#include "core/commands/command_state.h"
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
@@ -14,7 +12,6 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
-#include "core/turn/game_clock.h"
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
@@ -25,6 +22,9 @@
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
+#include "view/clock/game_clock.h"
+#include "view/commands/command_state.h"
 
 namespace new_game {
 

@@ -1,6 +1,5 @@
 // ClearGameState: every game variable back to its start value, in the order the game relies on.
 #include "ai/ai_state.h"
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
@@ -16,6 +15,7 @@
 #include "setup/personalities.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void CChildView::ClearGameState() {
     ClearOptions();
     g_statusText = " ";
     g_isAskingArmyCount = false;
-    LoadScoresRecord();
+    scores::LoadScoresRecord(platform_);
     g_isGreyOutline = g_isFixedPalette = g_isMouseCaptured = false;
     SetOneCharacterText(g_freshMapMarker, '0');
     g_canSave = g_canSaveAs = false;

@@ -3,7 +3,6 @@
 // player's typed or listed host and the connection.
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
@@ -13,6 +12,7 @@
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 namespace new_game {
 

@@ -2,12 +2,10 @@
 // machine's host name and connection (the Internet road is in new_game_internet.cpp).
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
-#include "core/turn/game_clock.h"
 #include "core/turn/turn_state.h"
 #include "platform/dialog_host.h"
 #include "platform/socket.h"
@@ -15,6 +13,8 @@
 #include "setup/new_game.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
+#include "view/clock/game_clock.h"
 
 namespace new_game {
 

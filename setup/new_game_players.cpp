@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/deal.h"
 #include "core/turn/turn_state.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
@@ -17,6 +17,7 @@
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 namespace new_game {
 
@@ -44,7 +45,7 @@ void SetFixedRules() {
 
 Next Sequence::Deal() {
     g_isTestCustomMap = false;
-    view_.DealTerritories();
+    rules::DealTerritories(view_.Platform());
     // A map that cannot be dealt to these players says why; the user chooses again.
     return g_areTerritoriesDealt ? Next::kGo : Reenable(Next::kRestart);
 }

@@ -4,15 +4,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/child_view.h"
-#include "core/input/high_score_code.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/turn/game_clock.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
@@ -22,6 +19,9 @@
 #include "setup/new_game_rules.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
+#include "view/clock/game_clock.h"
+#include "view/input/high_score_code.h"
 
 namespace new_game {
 
@@ -31,10 +31,10 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 // The mission "Continents" shows the first continent to conquer before placement begins.
-void QueueMissionPreview(CChildView& view) {
+void QueueMissionPreview() {
     const std::int32_t player = std::clamp(g_currentPlayer, 1, kMaxPlayers);
     const std::int32_t continent = g_missionOrders[static_cast<std::size_t>(player)][1];
-    QueueContinentBlink(view, continent, kMissionPreviewMark);
+    QueueContinentBlink(continent, kMissionPreviewMark);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void Sequence::StartPlay() {
     g_roundCounter = 1;
     g_isStrongholdChoice = g_areStrongholdsOn;
     g_isInitialPlacement = !g_areStrongholdsOn;
-    game_clock::QueueComputerPlacements(view_);
+    QueueComputerPlacements();
 
     const bool fast = g_isVeryFastSpeed || g_isFastestSpeed;
     if (g_gameKind == game_kind::kDemo) {
@@ -117,19 +117,19 @@ void Sequence::StartPlay() {
         g_isFastSpeed = true;
         rules::SetCurrentPlayer(2);
         g_isInitialPlacement = false;
-        view_.QueueNextPlayerEvent();
+        QueueNextPlayerEvent();
         view_.NextPlayer();
         return;
     }
     game_clock::RearmTimer(view_, fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
     if (g_areStrongholdsOn) {
-        view_.QueueNextPlayerEvent();
-        view_.QueueMessage(game_clock::kStrongholdPrompt);
+        QueueNextPlayerEvent();
+        QueueMessage(kStrongholdPrompt);
         return;
     }
-    if (g_missionKind == mission_kind::kContinents) QueueMissionPreview(view_);
+    if (g_missionKind == mission_kind::kContinents) QueueMissionPreview();
     g_pendingSound = game_sound::kNextPlayer;
-    game_clock::QueuePlacementPrompt(view_);
+    QueuePlacementPrompt();
 }
 
 }  // namespace new_game

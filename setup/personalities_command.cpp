@@ -1,7 +1,6 @@
 // The Personalities command and the showing of the personalities dialog that New Game shares.
 #include <cstdint>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
@@ -10,6 +9,7 @@
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
 
 std::array<std::int32_t, 11> StoredPersonalities() {
     std::array<std::int32_t, 11> stored{};

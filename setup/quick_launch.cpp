@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -19,6 +18,7 @@
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
 
 namespace quick_launch {
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/session_state.h"
 #include "platform/clock.h"
@@ -14,6 +13,7 @@
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "ai/computer_player.h"
 #include "ai/evaluation.h"
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
@@ -14,6 +14,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"
+#include "core/rules/board_reset.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
@@ -24,6 +25,7 @@
 #include "setup/new_game.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
 
 namespace saved_game {
 
@@ -120,7 +122,7 @@ void SetUpEmptyGame(CChildView& view) {
     g_turnsPlayed.fill(0);
     g_humanPlayerCount = 1;
     g_playerCount = 3;
-    view.ResetTerritories();
+    rules::ResetTerritories();
     g_displayedTerritories = g_territories;
     map_selection::RedrawWholeBoard(view);
     g_currentPlayer = 0;
@@ -133,8 +135,8 @@ void SetUpEmptyGame(CChildView& view) {
     platform.window.Invalidate();
     g_hasOpenedFileName = false;
     g_canNewGame = g_canOpen = true;
-    view.QueuePauseMessage();
-    view.QueuePauseMessage();
+    QueuePauseMessage();
+    QueuePauseMessage();
     AppendMessage(message_type::kEnableToolbars);
 }
 
@@ -146,7 +148,7 @@ bool ResumeHosting(CChildView& view, bool internet) {
         std::string& name = g_playerNames[static_cast<std::size_t>(p)];
         if (!name.empty() && name.compare(0, 2, "pc") != 0) name = name.substr(0, 2) + "..";
     }
-    view.QueueNextPlayerEvent();
+    QueueNextPlayerEvent();
     view.PlayGameSound(game_sound::kSonar);
     const std::string& ipCode = g_settingsString216;
     const std::string address =
@@ -177,17 +179,17 @@ void ContinueGame(CChildView& view, const FileKind& kind, const Record& record) 
         const auto step =
             static_cast<std::size_t>(std::clamp(g_missionProgress, 1, kMaxContinents));
         const std::int32_t continent = g_missionOrders[player][step];
-        view.QueuePauseMessage();
+        QueuePauseMessage();
         QueueRecord& highlight = AppendMessage(message_type::kContinentHighlight);
         highlight.a = continent;
         highlight.b = 100;
-        view.QueuePauseMessage();
-        view.QueuePauseMessage();
+        QueuePauseMessage();
+        QueuePauseMessage();
         QueueRecord& repaint = AppendMessage(message_type::kContinentRepaint);
         repaint.a = continent;
         repaint.b = 100;
     }
-    view.ComputeReinforcements();
+    ai::StartHumanTurn();
     // A game saved on a computer player's turn: the clock plays the computers from there.
     if (g_currentPlayer > g_humanPlayerCount) AppendMessage(message_type::kComputerTurns);
 }

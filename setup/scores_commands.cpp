@@ -1,8 +1,8 @@
 // The Scores and Statistics commands: the view's windows, run modally.
-#include "core/child_view.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "setup/scores_windows.h"
+#include "view/child_view.h"
 
 void DestroyScoresWindows(ScoresWindows* windows) {
     delete windows;

@@ -8,16 +8,17 @@
 #include <cstring>
 #include <optional>
 
-#include "core/child_view.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "platform/window_services.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
@@ -136,40 +137,53 @@ bool AppendRecord(platform::Files& files, const std::string& path, const Record&
 
 }  // namespace scores
 
-void CChildView::LoadScoresRecord() {
+void scores::LoadScoresRecord(platform::Platform& platform) {
     g_scoresFilePath = g_appDataFolder.empty()
                            ? std::string()
                            : platform::JoinPath(g_appDataFolder, kScoresFileName);
     if (g_scoresFilePath.empty()) return;
     const std::optional<platform::Bytes> first =
-        platform_.files.Read(g_scoresFilePath, kScoreRecordSize);
+        platform.files.Read(g_scoresFilePath, kScoreRecordSize);
     if (first) {
         g_scoreRecord.fill(0);
         std::copy(first->begin(), first->end(), g_scoreRecord.begin());
         return;
     }
-    scores::EnsureFile(platform_.files, g_scoresFilePath);
+    scores::EnsureFile(platform.files, g_scoresFilePath);
 }
 
-void CChildView::RecordScore(std::int32_t winner, std::int32_t players, char ruleByte,
-                             std::int32_t losses, std::string name) {
-    const std::time_t now = static_cast<std::time_t>(platform_.clock.Now());
+void scores::RecordScore(platform::Platform& platform, std::int32_t winner, std::int32_t players,
+                         char ruleByte, std::int32_t losses, std::string name) {
+    const std::time_t now = static_cast<std::time_t>(platform.clock.Now());
     std::tm local{};
     localtime_r(&now, &local);
-    LoadScoresRecord();
+    LoadScoresRecord(platform);
     const scores::Result result{winner, players,         ruleByte,
                                 losses, std::move(name), scores::FormatDate(local)};
     g_scoreRecord = scores::BuildRecord(result);
     // A record that cannot be written is lost; the player hears of it once, and the game's end
     // is reported all the same.
-    if (scores::AppendRecord(platform_.files, g_scoresFilePath, g_scoreRecord) ||
+    if (scores::AppendRecord(platform.files, g_scoresFilePath, g_scoreRecord) ||
         g_scoreWriteFailureReported)
         return;
     g_scoreWriteFailureReported = true;
     const std::string where =
         g_scoresFilePath.empty() ? "no folder for the scores was found" : g_scoresFilePath;
-    platform_.window.MessageBox("The score of this game cannot be saved (" + where +
-                                    "). The scores file keeps the scores it had.",
-                                "Marovek", platform::MessageButtons::Ok,
-                                platform::MessageIcon::Exclamation);
+    platform.window.MessageBox("The score of this game cannot be saved (" + where +
+                                   "). The scores file keeps the scores it had.",
+                               "Marovek", platform::MessageButtons::Ok,
+                               platform::MessageIcon::Exclamation);
+}
+
+scores::ScoreRecorder::ScoreRecorder(platform::Platform& platform) : platform_(platform) {
+    events::Attach(*this);
+}
+
+scores::ScoreRecorder::~ScoreRecorder() {
+    events::Detach(*this);
+}
+
+void scores::ScoreRecorder::OnGameEvent(const QueueRecord& event, events::Origin) {
+    if (event.type != event_type::kScore) return;
+    RecordScore(platform_, event.a, event.b, static_cast<char>(event.c), event.d, event.text);
 }

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "core/model/yes_no.h"
+#include "core/turn/events.h"
 
 namespace platform {
 class Files;
-}
+struct Platform;
+}  // namespace platform
 
 inline constexpr char kScoresFileName[] = "Mrvek55scores.dat";
 inline constexpr std::size_t kScoreRecordSize = 140;
@@ -64,5 +66,26 @@ Record BuildRecord(const Result& result);
 void EnsureFile(platform::Files& files, const std::string& path);
 // Appends one record; false (and the file unchanged) when it cannot.
 bool AppendRecord(platform::Files& files, const std::string& path, const Record& record);
+
+// The first record of the scores file into g_scoreRecord, making the file when there is none.
+void LoadScoresRecord(platform::Platform& platform);
+// The record of a won game appended to the scores file; `winner` is the player number of the
+// attacker that ended the game. A record that cannot be written is told once.
+void RecordScore(platform::Platform& platform, std::int32_t winner, std::int32_t players,
+                 char ruleByte, std::int32_t losses, std::string name);
+
+// Records the score of every game the rules end with a winner to record.
+class ScoreRecorder : public events::Observer {
+  public:
+    explicit ScoreRecorder(platform::Platform& platform);
+    ~ScoreRecorder() override;
+    ScoreRecorder(const ScoreRecorder&) = delete;
+    ScoreRecorder& operator=(const ScoreRecorder&) = delete;
+
+    void OnGameEvent(const QueueRecord& event, events::Origin origin) override;
+
+  private:
+    platform::Platform& platform_;
+};
 
 }  // namespace scores

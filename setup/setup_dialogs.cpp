@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
@@ -15,6 +14,7 @@
 #include "setup/setup_dialogs_layout.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 namespace {
 

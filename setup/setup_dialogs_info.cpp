@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "core/commands/web_pages.h"
 #include "core/model/options.h"
 #include "core/turn/turn_state.h"
 #include "platform/files.h"
@@ -14,6 +13,7 @@
 #include "platform/shell.h"
 #include "setup/setup_dialogs_layout.h"
 #include "shell/settings.h"
+#include "view/commands/web_pages.h"
 
 namespace {
 

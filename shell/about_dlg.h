@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/commands/web_pages.h"
 #include "platform/dialog.h"
 #include "platform/raster/surface.h"
+#include "view/commands/web_pages.h"
 
 namespace platform {
 class DialogHost;

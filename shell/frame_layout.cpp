@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "platform/files.h"
+#include "view/child_view.h"
 
 std::int32_t g_frameSizeClass = 0;
 std::int32_t g_exitReason = 0;

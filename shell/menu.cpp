@@ -3,10 +3,10 @@
 
 #include <iterator>
 #include <vector>
-#include "core/child_view.h"
 #include "core/commands/command_ids.h"
 #include "core/model/map_catalogue.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 namespace shell {
 namespace {

@@ -5,7 +5,6 @@
 #include <array>
 #include <type_traits>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -16,6 +15,7 @@
 #include "render/player_colour_rules.h"
 #include "shell/frame_layout.h"
 #include "shell/storage.h"
+#include "view/child_view.h"
 
 std::uint8_t g_settingsByte99 = 0;
 std::string g_settingsString176;

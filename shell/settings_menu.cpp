@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
@@ -16,6 +15,7 @@
 #include "platform/window_services.h"
 #include "render/pictures.h"
 #include "shell/settings_menu.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool DeferSlowCommand(CChildView& view, std::int32_t type) {
     if (g_gameKind == game_kind::kDemo || IsMessagePending(type)) return true;
     view.ShowStatus(kSlowCommandNotice);
     g_deferSlowCommands = false;
-    view.QueuePauseMessage();
+    QueuePauseMessage();
     AppendMessage(type);
     view.Platform().window.ShowCursor(false);
     return true;
@@ -100,7 +100,7 @@ namespace settings_menu {
 void ShowBoardChange(CChildView& view) {
     SetOneCharacterText(g_freshMapMarker, '0');
     view.Platform().window.Invalidate();
-    if (IsGameUnderWay()) view.QueueNextPlayerEvent();
+    if (IsGameUnderWay()) QueueNextPlayerEvent();
     view.SaveSettings();
 }
 

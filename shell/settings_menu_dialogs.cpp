@@ -1,7 +1,6 @@
 // The Settings menu's dialog commands: Colors..., Safe Mode..., Sound... and Transparency....
 #include <array>
 
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
@@ -12,6 +11,7 @@
 #include "shell/settings_menu.h"
 #include "shell/sound_dlg.h"
 #include "shell/transparency_dlg.h"
+#include "view/child_view.h"
 
 namespace {
 

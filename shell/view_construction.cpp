@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ai/ai_state.h"
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
@@ -13,6 +12,7 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/rules/board_reset.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
 #include "core/turn/queues.h"
@@ -25,6 +25,7 @@
 #include "render/render_state.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ constexpr std::int32_t kNetworkPort = 5466;
 
 void SetUpStartMap(CChildView& view) {
     if (g_isMapCustom) {
-        view.ResetGame();
+        rules::ResetGame();
         return;
     }
     // The selected map (the default one after the start values).
@@ -226,7 +227,7 @@ CChildView::CChildView(platform::Platform& platform) : platform_(platform) {
     g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
     SetUpStartMap(*this);
     SetPlayStartValues();
-    LoadScoresRecord();
+    scores::LoadScoresRecord(platform_);
     // The sockets are made when a network game needs them, already knowing their view.
     g_networkPort = kNetworkPort;
     SetNetworkAndClockStartValues(platform_.clock);

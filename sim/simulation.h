@@ -16,7 +16,7 @@
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
-#include "core/child_view.h"
+#include "ai/computer_player.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/map_loader.h"
@@ -24,12 +24,16 @@
 #include "core/model/options.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
+#include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/board_reset.h"
+#include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_texts.h"
 #include "platform/headless/test_platform.h"
+#include "view/child_view.h"
 
 namespace ai_sim {
 
@@ -159,19 +163,19 @@ class Simulation {
             }
         }
         platform_->clock.Set(1'700'000'000 + setup.seed);
-        view_->DealTerritories();
+        rules::DealTerritories(platform_->platform);
         if (!g_areTerritoriesDealt) return false;
         platform_->random.Seed(setup.seed * 7919u + 17u);
         g_roundCounter = 1;
         for (int p = 1; p <= setup.players; ++p) {
             rules::SetCurrentPlayer(p);
-            view_->QueueNextPlayerEvent();
-            view_->AnnounceInitialPlacement();
-            view_->QueueComputerPlacementEvents();
+            QueueNextPlayerEvent();
+            AnnounceInitialPlacement();
+            QueueComputerPlacementEvents();
         }
         rules::SetCurrentPlayer(1);
         g_isInitialPlacement = false;
-        view_->QueueNextPlayerEvent();
+        QueueNextPlayerEvent();
         view_->NextPlayer();
         return true;
     }
@@ -211,7 +215,7 @@ class Simulation {
         g_isMapCustom = true;
         g_isMapFileLoaded = true;
         view_->SetBuiltinMapSize();
-        view_->ResetGame();
+        rules::ResetGame();
         return true;
     }
 
@@ -252,7 +256,7 @@ class Simulation {
         g_aiActingPlayer = p;
         g_hasAttackedThisTurn = false;
         g_hasEarnedCardThisTurn = 'n';
-        view_->ComputerDecideCardTurnIn();  // the continent bonus and any forced turn-in
+        ai::ComputerDecideCardTurnIn();  // the continent bonus and any forced turn-in
         // As for every player, a turn either takes the territory armies or attacks, never both.
         const bool adds = Draw(2) == 0;
         std::int32_t armies =
@@ -274,7 +278,8 @@ class Simulation {
             ai::ForEachNeighbour(from, [&](std::int32_t n, int) {
                 if (ai::Owner(n) != p && Draw(++seen) == 0) to = n;
             });
-            View().ResolveAttack(from, ai::Armies(from) - 1, to, g_hasEarnedCardThisTurn);
+            rules::ResolveAttack(platform_->platform, from, ai::Armies(from) - 1, to,
+                                 g_hasEarnedCardThisTurn);
             if (ai::Owner(to) == p && ai::Armies(from) > 1)
                 rules::MoveArmies(p, from, to, Draw(ai::Armies(from)));
         }

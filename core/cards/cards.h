@@ -40,3 +40,7 @@ bool IsCardSetOptionPresent(const std::string& text);
 // Fills g_cardSetOptions from the option texts: rows in order until an option is missing or
 // reads 0 armies; the rows after stay 0. Answers how many rows were filled.
 int FillCardSetOptionRows();
+
+// A computer player's turn-in queued: the notice of the set it turned in, three pauses and the
+// notice closed again.
+void QueueCardsEvent();

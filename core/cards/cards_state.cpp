@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
+#include "core/turn/queues.h"
 
 std::string g_cardSetOption1;
 std::string g_cardSetOption2;
@@ -34,4 +37,24 @@ void ResetCardsState() {
     g_cardArmiesToAdd = g_mustTurnInCards = 0;
     g_aiArtilleryCards = g_aiInfantryCards = g_aiCavalryCards = g_aiWildCards = 0;
     g_cardSetArmies = g_turnInArmies = 0;
+}
+
+void QueueCardsEvent() {
+    g_cardTurnInMarker = 177;
+    const auto atLeast = [](std::int32_t count, std::int32_t least) {
+        return count >= least ? count : 0;
+    };
+    // A single card with a wild card shows that single card; otherwise only the kinds the set
+    // holds more than once.
+    const bool singleWithWild = g_cardSetArmies == 5 && g_aiWildCards == 1;
+    const std::int32_t least = singleWithWild ? 1 : 2;
+    QueueRecord& record = AppendEvent(event_type::kCardTurnIn);
+    record.a = atLeast(g_aiArtilleryCards, least);
+    record.b = atLeast(g_aiInfantryCards, least);
+    record.c = atLeast(g_aiCavalryCards, least);
+    record.d = singleWithWild ? 1 : atLeast(g_aiWildCards, 1);
+    record.e = g_turnInArmies;
+    record.f = g_currentPlayer;
+    for (int i = 0; i < 3; ++i) QueuePauseEvent();
+    AppendEvent(event_type::kCardsWindowOff);
 }

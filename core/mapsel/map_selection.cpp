@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
+#include "core/rules/board_reset.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool SetupFirstSelected(CChildView& view) {
         ClearMapFlags();
         g_isMapCustom = true;
         view.SetBuiltinMapSize();
-        view.ResetGame();  // on the tables the map file's parse left
+        rules::ResetGame();  // on the tables the map file's parse left
         return true;
     }
     const BuiltinMap* map = SelectedBuiltinMap();
@@ -41,7 +42,7 @@ bool SetupFirstSelected(CChildView& view) {
 void DeferMapCommand(CChildView& view) {
     view.ShowStatus(kSlowCommandNotice);
     g_deferSlowCommands = false;
-    view.QueuePauseMessage();
+    QueuePauseMessage();
     AppendMessage(message_type::kMapCommand);
     view.Platform().window.ShowCursor(false);
 }
@@ -62,10 +63,8 @@ PreviousMapFlags CurrentMapFlags() {
 
 namespace map_selection {
 
-void RunMapCommand(CChildView& view, void (CChildView::*command)()) {
-    const BuiltinMap* map = BuiltinMapByCommand(command);
-    if (map == nullptr) return;
-    bool& flag = *map->flag;
+void RunMapCommand(CChildView& view, const BuiltinMap& map) {
+    bool& flag = *map.flag;
     // A built-in map ends a test of a map file.
     g_showTestMarkers = false;
     g_isTestCustomMap = false;
@@ -107,44 +106,4 @@ void CChildView::ReloadMapIfChanged(const PreviousMapFlags& previous) {
     if (flag == nullptr) return;
     const bool was = flag == DefaultMap().flag ? g_wasMapSelected : previous.Had(*flag);
     if (!was) SetupSelectedMap();
-}
-
-void CChildView::OnMapWorld() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapWorld);
-}
-void CChildView::OnMapEurope() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapEurope);
-}
-void CChildView::OnMapRealWorld() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapRealWorld);
-}
-void CChildView::OnMapNorthAmerica() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapNorthAmerica);
-}
-void CChildView::OnMapJapanKorea() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapJapanKorea);
-}
-void CChildView::OnMapAustralia() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapAustralia);
-}
-void CChildView::OnMapScandinavia() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapScandinavia);
-}
-void CChildView::OnMapWorms() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapWorms);
-}
-void CChildView::OnMapChina() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapChina);
-}
-void CChildView::OnMapGreatBritain() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapGreatBritain);
-}
-void CChildView::OnMapLinesII() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapLinesII);
-}
-void CChildView::OnMapSwamp() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapSwamp);
-}
-void CChildView::OnMapSwampII() {
-    map_selection::RunMapCommand(*this, &CChildView::OnMapSwampII);
 }

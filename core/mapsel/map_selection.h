@@ -4,6 +4,7 @@
 #include <vector>
 
 class CChildView;
+struct BuiltinMap;
 
 // The notice shown while a board is rebuilt.
 inline constexpr char kSlowCommandNotice[] = "This might take a few seconds...";
@@ -20,8 +21,8 @@ struct PreviousMapFlags {
 PreviousMapFlags CurrentMapFlags();
 
 namespace map_selection {
-// What every Map menu command does for the map whose row names it.
-void RunMapCommand(CChildView& view, void (CChildView::*command)());
+// What the Map menu command of a built-in map does.
+void RunMapCommand(CChildView& view, const BuiltinMap& map);
 // Draws every territory from the displayed board and the players panel, and asks the window
 // to show the board.
 void RedrawWholeBoard(CChildView& view);

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/child_view.h"
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 namespace {
 

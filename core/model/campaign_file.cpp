@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
@@ -13,6 +12,7 @@
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
 #include "platform/files.h"
+#include "view/child_view.h"
 
 namespace {
 

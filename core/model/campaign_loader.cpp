@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/campaign_file.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
 #include "platform/files.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -86,13 +86,12 @@ struct BuiltinMap {
     bool (CChildView::*setup)() = nullptr;
     int precedence = 0;  // with several flags left set, the lowest precedence decides
     // Menus, dialogs and titles.
-    std::string_view menuText{};              // empty: no Map menu entry
-    int menuId = 0;                           // 0: no Map menu entry
-    void (CChildView::*command)() = nullptr;  // the Map menu's handler; nullptr without an entry
-    std::string_view choiceText{};            // the New Game map dialog's text
-    std::string_view scoresName{};            // the Scores window's map; empty: none
-    std::string_view savedGameWord{};         // empty: none of its own
-    std::string_view scoreTitle{};            // 14 characters; empty: none of its own
+    std::string_view menuText{};       // empty: no Map menu entry
+    int menuId = 0;                    // 0: no Map menu entry
+    std::string_view choiceText{};     // the New Game map dialog's text
+    std::string_view scoresName{};     // the Scores window's map; empty: none
+    std::string_view savedGameWord{};  // empty: none of its own
+    std::string_view scoreTitle{};     // 14 characters; empty: none of its own
     // The least version of the game that a network game on it needs; empty: any.
     std::string_view hostVersion{};
     FreewareScore freeware{};
@@ -153,7 +152,6 @@ void SelectDefaultMap();
 const BuiltinMap* BuiltinMapByFlag(const bool* flag);
 const BuiltinMap* BuiltinMapByMenuId(int menuId);
 const BuiltinMap* BuiltinMapByCode(std::string_view code);
-const BuiltinMap* BuiltinMapByCommand(void (CChildView::*command)());
 const BuiltinMap* BuiltinMapBySetup(bool (CChildView::*setup)());
 const BuiltinMap* BuiltinMapByFreewareNumber(std::int32_t number);
 // The code-built map whose flag is set (by precedence), or nullptr (a map file or no map).

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "core/child_view.h"
 #include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/campaign_file.h"
@@ -22,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/raster/bmp.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 bool g_isUserMapLoad = false;
 bool g_isMapFileLoaded = false;

@@ -5,11 +5,11 @@
 #include <array>
 #include <limits>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
+#include "view/child_view.h"
 
 MapTextBuffer g_mapTextBuffer;
 

@@ -59,6 +59,8 @@ bool g_isUsersJoinedShown{};
 bool g_isChatWindowShown{};
 bool g_isChatLinePending{};
 
+std::array<LastTarget, kMaxPlayers + 1> g_aiLastTargets{};
+
 void SetPlayerStartValues() {
     g_humanPlayerCount = 1;
     g_playerCount = 3;
@@ -90,6 +92,7 @@ void ResetSessionState() {
     g_troopExperience.fill(0);
     g_troopExperienceSnapshots.fill({});
     g_aiMinAttackArmies = 0;
+    g_aiLastTargets.fill({});
     g_aiStrongArmyTerritories.fill(0);
     g_aiMissileLaunchers.fill(0);
     g_defenceMissiles.fill(0);

@@ -77,8 +77,8 @@ extern std::array<std::array<std::int32_t, kMaxPlayers + 1>, kMaxPlayers + 1>
 extern std::int32_t g_aiMinAttackArmies;
 extern std::array<std::int32_t, 21> g_aiStrongArmyTerritories;
 extern std::array<std::int32_t, 21> g_aiMissileLaunchers;
-// Each computer player's last chosen victim and the turn it chose it (ai/ai_state.cpp); saved
-// with the game, zeroed by the map set-ups.
+// Each computer player's last chosen victim and the turn it chose it; saved with the game,
+// zeroed by the map set-ups.
 struct LastTarget {
     std::int32_t victim = 0;
     std::int32_t turn = 0;
@@ -110,8 +110,7 @@ extern bool g_isUsersJoinedShown;
 extern bool g_isChatWindowShown;
 extern bool g_isChatLinePending;
 
-// Puts the values above back to their values at program start (all but g_aiLastTargets, which
-// the computer player's reset puts back).
+// Puts the values above back to their values at program start.
 void ResetSessionState();
 
 // Cards: trade options, the turn-in and a computer's selected set (core/cards_state.cpp).

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/child_view.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/dialog_host.h"
+#include "view/child_view.h"
 
 std::int32_t g_fromTerritory = 0;
 std::int32_t g_toTerritory = 0;

@@ -1,10 +1,10 @@
 // One attack of one territory on a neighbour: the battle, the conquest, the players' statistics,
 // elimination, strongholds, continents gained and lost, missions and stalemate.
 #include "core/rules/attack.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 
-#include "core/child_view.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_changes.h"
@@ -69,13 +69,12 @@ void FailMission() {
     LoseCampaignIfInOne();
 }
 
-void ShowBoth(CChildView& view, const Sides& s) {
-    view.ShowBattleResult(s.from, s.attackerIsLocal);
-    view.ShowBattleResult(s.to, s.attackerIsLocal);
+void ShowBoth(const Sides& s) {
+    ShowBattleResult(s.from, s.attackerIsLocal);
+    ShowBattleResult(s.to, s.attackerIsLocal);
 }
 
-attack::BattleResult Fight(CChildView& view, const Sides& s, std::int32_t count) {
-    platform::Random& random = view.Platform().random;
+attack::BattleResult Fight(platform::Random& random, const Sides& s, std::int32_t count) {
     const std::int32_t defenders = g_territories[s.to].armies;
     const bool oneForOne = IsYes(g_isOneForOneRule);
     g_pendingSound = game_sound::kAttack;
@@ -84,19 +83,19 @@ attack::BattleResult Fight(CChildView& view, const Sides& s, std::int32_t count)
         g_turnsPlayed[std::clamp(g_currentPlayer, 0, kMaxPlayers)] >= rules::kExperienceFromTurn;
     attack::BattleResult result;
     if (withExperience) {
-        ShowBoth(view, s);
+        ShowBoth(s);
         result =
             attack::FightWithExperience(random, count, defenders, g_troopExperience[s.attacker],
                                         g_troopExperience[s.defender], oneForOne);
     } else if (oneForOne) {
         result = attack::FightOneForOne(count, defenders);
     } else {
-        ShowBoth(view, s);
+        ShowBoth(s);
         result = attack::FightDiceLike(random, count, defenders);
     }
     g_territories[s.from].armies -= result.attackerLoss;
     g_territories[s.to].armies -= result.defenderLoss;
-    if (oneForOne && !withExperience) ShowBoth(view, s);
+    if (oneForOne && !withExperience) ShowBoth(s);
     if (withExperience && !result.succeeded) {
         g_territories[s.from].armies = std::max(g_territories[s.from].armies, 1);
         g_territories[s.to].armies = std::max(g_territories[s.to].armies, 1);
@@ -140,13 +139,13 @@ void EliminateIfOut(const Sides& s) {
     if (g_missionKind > mission_kind::kConquerAll && IsLocalPlayer(s.defender)) FailMission();
 }
 
-void TakeStrongholdIfThere(CChildView& view, const Sides& s) {
+void TakeStrongholdIfThere(const Sides& s) {
     if (!g_areStrongholdsOn) return;
     const std::int32_t stronghold = g_players[s.defender][kStronghold];
     if (!IsTerritoryInPlay(stronghold) || g_territories[stronghold].owner != s.attacker) return;
     g_pendingSound = game_sound::kPlayerOut;
     g_players[s.defender][kStronghold] = 0;
-    view.QueueEventText("Stronghold lost !!");
+    QueueEventText("Stronghold lost !!");
     if (InCampaign() && g_campaignStep >= 2 && s.defender == g_campaignPlayer)
         g_isCampaignLost = true;
 }
@@ -169,7 +168,7 @@ void CheckMissionContinent(const Sides& s, std::int32_t c) {
     FailMission();
 }
 
-void UpdateAttackerContinents(CChildView& view, const Sides& s) {
+void UpdateAttackerContinents(const Sides& s) {
     PlayerRecord& record = g_players[s.attacker];
     record[player_field::kContinentBonus] = 0;
     // Only the human players have a mission order of their own.
@@ -181,12 +180,12 @@ void UpdateAttackerContinents(CChildView& view, const Sides& s) {
             continue;
         }
         if (record[c] != 1) {
-            view.SetBusy();
+            SetBusy();
             if (!s.attackerIsLocal) AppendEvent(event_type::kContinentGained).a = c;
             g_lastGainedContinent = c;
             g_retakenMissionContinent = 0;
             if (hasMissionOrder) CheckMissionContinent(s, c);
-            view.ClearBusy();
+            ClearBusy();
             if (!s.attackerIsLocal) AppendEvent(event_type::kContinentRepaint).a = c;
             ++record[kContinentsTaken];
             record[c] = 1;
@@ -282,8 +281,8 @@ bool HasGameEnded(const Sides& s) {
 
 }  // namespace attack
 
-void CChildView::ResolveAttack(std::int32_t from, std::int32_t count, std::int32_t to,
-                               char& cardFlag) {
+void rules::ResolveAttack(platform::Platform& platform, std::int32_t from, std::int32_t count,
+                          std::int32_t to, char& cardFlag) {
     if (!IsTerritoryInPlay(from) || !IsTerritoryInPlay(to)) return;
     Sides s{from, to, g_territories[from].owner, g_territories[to].owner, false};
     if (!IsPlayer(s.attacker) || !IsPlayer(s.defender)) return;
@@ -297,31 +296,31 @@ void CChildView::ResolveAttack(std::int32_t from, std::int32_t count, std::int32
     ++g_players[s.attacker][kAttacksMade];
     g_players[s.attacker][kArmiesCommitted] += std::max(count, 0);
     if (count < 1 || s.attacker == s.defender) {
-        ShowBoth(*this, s);
+        ShowBoth(s);
         return;
     }
 
-    const attack::BattleResult result = Fight(*this, s, count);
+    const attack::BattleResult result = Fight(platform.random, s, count);
     CountBattle(s, count, result);
     if (!result.succeeded) {
         g_pendingSound = game_sound::kFailedAttack;
-        ShowBoth(*this, s);
+        ShowBoth(s);
         rules::RecountArmies(s.attacker);
         rules::RecountArmies(s.defender);
         return;
     }
     Conquer(s);
     EliminateIfOut(s);
-    TakeStrongholdIfThere(*this, s);
-    ShowBoth(*this, s);
-    UpdateAttackerContinents(*this, s);
+    TakeStrongholdIfThere(s);
+    ShowBoth(s);
+    UpdateAttackerContinents(s);
     UpdateDefenderContinents(s);
     CheckStalemate(s);
     CheckLastStronghold();
     CheckCampaignCompletion(s);
     if (attack::HasGameEnded(s)) {
-        attack::EndGame(*this, s);
+        attack::EndGame(platform.clock, s);
         return;
     }
-    attack::AwardCard(*this, s, cardFlag);
+    attack::AwardCard(platform.random, s, cardFlag);
 }

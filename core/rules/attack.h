@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-class CChildView;
-
 namespace platform {
+class Clock;
 class Random;
-}
+struct Platform;
+}  // namespace platform
 
 namespace attack {
 
@@ -63,10 +63,18 @@ struct Sides {
     bool attackerIsLocal = false;
 };
 
-// The last steps of CChildView::ResolveAttack (core/attack_end.cpp): whether the attack ended
+// The last steps of rules::ResolveAttack: whether the attack ended
 // the game, the end with its message and score, and the card earned otherwise.
 bool HasGameEnded(const Sides& sides);
-void EndGame(CChildView& view, const Sides& sides);
-void AwardCard(CChildView& view, const Sides& sides, char& cardFlag);
+void EndGame(const platform::Clock& clock, const Sides& sides);
+void AwardCard(platform::Random& random, const Sides& sides, char& cardFlag);
 
 }  // namespace attack
+
+namespace rules {
+// One attack of `count` armies from `from` on `to` by the rules in force: the battle, a conquest,
+// continents gained or lost, strongholds, eliminations, the end of the game and the card earned
+// (once a turn: `cardFlag` is kNo until then).
+void ResolveAttack(platform::Platform& platform, std::int32_t from, std::int32_t count,
+                   std::int32_t to, char& cardFlag);
+}  // namespace rules

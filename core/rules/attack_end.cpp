@@ -2,10 +2,10 @@
 // the card a conquest earns once a turn.
 #include <algorithm>
 
-#include "core/child_view.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
@@ -35,10 +35,10 @@ attack::EndFacts FactsOf(const attack::Sides& s) {
 }
 
 // Every end text is played, even at the speeds that drop event texts.
-void QueueEndTexts(CChildView& view, const std::string& message) {
+void QueueEndTexts(const std::string& message) {
     const bool wasFast = g_isFastSpeed;
     g_isFastSpeed = false;
-    for (int i = 0; i < kEndTextRepeats; ++i) view.QueueEventText(message);
+    for (int i = 0; i < kEndTextRepeats; ++i) QueueEventText(message);
     g_isFastSpeed = wasFast;
 }
 
@@ -86,34 +86,40 @@ std::int32_t* DeckCountOf(attack::CardKind kind) {
 
 namespace attack {
 
-void EndGame(CChildView& view, const Sides& s) {
+void EndGame(const platform::Clock& clock, const Sides& s) {
     const std::string message = EndMessage(FactsOf(s));
     g_isGameOver = true;
     if (!s.attackerIsLocal) {
         g_statusText = message;
-        QueueEndTexts(view, message);
+        QueueEndTexts(message);
         AppendEvent(event_type::kGameEnd);
     } else {
-        view.SetBusy();
+        SetBusy();
         AppendMessage(message_type::kLocalGameEnd);
-        QueueEndTexts(view, message);
+        QueueEndTexts(message);
     }
     if (HasWinnerToRecord(s)) {
-        view.RecordScore(s.attacker, g_playerCount, g_isOneForOneRule,
-                         g_players[s.attacker][kLosses], g_playerNames[s.attacker]);
+        QueueRecord score;
+        score.type = event_type::kScore;
+        score.a = s.attacker;
+        score.b = g_playerCount;
+        score.c = g_isOneForOneRule;
+        score.d = g_players[s.attacker][kLosses];
+        score.text = g_playerNames[s.attacker];
+        events::Publish(score);
     }
-    g_gameEndTime = view.Platform().clock.Now();
+    g_gameEndTime = clock.Now();
 }
 
-void AwardCard(CChildView& view, const Sides& s, char& cardFlag) {
+void AwardCard(platform::Random& random, const Sides& s, char& cardFlag) {
     if (!IsNo(cardFlag)) return;
     cardFlag = kYes;
-    const CardKind kind = DrawCardKind(view.Platform().random, g_deckArtilleryCards,
-                                       g_deckInfantryCards, g_deckCavalryCards, g_deckWildCards);
+    const CardKind kind = DrawCardKind(random, g_deckArtilleryCards, g_deckInfantryCards,
+                                       g_deckCavalryCards, g_deckWildCards);
     if (kind != CardKind::None) {
         // A computer player's card is announced; a human's shows in the status line.
         if (s.attacker > g_humanPlayerCount)
-            view.QueueEventText(g_playerNames[s.attacker] + " has earned a Vorn card.");
+            QueueEventText(g_playerNames[s.attacker] + " has earned a Vorn card.");
         ++*HandCountOf(g_players[s.attacker], kind);
         --*DeckCountOf(kind);
         if (s.attacker <= g_humanPlayerCount && !g_isFastSpeed) g_statusText = EarnedCardText(kind);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/child_view.h"
 #include "core/model/session_state.h"
+#include "core/rules/board_reset.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
+#include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/window_services.h"
 
@@ -220,18 +222,18 @@ void HandPlayerOneToDemoPlayer(std::int32_t players) {
 
 }  // namespace
 
-void CChildView::ComputeStartArmies() {
+void rules::ComputeStartArmies() {
     g_startArmies = deal::StartArmies(g_territoryCount, g_playerCount);
 }
 
-void CChildView::DealTerritories() {
+void rules::DealTerritories(platform::Platform& platform) {
     g_areTerritoriesDealt = true;
     const bool isDemo = g_gameKind == game_kind::kDemo;
     if (isDemo && g_isDemoRunning) g_playerCount = kDemoPlayers;
     const std::int32_t players =
         std::clamp(g_playerCount, 1, isDemo ? kMaxPlayers - 1 : kMaxPlayers);
-    platform::Random& random = platform_.random;
-    random.Seed(static_cast<std::uint32_t>(platform_.clock.Now()));
+    platform::Random& random = platform.random;
+    random.Seed(static_cast<std::uint32_t>(platform.clock.Now()));
 
     const char* refusal = nullptr;
     if (g_hasNeutralArmy && !deal::CanDealWithNeutralArmy()) refusal = deal::kNoNeutralDealText;
@@ -244,15 +246,13 @@ void CChildView::DealTerritories() {
     }
     if (!passed) {
         g_areTerritoriesDealt = false;
-        ResetTerritories();
-        platform_.window.MessageBox(refusal != nullptr ? refusal : deal::kNoBalancedDealText,
-                                    deal::kRefusedCaption, platform::MessageButtons::Ok,
-                                    platform::MessageIcon::Exclamation);
+        rules::ResetTerritories();
+        events::Alert(refusal != nullptr ? refusal : deal::kNoBalancedDealText);
         return;
     }
     g_playerCount = players;
     ResetPlayerRecords();
-    ComputeStartArmies();
+    rules::ComputeStartArmies();
     SetUpDealtPlayers(players, dealt);
     if (isDemo) HandPlayerOneToDemoPlayer(players);
     for (int p = 1; p <= kMaxPlayers; ++p) g_missionOrders[p].fill(0);

@@ -10,14 +10,23 @@
 
 namespace platform {
 class Random;
-}
+struct Platform;
+}  // namespace platform
+
+namespace rules {
+// The start armies of the current game's players into g_startArmies.
+void ComputeStartArmies();
+// Deals the territories of the current map to the players, drawn from a random source seeded by
+// the clock, until a deal passes every balance test; a map that allows none is refused with a
+// message and its territories are reset.
+void DealTerritories(platform::Platform& platform);
+}  // namespace rules
 
 namespace deal {
 
 // A map on which this many attempts all fail is refused rather than dealt for ever.
 inline constexpr int kMaxAttempts = 20000;
 
-inline constexpr char kRefusedCaption[] = "Marovek";
 inline constexpr char kNoBalancedDealText[] =
     "The territories of this map cannot be dealt fairly to this many players. Please choose "
     "another map or another number of players.";

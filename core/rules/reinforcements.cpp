@@ -6,16 +6,17 @@
 #include <cstdio>
 #include <string>
 
-#include "core/child_view.h"
-#include "core/input/board_input.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/troop_experience.h"
+#include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "view/input/board_input.h"
 
 std::int32_t g_territoryArmiesToAdd = 0;
 std::int32_t g_continentArmiesToAdd = 0;
@@ -37,8 +38,11 @@ using namespace player_field;
 
 }  // namespace
 
+// A joined machine plays only its own seat; a host's or a hotseat's humans come first.
 bool IsLocalPlayer(std::int32_t player) {
-    return player >= 1 && (player <= g_humanPlayerCount || player == g_networkSeat);
+    if (player < 1) return false;
+    if (g_networkSeat >= 2) return player == g_networkSeat;
+    return player <= g_humanPlayerCount || player == g_networkSeat;
 }
 
 std::int32_t TerritoryReinforcements(std::int32_t territories, std::int32_t divisor) {
@@ -89,30 +93,27 @@ void OfferCards(std::int32_t player) {
 
 }  // namespace
 
-void CChildView::ComputeReinforcements() {
+bool rules::ComputeReinforcements() {
     g_isHumanTurnStarted = true;
     const std::int32_t player = std::clamp(g_currentPlayer, 0, kMaxPlayers);
     const bool isLocal = IsLocalPlayer(player);
-    PlayGameSound(game_sound::kNextPlayer);
+    events::PlaySound(game_sound::kNextPlayer);
     if (!g_isFastSpeed) QueueMessage((isLocal ? g_playerNames[player] : "") + " is next.");
     if (g_isTroopExperienceOn)
         rules::UpdateTroopExperience(player, rules::kExperienceFromTurn,
                                      rules::RecordedTerritories());
-    DrawPlayersPanel();
-    platform_.window.Invalidate();
-    if (!isLocal) return;
+    events::RedrawPlayersPanel();
+    if (!isLocal) return false;
 
     g_playersLeft = rules::PlayersLeft(rules::RecordedTerritories());
-    // Fills the border threat list of the player's continents (evaluation tables only).
-    ComputerReinforceContinentBorders();
     g_lossesShown = g_players[player][kLosses];
     g_playerRecordSnapshot = g_players;
     g_cardsLinePlayer = player;
     if (g_isFastestSpeed || g_areTerritoriesHidden) {
         if (g_areTerritoriesHidden) g_isHidingActive = true;
-        for (int t = 1; t <= std::clamp(g_territoryCount, 0, kMaxTerritories); ++t)
-            DrawTerritoryArmies(t, g_territories[t].armies, g_territories[t].owner, false);
-        platform_.window.Invalidate();
+        QueueRecord reveal;
+        reveal.type = event_type::kRevealBoard;
+        events::Publish(reveal);
     }
     ResetTurnFlags(player);
     OfferCards(player);
@@ -125,7 +126,7 @@ void CChildView::ComputeReinforcements() {
             g_canAttack = false;
             g_canCards = true;
             g_mustTurnInCards = kCardsDemanded;
-            return;
+            return true;
         }
         if (bonus >= 1) {
             g_isAddForContinents = true;
@@ -136,13 +137,14 @@ void CChildView::ComputeReinforcements() {
             g_canAttack = false;
             if (IsYes(g_canTurnInCards)) g_canCards = false;
             if (mustTurnIn) g_mustTurnInCards = kCardsDemanded;
-            return;
+            return true;
         }
     }
     g_isJustOpened = kNo;
-    UpdateActionFlags();
+    rules::UpdateActionFlags();
     AppendMessage(message_type::kTurnEnables).a = g_canAttackState == kCanAttack ? 1 : 0;
     if (!g_isHighScoreGame && g_gameKind != game_kind::kNetworkJoined)
         g_canSave = g_canSaveAs = true;
     if (!g_isFastSpeed) QueueMessage("press Attack/Add etc.");
+    return true;
 }

@@ -13,3 +13,10 @@ std::int32_t TerritoryReinforcements(std::int32_t territories, std::int32_t divi
 // set to turn in.
 std::int32_t CardsHeld(std::int32_t player);
 bool HoldsCardSet(std::int32_t player);
+
+namespace rules {
+// The start of the current player's turn: the announcement and Troop Experience everywhere, and
+// for a player of this machine the reinforcement phases, the card demand and the command enables.
+// Answers whether the player plays at this machine.
+bool ComputeReinforcements();
+}  // namespace rules

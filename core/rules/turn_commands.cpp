@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "core/child_view.h"
-#include "core/input/board_input.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_changes.h"
 #include "core/rules/reinforcements.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "view/input/board_input.h"
 
 char g_canAttackState = kMustPass;
 
@@ -64,13 +64,13 @@ ActionState ProbeActions(std::int32_t player) {
 
 }  // namespace turn_commands
 
-void CChildView::UpdateActionFlags() {
+void rules::UpdateActionFlags() {
     const turn_commands::ActionState state = turn_commands::ProbeActions(g_currentPlayer);
     g_canAttackState = state.attack;
     g_canMoveState = state.move;
 }
 
-void CChildView::IsNextToStronghold(std::int32_t territory, bool* refused) {
+void rules::IsNextToStronghold(std::int32_t territory, bool* refused) {
     *refused = false;
     // A stronghold may stand next to another only when every territory of the player does.
     bool hasFreeTerritory = false;
@@ -80,14 +80,14 @@ void CChildView::IsNextToStronghold(std::int32_t territory, bool* refused) {
         *refused = true;
 }
 
-void CChildView::OnAttack() {
+void rules::OnAttack() {
     g_isAttackFrom = true;
     g_canAttack = g_canAdd = g_canMove = g_canCards = g_canSave = g_canSaveAs = false;
     g_canCancel = true;
     QueueMessage("Attack from ?");
 }
 
-void CChildView::OnMoveArmies() {
+void rules::OnMoveArmies() {
     g_isMoveFrom = true;
     g_isAttackFrom = g_isAttackTo = false;
     g_canAttack = g_canMove = false;
@@ -95,7 +95,7 @@ void CChildView::OnMoveArmies() {
     QueueMessage("Move from ? ");
 }
 
-void CChildView::OnAdd() {
+void rules::OnAdd() {
     if (g_isInitialPlacement || g_isAddForContinents || g_isAddForCards) return;
     g_isAddForTerritories = true;
     g_canAttack = g_canCards = g_canSave = g_canSaveAs = false;
@@ -103,7 +103,7 @@ void CChildView::OnAdd() {
     QueueMessage(board_input::AddArmiesText(g_territoryArmiesToAdd, "territories"));
 }
 
-void CChildView::OnCancel() {
+void rules::OnCancel() {
     if (g_isAttackFrom || g_isAttackTo) {
         g_canAttack = true;
         if (g_hasAttackedThisTurn) {

@@ -16,3 +16,15 @@ struct ActionState {
 ActionState ProbeActions(std::int32_t player);
 
 }  // namespace turn_commands
+
+namespace rules {
+// The current player's attack and move possibilities into g_canAttackState and g_canMoveState.
+void UpdateActionFlags();
+// `refused` when a stronghold may not stand on `territory` because it neighbours another.
+void IsNextToStronghold(std::int32_t territory, bool* refused);
+// The turn commands: each opens its input phase (or Cancel closes it) and sets the enables.
+void OnAttack();
+void OnMoveArmies();
+void OnAdd();
+void OnCancel();
+}  // namespace rules

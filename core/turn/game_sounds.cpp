@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
 #include "core/turn/turn_state.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
 #include "platform/window_services.h"
+#include "view/child_view.h"
 
 namespace {
 
@@ -52,14 +52,6 @@ void CChildView::PlayGameSound(std::uint32_t sound) {
                          entry->loops);
 }
 
-void CChildView::SetBusy() {
-    g_isHighlightOn = true;
-}
-
-void CChildView::ClearBusy() {
-    g_isHighlightOn = false;
-}
-
 // The system's last error is errno here.
 void CChildView::ReportLastError(const std::string& text) {
     const int code = errno;
@@ -67,10 +59,4 @@ void CChildView::ReportLastError(const std::string& text) {
     std::snprintf(line, sizeof line, " %s Error number %d ", text.c_str(), code);
     platform_.window.MessageBox(line, "Marovek", platform::MessageButtons::Ok,
                                 platform::MessageIcon::None);
-}
-
-void CChildView::GetComputerPlayerName(std::string* name) {
-    name->clear();
-    if (IsPlayer(g_aiActingPlayer))
-        *name = g_playerNames[static_cast<std::size_t>(g_aiActingPlayer)];
 }

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/child_view.h"
 #include "core/model/options.h"
+#include "core/model/session_state.h"
+#include "core/rules/deal.h"
+#include "core/rules/turn_order.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 
 namespace {
@@ -76,7 +79,7 @@ bool IsMessagePending(std::int32_t type) {
     return false;
 }
 
-void CChildView::QueueTerritoryUpdate(std::int32_t territory) {
+void QueueTerritoryUpdate(std::int32_t territory) {
     if (!IsTerritorySlot(territory)) return;
     g_territoryHighlight[static_cast<std::size_t>(territory)] = YesNo(g_isHighlightOn);
     QueueRecord& record = AppendEvent(event_type::kTerritory);
@@ -88,7 +91,7 @@ void CChildView::QueueTerritoryUpdate(std::int32_t territory) {
     g_pendingSound = game_sound::kSilence;
 }
 
-void CChildView::ShowBattleResult(std::int32_t territory, bool drawNow) {
+void ShowBattleResult(std::int32_t territory, bool drawNow) {
     if (!IsTerritorySlot(territory)) return;
     if (!drawNow) {
         QueueTerritoryUpdate(territory);
@@ -97,21 +100,34 @@ void CChildView::ShowBattleResult(std::int32_t territory, bool drawNow) {
     const auto t = static_cast<std::size_t>(territory);
     g_territoryHighlight[t] = YesNo(g_isHighlightOn);
     g_displayedTerritories[t] = g_territories[t];
-    DrawTerritoryArmies(territory, g_territories[t].armies, g_territories[t].owner,
-                        g_isHighlightOn);
-    if (g_pendingSound == game_sound::kPlayerOut) PlayGameSound(game_sound::kPlayerOut);
+    QueueRecord shown;
+    shown.type = event_type::kBattleResult;
+    shown.a = territory;
+    events::Publish(shown);
+    if (g_pendingSound == game_sound::kPlayerOut) events::PlaySound(game_sound::kPlayerOut);
     g_pendingSound = game_sound::kSilence;
 }
 
+void MarkTerritoryAndSync(std::int32_t territory) {
+    if (territory < 1 || territory > kMaxTerritories) return;
+    const auto t = static_cast<std::size_t>(territory);
+    g_territoryHighlight[t] = YesNo(g_isHighlightOn);
+    g_displayedTerritories[t] = g_territories[t];
+    QueueRecord marked;
+    marked.type = event_type::kTerritoryMarked;
+    marked.a = territory;
+    events::Publish(marked);
+}
+
 // At Fast and faster the computer's announcements would only flicker past: they are dropped.
-void CChildView::QueueEventText(std::string text) {
+void QueueEventText(std::string text) {
     if (g_isFastSpeed || g_eventCount >= kEventTextLimit) return;
     QueueRecord& record = AppendEvent(event_type::kText);
     record.a = TextLength(text);
     record.text = std::move(text);
 }
 
-void CChildView::QueueMessage(std::string text) {
+void QueueMessage(std::string text) {
     if (g_messageCount >= kMessageTextLimit) return;
     QueueRecord& record = AppendMessage(message_type::kText);
     record.a = TextLength(text);
@@ -120,11 +136,11 @@ void CChildView::QueueMessage(std::string text) {
     g_pendingSound = game_sound::kSilence;
 }
 
-void CChildView::QueueNextPlayerEvent() {
+void QueueNextPlayerEvent() {
     AppendEvent(event_type::kNextPlayer).a = g_currentPlayer;
 }
 
-void CChildView::QueueComputerPlacementEvents() {
+void QueueComputerPlacementEvents() {
     const std::int32_t player = g_currentPlayer;
     AppendEvent(event_type::kComputerPlacement).a = player;
     AppendEvent(event_type::kPlacementStep).a = player;
@@ -132,16 +148,16 @@ void CChildView::QueueComputerPlacementEvents() {
     AppendEvent(event_type::kPlayerRepaint).a = player;
 }
 
-void CChildView::QueuePauseEvent() {
+void QueuePauseEvent() {
     AppendEvent(event_type::kPause);
 }
 
-void CChildView::QueuePauseMessage() {
+void QueuePauseMessage() {
     AppendMessage(message_type::kPause);
 }
 
-void CChildView::AnnounceInitialPlacement() {
-    ComputeStartArmies();
+void AnnounceInitialPlacement() {
+    rules::ComputeStartArmies();
     char text[96];
     std::snprintf(text, sizeof text, ", initial placement of %d armies.",
                   static_cast<int>(g_startArmies));
@@ -150,14 +166,34 @@ void CChildView::AnnounceInitialPlacement() {
     QueuePauseEvent();
 }
 
-void QueueContinentBlink(CChildView& view, std::int32_t continent, std::int32_t mark) {
-    view.QueuePauseMessage();
+void QueueContinentBlink(std::int32_t continent, std::int32_t mark) {
+    QueuePauseMessage();
     QueueRecord& highlight = AppendMessage(message_type::kContinentHighlight);
     highlight.a = continent;
     highlight.b = mark;
-    view.QueuePauseMessage();
-    view.QueuePauseMessage();
+    QueuePauseMessage();
+    QueuePauseMessage();
     QueueRecord& repaint = AppendMessage(message_type::kContinentRepaint);
     repaint.a = continent;
     repaint.b = mark;
+}
+
+// At most one round: a game without a human neither loops nor places a player twice.
+void QueueComputerPlacements() {
+    for (int i = 0; i < g_playerCount && g_currentPlayer > g_humanPlayerCount; ++i) {
+        QueueNextPlayerEvent();
+        AnnounceInitialPlacement();
+        QueueComputerPlacementEvents();
+        ++g_roundCounter;
+        rules::SetCurrentPlayer(rules::NextInTurn(g_currentPlayer));
+    }
+}
+
+void QueuePlacementPrompt() {
+    QueueNextPlayerEvent();
+    AnnounceInitialPlacement();
+    g_initialArmiesLeft = g_startArmies;
+    char text[96];
+    std::snprintf(text, sizeof text, kPlacementPrompt, static_cast<int>(g_startArmies));
+    QueueMessage(text);
 }

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-class CChildView;
-
 // One record of either queue; a type uses only some of the values and leaves the rest as they
 // were, and only text records overwrite the text.
 struct QueueRecord {
@@ -35,6 +33,17 @@ inline constexpr std::int32_t kGameEnd = 9;
 inline constexpr std::int32_t kPlayerRepaint = 10;  // a player
 inline constexpr std::int32_t kPlacementStep = 11;  // a player
 inline constexpr std::int32_t kPause = 12;
+// Published at once, never queued (core/turn/events.h).
+inline constexpr std::int32_t kSound = 20;         // a sound
+inline constexpr std::int32_t kStatus = 21;        // a 1 remembered, 0 passing; text
+inline constexpr std::int32_t kPlayersPanel = 22;  // the players panel drawn again
+inline constexpr std::int32_t kAlert = 23;         // text
+// a territory shown as the displayed board holds it; marked: the selection of a turn
+inline constexpr std::int32_t kBattleResult = 24;
+inline constexpr std::int32_t kTerritoryMarked = 25;
+inline constexpr std::int32_t kBoard = 26;        // the displayed board, each in its highlight
+inline constexpr std::int32_t kRevealBoard = 27;  // every territory from the tables, a highlight
+inline constexpr std::int32_t kScore = 28;  // a winner, b players, c rule byte, d losses, text
 }  // namespace event_type
 
 // Record types of the message queue.
@@ -88,7 +97,36 @@ bool IsMessagePending(std::int32_t type);
 // Both queues back to their start storage of empty records, counts and read indices 0.
 void ResetQueues();
 
+// A territory's change queued with its armies, owner, the highlight in force and the pending
+// sound; shown at once instead (`drawNow`) when this machine's own player fought.
+void QueueTerritoryUpdate(std::int32_t territory);
+void ShowBattleResult(std::int32_t territory, bool drawNow);
+// Shows the territory as the tables hold it in the highlight in force; a network game tells the
+// other machines when it is this machine's turn.
+void MarkTerritoryAndSync(std::int32_t territory);
+// A status line text played from the event queue; dropped at the fast speeds.
+void QueueEventText(std::string text);
+// A status line text of the message queue, with the pending sound.
+void QueueMessage(std::string text);
+void QueueNextPlayerEvent();
+// A computer player's initial placement: the placement itself, its display and pauses.
+void QueueComputerPlacementEvents();
+void QueuePauseEvent();
+void QueuePauseMessage();
+// The current player's start armies worked out and announced.
+void AnnounceInitialPlacement();
+// Queues the initial placement of every computer player from the current one on, until the
+// current player is a human.
+void QueueComputerPlacements();
+// The demo's banner, shown at each hand-over of a demo.
+inline constexpr char kDemoText[] = "TO STOP THE DEMO, click anywhere on the game window.";
+// The initial placement prompt of the current player: its announcement and the message.
+inline constexpr char kStrongholdPrompt[] = "Choose your stronghold";
+inline constexpr char kPlacementPrompt[] =
+    "Select a territory for initial army placement, available: %d";
+void QueuePlacementPrompt();
+
 // The mark a mission's continent blinks with when the mission is previewed.
 inline constexpr std::int32_t kMissionPreviewMark = 100;
 // A continent blinks: highlighted with `mark`, then repainted, with the view's pauses between.
-void QueueContinentBlink(CChildView& view, std::int32_t continent, std::int32_t mark);
+void QueueContinentBlink(std::int32_t continent, std::int32_t mark);

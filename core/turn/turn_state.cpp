@@ -84,3 +84,17 @@ void ResetTurnState() {
     g_hostIpText.clear();
     g_hostIpAtStart.clear();
 }
+
+void SetBusy() {
+    g_isHighlightOn = true;
+}
+
+void ClearBusy() {
+    g_isHighlightOn = false;
+}
+
+void GetComputerPlayerName(std::string* name) {
+    name->clear();
+    if (IsPlayer(g_aiActingPlayer))
+        *name = g_playerNames[static_cast<std::size_t>(g_aiActingPlayer)];
+}

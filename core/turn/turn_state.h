@@ -68,6 +68,11 @@ extern std::string g_statusText;
 // Drawing and sound.
 extern bool g_isHighlightOn;
 extern std::int32_t g_pendingSound;  // attached to the next queued territory or text record
+// The highlight of the territories drawn next, on while a change is shown.
+void SetBusy();
+void ClearBusy();
+// The name of the computer player acting now, empty when none is.
+void GetComputerPlayerName(std::string* name);
 // The game's sounds by number (core/turn/game_sounds.cpp holds their files); the numbers travel
 // in the queues' records and in network messages.
 namespace game_sound {

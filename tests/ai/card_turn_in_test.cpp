@@ -1,4 +1,5 @@
 // The computer's card turn-in: forced turn-ins and estimates by hand, never more than the hand.
+#include "ai/computer_player.h"
 #include "ai_fixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(CardTurnIn, DecisionByHand) {
     };
     for (const Case& c : cases) {
         Give(c.hand, c.bonus);
-        View().ComputerDecideCardTurnIn();
+        ai::ComputerDecideCardTurnIn();
         const Hand left = HandOf();
         const int turnedIn =
             (c.hand.a + c.hand.i + c.hand.c + c.hand.w) - (left.a + left.i + left.c + left.w);
@@ -65,8 +66,8 @@ TEST_F(CardTurnIn, DecisionByHand) {
 
 TEST_F(CardTurnIn, LaterTurnInOfAnEstimateRemovesTheCards) {
     Give({0, 0, 1, 1});
-    View().ComputerDecideCardTurnIn();
-    View().TurnInCards();
+    ai::ComputerDecideCardTurnIn();
+    ai::TurnInCards();
     EXPECT_EQ(g_turnInArmies, 5);
     EXPECT_EQ(ai::CardsOf(1), 0);
     EXPECT_EQ(g_deckCavalryCards + g_deckWildCards, 2);
@@ -77,7 +78,7 @@ TEST_F(CardTurnIn, NeverTurnsInMoreThanTheHandHolds) {
     g_aiArtilleryCards = 3;  // a stale selection from another player's estimate
     g_aiInfantryCards = g_aiCavalryCards = 0;
     g_aiWildCards = 2;
-    View().TurnInCards();
+    ai::TurnInCards();
     EXPECT_EQ(ai::CardsOf(1), 1) << "the single card stays: nothing to count with it";
     EXPECT_EQ(g_deckArtilleryCards + g_deckWildCards, 0);
     EXPECT_EQ(g_turnInArmies, 0);

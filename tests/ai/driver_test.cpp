@@ -1,5 +1,6 @@
 // The turn driver: the plan choice and its filters, the hand-over between computer players, and
 // one turn played through the clock.
+#include "ai/computer_player.h"
 #include "ai/planning.h"
 #include "ai_fixture.h"
 #include "core/model/options.h"
@@ -43,13 +44,13 @@ TEST_F(Driver, NeutralArmyNeverTakesATurn) {
     g_isFastSpeed = true;
     SetBoard({{1, 3}, {1, 3}, {2, 3}, {2, 3}, {3, 2}, {3, 1}});
     rules::SetCurrentPlayer(2);
-    View().RunComputerTurns();
+    ai::RunComputerTurns(View().Platform());
     EXPECT_EQ(g_currentPlayer, 1) << "after player 2 comes player 1";
     EXPECT_EQ(g_messageCount, 1);
     EXPECT_EQ(g_messageQueue[1].type, message_type::kComputerTurns);
     SetBoard({{2, 3}, {2, 3}, {2, 3}, {2, 3}, {3, 2}, {3, 1}});
     rules::SetCurrentPlayer(2);
-    View().RunComputerTurns();
+    ai::RunComputerTurns(View().Platform());
     EXPECT_EQ(g_currentPlayer, 2) << "with player 1 out, player 2 plays again";
 }
 
@@ -61,7 +62,7 @@ TEST_F(Driver, ConsecutiveComputerTurnsStopAtALivingHuman) {
     g_isFastSpeed = true;
     SetBoard({{1, 3}, {1, 3}, {2, 3}, {2, 3}, {3, 2}, {3, 1}});
     rules::SetCurrentPlayer(2);
-    View().RunComputerTurns();
+    ai::RunComputerTurns(View().Platform());
     EXPECT_EQ(g_currentPlayer, 1);
     EXPECT_EQ(g_turnsPlayed[2], 1);
     EXPECT_EQ(g_turnsPlayed[3], 1);
@@ -73,7 +74,7 @@ TEST_F(Driver, DemoEndsWhenATerritoryHoldsMoreThanSevenHundred) {
     g_gameKind = 5;
     SetBoard({{1, 3}, {1, 701}, {2, 3}, {2, 3}, {3, 2}, {3, 1}});
     rules::SetCurrentPlayer(2);
-    View().PlayComputerTurn();
+    ai::PlayComputerTurn(View().Platform());
     EXPECT_TRUE(g_isGameOver);
     EXPECT_EQ(g_eventQueue[g_eventCount].type, event_type::kGameEnd);
 }

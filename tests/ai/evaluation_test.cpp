@@ -1,6 +1,7 @@
 // The evaluations on small boards: score table sorts, strengths and the leader, continent
 // rankings, gates and entries, the armies moved after a conquest, the weighed armies read, and
 // that no evaluation leaves the board or the current player changed.
+#include "ai/computer_player.h"
 #include "ai_fixture.h"
 #include "core/rules/turn_order.h"
 
@@ -124,14 +125,14 @@ TEST_F(Evaluation, EvaluationsRestoreTheCurrentPlayerAndEveryArmy) {
     g_troopExperience.fill(60);
     const auto before = g_territories;
     ai::RatePlayerStrengths(ai::strength::kWithContinents);
-    View().ComputerReinforceContinentBorders();
+    ai::ComputerReinforceContinentBorders();
     ai::RankContinentsForAllPlayers();
     ai::PlanBestAttack(ai_plan::kCompleteContinentByRoute);
     ai::RankEnemyContinentBorders();
     ai::PlanBestAttack(ai_plan::kRouteIntoRivalContinent);
     ai::PickWeakestOpponent();
     ai::PickWeakestNeighbourOpponent();
-    View().ComputerChooseStrategy();
+    ai::ComputerChooseStrategy();
     ai::ListAttackCandidates(ai::candidate_search::kIntoTopContinent);
     { ai::WeighedArmies weighed(true); }
     EXPECT_EQ(g_currentPlayer, 1);

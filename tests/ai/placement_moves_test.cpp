@@ -1,5 +1,6 @@
 // Computer placement and moves on small boards: texts, pools, own territories only, moves after
 // a conquest and between own neighbours, and the initial placement.
+#include "ai/computer_player.h"
 #include "ai/initial_placement.h"
 #include "ai_fixture.h"
 
@@ -17,13 +18,13 @@ class PlacementMoves : public AiFixture {
 
 TEST_F(PlacementMoves, PlacementAnnouncesAndAddsOnlyToOwnTerritories) {
     SetBoard({{1, 3}, {1, 3}, {1, 3}, {2, 8}, {2, 2}, {3, 1}});
-    View().ComputerPlaceArmiesOn(2, 1);
+    ai::ComputerPlaceArmiesOn(2, 1);
     EXPECT_EQ(ai::Armies(2), 4);
     EXPECT_EQ(EventTexts(), (std::vector<std::string>{"P1 places 1 army."}));
-    View().ComputerPlaceArmiesOn(4, 5);
+    ai::ComputerPlaceArmiesOn(4, 5);
     EXPECT_EQ(ai::Armies(4), 8) << "another player's territory never gets them";
     EXPECT_EQ(ai::TotalArmies(1), 9 + 1 + 5) << "they land on an own front territory";
-    View().ComputerPlaceArmiesOn(1, 0);
+    ai::ComputerPlaceArmiesOn(1, 0);
     EXPECT_EQ(ai::TotalArmies(1), 15);
 }
 
@@ -32,15 +33,15 @@ TEST_F(PlacementMoves, PoolPlacementAndTheStepWithoutNeed) {
     g_aiPlayerEstimates[1][2] = 3;
     g_aiTargetTerritory = 3;
     g_aiArmiesToPlace = 6;
-    View().ComputerPlaceFromPool(4);
+    ai::ComputerPlaceFromPool(4);
     EXPECT_EQ(g_aiArmiesToPlace, 2);
     EXPECT_EQ(ai::Armies(3), 7);
     EXPECT_FALSE(g_aiPlacementDone);
     g_aiThreatList[1] = {3, 5};
     g_aiThreatMargin = 5;  // no need at all
-    View().ComputerPlacementStep();
+    ai::ComputerPlacementStep();
     EXPECT_EQ(g_aiArmiesToPlace, 2) << "a need of 0 or less creates no armies";
-    View().ComputerPlaceFromPool(4);
+    ai::ComputerPlaceFromPool(4);
     EXPECT_EQ(g_aiArmiesToPlace, 0);
     EXPECT_EQ(ai::Armies(3), 7 + 2 + 3) << "the rest of the pool, then the territory quota";
     EXPECT_TRUE(g_aiPlacementDone);
@@ -51,11 +52,11 @@ TEST_F(PlacementMoves, AnAttackingTurnForgoesTheTerritoryQuota) {
     SetBoard({{1, 3}, {1, 3}, {1, 3}, {2, 1}, {2, 2}, {3, 1}});
     g_aiPlayerEstimates[1][2] = 3;
     g_aiTerritoryRanking[1] = {4, 5};
-    View().ComputerAttackTarget(1);
+    ai::ComputerAttackTarget(View().Platform(), 1);
     ASSERT_EQ(ai::Owner(4), 1);
     EXPECT_EQ(ai::TotalArmies(1), 9 - 1) << "only the defender's army is lost, nothing added";
     g_aiTargetTerritory = 4;
-    View().ComputerPlaceTerritoryArmies();
+    ai::ComputerPlaceTerritoryArmies();
     EXPECT_EQ(ai::TotalArmies(1), 8);
     EXPECT_TRUE(g_aiPlacementDone);
     for (const std::string& text : EventTexts())
@@ -85,7 +86,7 @@ TEST_F(PlacementMoves, EndOfTurnPlacementAfterTheBestAttackIsMadeOrRefused) {
         g_aiPlayerEstimates[1][2] = 3;
         ai::ListAttackCandidates(ai::candidate_search::kPickOffLeader);
         ASSERT_GT(g_aiBestOddsRatio, 1.5) << c.front;
-        View().ComputerChoosePlacement();
+        ai::ComputerChoosePlacement(View().Platform());
         EXPECT_EQ(g_hasAttackedThisTurn, c.attacks) << c.front;
         EXPECT_EQ(ai::Owner(4), c.attacks ? 1 : 2) << c.front;
         EXPECT_EQ(ai::TotalArmies(1), c.total) << c.front;
@@ -100,14 +101,14 @@ TEST_F(PlacementMoves, EndOfTurnPlacementAfterTheBestAttackIsMadeOrRefused) {
 TEST_F(PlacementMoves, MovesIntoConqueredTerritories) {
     g_playersLeft = 3;
     SetBoard({{1, 1}, {1, 1}, {1, 200}, {1, 1}, {2, 2}, {3, 1}});
-    View().ComputerMoveIntoConquered(3, 4, ai::conquest_move::kBestAttack);
+    ai::ComputerMoveIntoConquered(3, 4, ai::conquest_move::kBestAttack);
     EXPECT_EQ(ai::Armies(4), 76);
     // A conquest from 3 armies left 2 behind: 1 more could move, too few.
     SetBoard({{1, 1}, {1, 1}, {1, 2}, {1, 1}, {2, 9}, {3, 1}});
-    View().ComputerMoveIntoConquered(3, 4, ai::conquest_move::kBestAttack);
+    ai::ComputerMoveIntoConquered(3, 4, ai::conquest_move::kBestAttack);
     EXPECT_EQ(ai::Armies(4), 1);
     SetBoard({{1, 1}, {1, 1}, {1, 9}, {1, 1}, {2, 9}, {3, 1}});
-    View().ComputerMoveIntoConquered(3, 4, ai::conquest_move::kBestAttack);
+    ai::ComputerMoveIntoConquered(3, 4, ai::conquest_move::kBestAttack);
     EXPECT_EQ(ai::Armies(4), 9) << "no enemy behind, the front moves on";
 }
 
@@ -115,18 +116,18 @@ TEST_F(PlacementMoves, MoveArmiesKeepsToTheBudgetAndToOwnNeighbours) {
     SetBoard({{1, 12}, {1, 2}, {1, 3}, {2, 8}, {2, 2}, {3, 1}});
     g_aiTargetTerritory = 2;
     std::int32_t count = 9, budget = 7;
-    View().ComputerMoveArmies(count, budget, 1);
+    ai::ComputerMoveArmies(count, budget, 1);
     EXPECT_EQ(count, 7);
     EXPECT_EQ(budget, 0);
     EXPECT_EQ(ai::Armies(2), 9);
     g_aiTargetTerritory = 3;
     count = 3;
     budget = 7;
-    View().ComputerMoveArmies(count, budget, 1);
+    ai::ComputerMoveArmies(count, budget, 1);
     EXPECT_EQ(ai::Armies(3), 3) << "1 and 3 are not neighbours";
     g_aiTargetTerritory = 1;
     count = 3;
-    View().ComputerMoveArmies(count, budget, 1);
+    ai::ComputerMoveArmies(count, budget, 1);
     EXPECT_EQ(ai::Armies(1), 5) << "never a territory to itself";
 }
 
@@ -140,7 +141,7 @@ TEST_F(PlacementMoves, BalancingLeavesAtLeastThreeBehind) {
     g_aiThreatList[2] = {2, 4};
     g_borderTerritoryTotal = 6;
     std::int32_t budget = 7;
-    View().ComputerMoveStep(budget);
+    ai::ComputerMoveStep(budget);
     for (int t : {2, 3}) EXPECT_GE(ai::Armies(t), 3) << t;
     EXPECT_EQ(ai::TotalArmies(1), 11);
 }
@@ -149,7 +150,7 @@ TEST_F(PlacementMoves, InitialPlacementSpendsTheWholePoolOnOwnTerritories) {
     g_playerCount = 3;
     SetBoard({{1, 1}, {2, 1}, {1, 1}, {3, 1}, {2, 1}, {3, 1}});
     g_areStrongholdsOn = true;
-    View().ComputerPlaceArmies();
+    ai::ComputerPlaceArmies();
     const std::int32_t stronghold = g_players[1][player_field::kStronghold];
     EXPECT_EQ(ai::Owner(stronghold), 1);
     EXPECT_GE(ai::Armies(stronghold), 15);

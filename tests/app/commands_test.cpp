@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/commands/command_ids.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -18,6 +17,7 @@
 #include "core/turn/turn_state.h"
 #include "platform/headless/test_platform.h"
 #include "shell/menu.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "app/child_view_widget.h"
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
@@ -19,6 +18,7 @@
 #include "shell/frame_layout.h"
 #include "shell/menu.h"
 #include "test_support.h"
+#include "view/child_view.h"
 
 namespace {
 

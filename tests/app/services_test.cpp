@@ -10,11 +10,11 @@
 #include <QUrlQuery>
 
 #include "app/pictures.h"
-#include "core/commands/mail_dlg.h"
 #include "platform/qt/qt_images.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_window_services.h"
 #include "test_support.h"
+#include "view/commands/mail_dlg.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cards/card_windows.h"
 #include "core/cards/cards.h"
-#include "core/child_view.h"
 #include "core/model/session_state.h"
 #include "platform/headless/test_platform.h"
+#include "view/cards/card_windows.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cards_fixture.h"
-#include "core/cards/card_windows.h"
 #include "core/cards/cards.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
@@ -15,6 +14,7 @@
 #include "platform/raster/bmp.h"
 #include "platform/resources.h"
 #include "shell/settings.h"
+#include "view/cards/card_windows.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "cards_fixture.h"
-#include "core/cards/card_windows.h"
 #include "core/cards/cards.h"
 #include "core/commands/command_ids.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "view/cards/card_windows.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ TEST_F(CardsCommandTest, AComputerTurnInIsQueuedAsTheCountsTheNoticeShows) {
         g_aiWildCards = c.selected[3];
         g_cardSetArmies = c.setArmies;
         g_turnInArmies = c.setArmies;
-        view_->QueueCardsEvent();
+        QueueCardsEvent();
         EXPECT_EQ(g_cardTurnInMarker, 177);
         ASSERT_EQ(g_eventCount, 5);
         const QueueRecord& r = g_eventQueue[1];

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 #include "platform/headless/test_platform.h"
+#include "view/child_view.h"
 
 namespace cards_test {
 

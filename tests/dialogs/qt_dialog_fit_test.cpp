@@ -12,9 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/cards/card_windows.h"
-#include "core/input/board_input_fame.h"
-#include "core/input/continents_overlay.h"
 #include "core/rules/army_count.h"
 #include "core/rules/attack_help.h"
 #include "platform/headless/recording_services.h"
@@ -23,6 +20,9 @@
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_info.h"
 #include "shell/about_dlg.h"
+#include "view/cards/card_windows.h"
+#include "view/input/board_input_fame.h"
+#include "view/input/continents_overlay.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "maps/map_content.h"
@@ -22,6 +21,7 @@
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
 #include "tools/mapgen/board_rules.h"
+#include "view/child_view.h"
 
 namespace map_files_test {
 

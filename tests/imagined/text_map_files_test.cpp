@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/map_loader.h"
@@ -26,6 +25,7 @@
 #include "platform/raster/bmp.h"
 #include "tests/imagined/new_user_fixture.h"
 #include "tools/mapgen/board_rules.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // tables untouched meanwhile, the board put back after, and the windows' legends and marks.
 #include <functional>
 
-#include "core/input/continents_overlay.h"
 #include "core/model/board_picture.h"
 #include "core/model/options.h"
 #include "platform/raster/text.h"
 #include "render/board_rules.h"
 #include "tests/input/input_fixture.h"
+#include "view/input/continents_overlay.h"
 
 namespace input_test {
 namespace {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/input/board_input.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -20,6 +19,7 @@
 #include "shell/settings.h"
 #include "tests/rules/rules_fixture.h"
 #include "tests/turn/turn_fixture.h"
+#include "view/input/board_input.h"
 
 namespace input_test {
 

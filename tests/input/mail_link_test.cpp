@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/commands/mail_dlg.h"
+#include "view/commands/mail_dlg.h"
 
 namespace {
 

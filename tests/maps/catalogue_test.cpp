@@ -74,12 +74,11 @@ TEST(Catalogue, LookupsFindEachMapByFlagMenuIdAndCode) {
     for (const BuiltinMap& map : BuiltinMaps()) {
         EXPECT_EQ(BuiltinMapByFlag(map.flag), &map);
         EXPECT_EQ(BuiltinMapByCode(map.code), &map);
-        // Each row names its own set-up member, and a Map menu entry its own handler.
+        // Each row names its own set-up, and a Map menu entry its own text.
         EXPECT_EQ(BuiltinMapBySetup(map.setup), &map) << map.name;
-        EXPECT_EQ(map.menuId != 0, map.command != nullptr) << map.name;
+        EXPECT_EQ(map.menuId != 0, !map.menuText.empty()) << map.name;
         if (map.menuId != 0) {
             EXPECT_EQ(BuiltinMapByMenuId(map.menuId), &map);
-            EXPECT_EQ(BuiltinMapByCommand(map.command), &map) << map.name;
         }
     }
     // Several flags left set never tie: each map has a precedence of its own.

@@ -9,10 +9,10 @@
 #include "core/model/map_text.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
+#include "core/rules/board_reset.h"
 #include "maps/map_content.h"
 #include "maps/map_setup.h"
 #include "maps/map_texts.h"
-#include "maps/reset_game.h"
 #include "maps/validate_map.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST(Setup, ResetTerritoriesColoursContinentsByTheirCount) {
             g_continents[k][kContinentMemberCount] = 2;
         }
         g_territories[g_territoryCount] = TerritoryState{4, 9};
-        maps::ResetTerritories();
+        rules::ResetTerritories();
         for (int k = 1; k <= c.continents; ++k) {
             const int want = c.colours[static_cast<std::size_t>(k - 1)];
             EXPECT_EQ(g_territories[2 * k - 1].owner, want) << c.continents << "/" << k;
@@ -173,7 +173,7 @@ TEST(Setup, ResetGameSuggestsAPlayerCountFromTheTerritories) {
         maps::ClearMapTables();
         g_territoryCount = territories;
         g_continentCount = 0;
-        maps::ResetGame();
+        rules::ResetGame();
         EXPECT_EQ(g_suggestedPlayerCount, players) << territories;
     }
 }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "maps/map_texts.h"
 #include "platform/headless/test_platform.h"
+#include "view/child_view.h"
 
 namespace {
 

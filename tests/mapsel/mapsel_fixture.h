@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/map_catalogue.h"
@@ -16,6 +15,7 @@
 #include "maps/map_content.h"
 #include "maps/map_texts.h"
 #include "tests/support/view_fixture.h"
+#include "view/child_view.h"
 
 namespace mapsel_test {
 

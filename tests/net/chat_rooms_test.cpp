@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "core/commands/web_pages.h"
 #include "core/model/session_state.h"
 #include "net/chat_rooms.h"
 #include "platform/headless/test_platform.h"
 #include "setup/internet_dialogs.h"
+#include "view/commands/web_pages.h"
 
 namespace {
 

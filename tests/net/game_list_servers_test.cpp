@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/child_view.h"
 #include "core/model/session_state.h"
 #include "core/services/network.h"
 #include "core/turn/turn_state.h"
@@ -15,6 +14,7 @@
 #include "platform/headless/test_platform.h"
 #include "shell/settings.h"
 #include "tests/net/list_servers.h"
+#include "view/child_view.h"
 
 namespace {
 

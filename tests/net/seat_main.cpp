@@ -12,8 +12,7 @@
 #include <set>
 #include <string>
 
-#include "core/child_view.h"
-#include "core/input/board_input.h"
+#include "ai/computer_player.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
@@ -30,6 +29,8 @@
 #include "shell/process_state.h"
 #include "shell/settings.h"
 #include "tests/net/routed_sockets.h"
+#include "view/child_view.h"
+#include "view/input/board_input.h"
 
 namespace {
 
@@ -288,14 +289,14 @@ class Seat {
         if (g_isInitialPlacement) {
             if (placedRound_ == g_roundCounter) return;
             placedRound_ = g_roundCounter;
-            view_->ComputerPlaceArmies();
+            ai::ComputerPlaceArmies();
             board_input::FinishInitialPlacement(*view_);
             return;
         }
         if (g_isHumanTurnStarted && playedTurn_ == TurnsPlayed()) return;
         playedTurn_ = TurnsPlayed();
         g_isHumanTurnStarted = true;
-        view_->PlayComputerTurn();
+        ai::PlayComputerTurn(view_->Platform());
         if (!g_isGameOver) view_->NextPlayer();
     }
 

@@ -6,6 +6,7 @@
 #include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "newgame_fixture.h"
 #include "setup/quick_launch.h"
@@ -28,7 +29,7 @@ TEST_F(ClearGameStateTest, EverythingBackToAWorldGameOfThreeWithTheStoredPersona
     g_isHighScoreGame = g_hasNeutralArmy = g_areStrongholdsOn = true;
     g_missionKind = 2;
     g_hasFileName = true;
-    View().QueueMessage("left over");
+    QueueMessage("left over");
     g_settings[kPersonalitiesOffset + 4] = 3;  // player II: Avenger
     g_settings[kRandomMixOffset] = 1;
     std::filesystem::remove(g_scoresFilePath);

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/input/high_score_code.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
@@ -16,6 +15,7 @@
 #include "setup/new_game_rules.h"
 #include "setup/personalities.h"
 #include "shell/settings.h"
+#include "view/input/high_score_code.h"
 
 namespace newgame_test {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/turn/queues.h"
@@ -16,6 +15,7 @@
 #include "shell/settings.h"
 #include "shell/storage.h"
 #include "tests/support/view_fixture.h"
+#include "view/child_view.h"
 
 namespace newgame_test {
 

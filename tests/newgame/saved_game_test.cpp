@@ -8,6 +8,7 @@
 #include "core/model/files.h"
 #include "core/model/map_loader.h"
 #include "core/model/options.h"
+#include "core/rules/deal.h"
 #include "newgame_fixture.h"
 #include "platform/raster/bmp.h"
 #include "setup/new_game.h"
@@ -207,7 +208,7 @@ TEST_F(SavedGameTest, ACampaignGoesOnOnTheMapOfItsStep) {
     ClearMapFlags();
     g_isMapRealWorld = true;
     View().SetupSelectedMap();
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     messagesBefore_ = Window().messageBoxes.size();
     RoundTrip(name);
     EXPECT_EQ(name.rfind("CMPGN_Worlds", 0), 0u);

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/map_loader.h"
@@ -31,6 +30,7 @@
 #include "tests/imagined/new_user_fixture.h"
 #include "tests/maps/board_checks.h"
 #include "tools/mapgen/board_rules.h"
+#include "view/child_view.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
 #include "platform/raster/text.h"
 #include "render/pictures.h"
 #include "tests/support/view_fixture.h"
+#include "view/child_view.h"
 
 namespace render_test {
 

@@ -158,7 +158,9 @@ class Attack : public RulesFixture {
             Own(static_cast<int>(i) + 1, ownerArmies[i].first, ownerArmies[i].second);
         CountPlayers();
     }
-    void Resolve(int from, int count, int to) { View().ResolveAttack(from, count, to, cardFlag_); }
+    void Resolve(int from, int count, int to) {
+        rules::ResolveAttack(View().Platform(), from, count, to, cardFlag_);
+    }
     int Cards(int player) const {
         const PlayerRecord& r = g_players[player];
         return r[kArtilleryCards] + r[kInfantryCards] + r[kCavalryCards] + r[kWildCards];

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/model/map_catalogue.h"
+#include "core/rules/board_reset.h"
 #include "core/rules/deal.h"
 #include "rules_fixture.h"
 
@@ -37,7 +38,7 @@ class Deal : public RulesFixture {
         g_isMapWorld = true;
         View().SetBuiltinMapSize();
         ASSERT_TRUE(View().SetupMapWorld());
-        View().ResetGame();
+        rules::ResetGame();
     }
     // Eleven continents of four, without border lists.
     void SetUpQuadBoard(int territories) {
@@ -62,7 +63,7 @@ TEST_F(Deal, WorldForSixPlayersIsBalancedAndSetsUpThePlayers) {
     SetUpWorld();
     g_playerCount = 6;
     g_players[3][kLosses] = 9;
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     ASSERT_TRUE(g_areTerritoriesDealt);
     EXPECT_EQ(g_startArmies, 13);
     const deal::HeldTable held = deal::CountHeld(6);
@@ -87,7 +88,7 @@ TEST_F(Deal, WorldIsDealtForEveryPlayerCountWithinTheAttempts) {
                 g_playerCount = players;
                 g_hasNeutralArmy = neutral;
                 Platform().clock.Set(time * 7919);
-                View().DealTerritories();
+                rules::DealTerritories(View().Platform());
                 ASSERT_TRUE(g_areTerritoriesDealt) << players << " players, time " << time;
             }
         }
@@ -99,12 +100,12 @@ TEST_F(Deal, TheSameClockTimeDealsTheSameBoard) {
     SetUpWorld();
     g_playerCount = 4;
     Platform().clock.Set(1'800'000'000);
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     const auto first = BoardOf(g_territories);
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     EXPECT_EQ(BoardOf(g_territories), first);
     Platform().clock.Set(1'800'000'001);
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     EXPECT_NE(BoardOf(g_territories), first);
 }
 
@@ -113,7 +114,7 @@ TEST_F(Deal, TheRemainderGoesToConsecutivePlayers) {
     g_playerCount = 6;
     for (std::uint32_t time = 1; time <= 20; ++time) {
         Platform().clock.Set(time);
-        View().DealTerritories();
+        rules::DealTerritories(View().Platform());
         ASSERT_TRUE(g_areTerritoriesDealt);
         const std::vector<int> counts = Dealt();
         std::vector<int> extra;
@@ -184,7 +185,7 @@ TEST_F(Deal, WithTheNeutralArmyBothHumansOwnATerritoryOfEveryContinent) {
     SetUpWorld();
     g_playerCount = 3;
     g_hasNeutralArmy = true;
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     ASSERT_TRUE(g_areTerritoriesDealt);
     const deal::HeldTable held = deal::CountHeld(3);
     for (int c = 1; c <= g_continentCount; ++c) {
@@ -211,7 +212,7 @@ TEST_F(Deal, AMapThatCanNeverBeDealtIsRefusedWithAMessage) {
         g_hasNeutralArmy = c.neutral;
         g_playerCount = c.players;
         Platform().window.messageBoxes.clear();
-        View().DealTerritories();
+        rules::DealTerritories(View().Platform());
         EXPECT_FALSE(g_areTerritoriesDealt);
         ASSERT_EQ(Platform().window.messageBoxes.size(), 1u);
         EXPECT_EQ(Platform().window.messageBoxes[0].text, c.text);
@@ -227,7 +228,7 @@ TEST_F(Deal, TheDemoHandsPlayerOnesShareToATenthPlayer) {
     g_gameKind = 5;
     g_isDemoRunning = true;
     g_playerCount = 3;
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     ASSERT_TRUE(g_areTerritoriesDealt);
     EXPECT_EQ(g_playerCount, 10);
     const std::vector<int> counts = Dealt();
@@ -246,7 +247,7 @@ TEST_F(Deal, MissionOrdersShuffleTheContinentsOfEachHuman) {
     g_humanPlayerCount = 2;
     g_missionKind = 1;
     g_missionOrders[3][1] = 7;
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     for (int p = 1; p <= 2; ++p) {
         std::vector<int> order(g_missionOrders[p].begin() + 1,
                                g_missionOrders[p].begin() + 1 + g_continentCount);
@@ -264,7 +265,7 @@ TEST_F(Deal, CampaignStatisticsCarryOverFromTheSecondMap) {
     g_campaignStep = 2;
     g_players[2][kLosses] = 31;
     g_players[2][kWildCards] = 2;
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     EXPECT_EQ(g_players[2][kLosses], 31);
     EXPECT_EQ(g_players[2][kWildCards], 0);
 }

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "core/model/files.h"
+#include "core/rules/attack.h"
 #include "core/rules/attack_help.h"
+#include "core/rules/board_reset.h"
+#include "core/rules/deal.h"
 #include "core/rules/reinforcements.h"
 #include "core/rules/turn_order.h"
 #include "rules_fixture.h"
@@ -25,7 +28,7 @@ class WorldGame : public RulesFixture {
         g_isMapWorld = true;
         View().SetBuiltinMapSize();
         ASSERT_TRUE(View().SetupMapWorld());
-        View().ResetGame();
+        rules::ResetGame();
         g_playerCount = 3;
         g_humanPlayerCount = 1;
         g_playerNames[1] = "Ann";
@@ -66,10 +69,10 @@ class WorldGame : public RulesFixture {
 };
 
 TEST_F(WorldGame, AnnConquersTheWorldAndTheGameEndsWithHerScore) {
-    View().DealTerritories();
+    rules::DealTerritories(View().Platform());
     ASSERT_TRUE(g_areTerritoriesDealt);
     rules::SetCurrentPlayer(1);
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_EQ(MessageTexts().front(), "Ann is next.");
     EXPECT_EQ(g_territoryArmiesToAdd, 4) << "14 territories / 3";
     // Ann's placements, generously.
@@ -81,7 +84,8 @@ TEST_F(WorldGame, AnnConquersTheWorldAndTheGameEndsWithHerScore) {
         if (g_hasEarnedCardThisTurn == 'j' && attacks % 7 == 0) g_hasEarnedCardThisTurn = 'n';
         const auto [from, to] = NextAttack();
         ASSERT_NE(from, 0) << "Ann ran out of armies after " << attacks << " attacks";
-        View().ResolveAttack(from, g_territories[from].armies - 1, to, g_hasEarnedCardThisTurn);
+        rules::ResolveAttack(View().Platform(), from, g_territories[from].armies - 1, to,
+                             g_hasEarnedCardThisTurn);
         ++attacks;
         if (g_territories[to].owner == 1 && !g_isGameOver) {
             const int move = (g_territories[from].armies - 1) / 2;

@@ -69,7 +69,7 @@ TEST_F(TurnStart, ALocalPlayerWithoutContinentIsReadyToAct) {
     g_hasAttackedThisTurn = true;
     g_hasEarnedCardThisTurn = 'j';
     g_canNextPlayer = g_canMove = true;
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_EQ(MessageTexts(), (Texts{"Ann is next.", "press Attack/Add etc."}));
     ASSERT_EQ(g_messageQueue[2].type, message_type::kTurnEnables);
     EXPECT_EQ(g_messageQueue[2].a, 1) << "territory 3 can attack 4";
@@ -90,7 +90,7 @@ TEST_F(TurnStart, ALocalPlayerWithoutContinentIsReadyToAct) {
 TEST_F(TurnStart, AContinentOpensItsPhaseAndWithFiveCardsTheTurnInIsDemandedToo) {
     g_players[1][player_field::kContinentBonus] = 2;
     Hand(2, 2, 0, 1);
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_EQ(MessageTexts(), (Texts{"Ann is next.", "Add 2 armies based on your continents."}));
     EXPECT_TRUE(g_isAddForContinents);
     EXPECT_EQ(g_continentArmiesToAdd, 2);
@@ -101,7 +101,7 @@ TEST_F(TurnStart, AContinentOpensItsPhaseAndWithFiveCardsTheTurnInIsDemandedToo)
 TEST_F(TurnStart, FiveCardsWithoutContinentOnlyDemandTheTurnIn) {
     Hand(3, 0, 1, 1);
     g_canAttack = true;
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_EQ(MessageTexts(),
               (Texts{"Ann is next.", "You must turn in at least one set of cards."}));
     EXPECT_FALSE(g_isAddForContinents);
@@ -115,7 +115,7 @@ TEST_F(TurnStart, TheContinentTextNamesOneArmyAndRepeatsInANetworkGame) {
     g_players[1][player_field::kContinentBonus] = 1;
     g_networkSeat = 1;
     g_isFastSpeed = true;
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     const std::string text = "Add 1 army based on your continents.";
     EXPECT_EQ(MessageTexts(), (Texts{text, text, text}));
 }
@@ -133,7 +133,7 @@ TEST_F(TurnStart, CardsThatMakeASetCanBeTurnedIn) {
     for (const Case& c : cases) {
         Hand(c.artillery, c.infantry, c.cavalry, c.wild);
         g_canCards = false;
-        View().ComputeReinforcements();
+        rules::ComputeReinforcements();
         EXPECT_EQ(g_canCards, c.cards) << c.artillery << c.infantry << c.cavalry << c.wild;
         EXPECT_EQ(g_canTurnInCards, c.canTurnIn)
             << c.artillery << c.infantry << c.cavalry << c.wild;
@@ -144,7 +144,7 @@ TEST_F(TurnStart, ATurnRestoredFromASavedGameKeepsItsFlagsAndSkipsTheContinentPh
     g_isJustOpened = 'j';
     g_hasAttackedThisTurn = true;
     g_players[1][player_field::kContinentBonus] = 2;
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_TRUE(g_hasAttackedThisTurn);
     EXPECT_FALSE(g_isAddForContinents);
     EXPECT_EQ(g_isJustOpened, 'n');
@@ -156,7 +156,7 @@ TEST_F(TurnStart, AComputerPlayerIsOnlyAnnounced) {
     g_territoryArmiesToAdd = 44;
     g_players[2][player_field::kContinentBonus] = 3;
     const int invalidations = Platform().window.invalidations;
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_EQ(MessageTexts(), (Texts{" is next."}));
     EXPECT_EQ(g_messageCount, 1);
     EXPECT_EQ(g_territoryArmiesToAdd, 44);
@@ -184,7 +184,7 @@ TEST_F(TurnStart, TroopExperienceFollowsTheLossesFromTheTenthTurn) {
     for (const Case& c : cases) {
         g_troopExperience.fill(0);
         g_turnsPlayed[1] = c.turn;
-        View().ComputeReinforcements();
+        rules::ComputeReinforcements();
         for (int p = 1; p <= 3; ++p) {
             EXPECT_EQ(g_troopExperience[p], c.percent[static_cast<std::size_t>(p)])
                 << "turn " << c.turn << " player " << p;
@@ -208,7 +208,7 @@ TEST_F(TurnStart, TroopExperienceOfALostStrongholdAndOfTheNeutralArmy) {
     g_players[3][kStronghold] = 6;
     g_hasNeutralArmy = true;
     g_players[3][kLosses] = 40;
-    View().ComputeReinforcements();
+    rules::ComputeReinforcements();
     EXPECT_EQ(g_troopExperience[1], 50);
     EXPECT_EQ(g_troopExperience[2], 0) << "stronghold lost";
     EXPECT_EQ(g_troopExperience[3], 100) << "the neutral army";

@@ -75,13 +75,13 @@ class ScoresFile : public RulesFixture {
 
 TEST_F(ScoresFile, LoadingCreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {
     std::filesystem::remove(Path());  // the view may have made it when it was built
-    View().LoadScoresRecord();
+    scores::LoadScoresRecord(View().Platform());
     EXPECT_EQ(g_scoresFilePath, Path());
     ASSERT_TRUE(std::filesystem::exists(Path()));
     EXPECT_EQ(std::filesystem::file_size(Path()), 0u);
 
     std::ofstream(Path(), std::ios::binary) << std::string(150, 'x');
-    View().LoadScoresRecord();
+    scores::LoadScoresRecord(View().Platform());
     EXPECT_EQ(std::filesystem::file_size(Path()), 150u);
     EXPECT_EQ(g_scoreRecord[139], 'x');
 }
@@ -96,7 +96,7 @@ TEST_F(ScoresFile, TheFirstRecordIsTheWholeFileWithEveryFieldAtItsOffset) {
     g_unstableMarks[3] = 6;
     g_isRandomMix = true;
     g_scoreRecord.fill(0xEE);
-    View().RecordScore(1, 4, 'j', 77, "Annabella");
+    scores::RecordScore(View().Platform(), 1, 4, 'j', 77, "Annabella");
     ASSERT_EQ(std::filesystem::file_size(Path()), kScoreRecordSize);
     const Bytes r = Record();
     EXPECT_EQ(TextAt(r, 0, 14), "World         ");
@@ -119,9 +119,9 @@ TEST_F(ScoresFile, TheFirstRecordIsTheWholeFileWithEveryFieldAtItsOffset) {
 }
 
 TEST_F(ScoresFile, RecordsAreAppendedAndTheOldOnesKept) {
-    View().RecordScore(1, 4, 'n', 10, "Annabella");
+    scores::RecordScore(View().Platform(), 1, 4, 'n', 10, "Annabella");
     const Bytes first = Record(0);
-    View().RecordScore(2, 4, 'n', 20, "Bartholomew");
+    scores::RecordScore(View().Platform(), 2, 4, 'n', 20, "Bartholomew");
     ASSERT_EQ(std::filesystem::file_size(Path()), 2 * kScoreRecordSize);
     EXPECT_EQ(Record(0), first);
     EXPECT_EQ(I32At(Record(1), 92), 20);
@@ -132,7 +132,7 @@ TEST_F(ScoresFile, AHotseatWinNamesBothHumansByTheWinnersNumber) {
     g_humanPlayerCount = 2;
     g_players[1][player_field::kLosses] = 30;
     g_players[2][player_field::kLosses] = 30;  // equal losses do not confuse the winner
-    View().RecordScore(2, 4, 'j', 30, "Bartholomew");
+    scores::RecordScore(View().Platform(), 2, 4, 'j', 30, "Bartholomew");
     EXPECT_EQ(TextAt(Record(), 120, 19), "1.Barthol 2.Annabel");
     EXPECT_EQ(scores::NameText(1, "Annabella"), "1.Annabel 2.Barthol");
 }
@@ -207,7 +207,7 @@ TEST_F(ScoresFile, AFileThatCannotBeReadIsNeverReplaced) {
             ASSERT_NO_FATAL_FAILURE(MakeSocketFile(Path()));
         }
         const std::vector<std::string> before = listing();
-        View().RecordScore(1, 4, 'j', 5, "Annabella");
+        scores::RecordScore(View().Platform(), 1, 4, 'j', 5, "Annabella");
         EXPECT_EQ(std::filesystem::symlink_status(Path()).type(), unreadable);
         EXPECT_EQ(listing(), before);  // nothing written beside it either
         if (unreadable == file_type::directory) {
@@ -222,8 +222,8 @@ TEST_F(ScoresFile, AScoreThatCannotBeWrittenIsReportedOnce) {
     std::filesystem::remove_all(Path());
     std::filesystem::create_directories(Path());  // in the file's place: no write can succeed
     Platform().window.messageBoxes.clear();
-    View().RecordScore(1, 4, 'j', 5, "Annabella");
-    View().RecordScore(2, 4, 'j', 6, "Bartholomew");
+    scores::RecordScore(View().Platform(), 1, 4, 'j', 5, "Annabella");
+    scores::RecordScore(View().Platform(), 2, 4, 'j', 6, "Bartholomew");
     ASSERT_EQ(Platform().window.messageBoxes.size(), 1u);
     const headless::MessageBoxCall& box = Platform().window.messageBoxes[0];
     EXPECT_EQ(box.text, "The score of this game cannot be saved (" + Path() +
@@ -232,7 +232,7 @@ TEST_F(ScoresFile, AScoreThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(box.icon, platform::MessageIcon::Exclamation);
 
     std::filesystem::remove_all(Path());
-    View().RecordScore(1, 4, 'j', 5, "Annabella");
+    scores::RecordScore(View().Platform(), 1, 4, 'j', 5, "Annabella");
     EXPECT_EQ(std::filesystem::file_size(Path()), kScoreRecordSize);
     EXPECT_EQ(Platform().window.messageBoxes.size(), 1u);
 }

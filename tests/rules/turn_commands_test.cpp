@@ -42,7 +42,7 @@ TEST_F(TurnCommands, TheProbesTellWhetherThePlayerCanAttackOrMove) {
     };
     for (const Case& c : cases) {
         Layout(c.layout);
-        View().UpdateActionFlags();
+        rules::UpdateActionFlags();
         EXPECT_EQ(g_canAttackState, c.attack);
         EXPECT_EQ(g_canMoveState, c.move);
     }
@@ -50,19 +50,19 @@ TEST_F(TurnCommands, TheProbesTellWhetherThePlayerCanAttackOrMove) {
 
 TEST_F(TurnCommands, AttackMoveAndAddOpenTheirPhasesAndPrompt) {
     g_canAttack = g_canAdd = g_canMove = g_canCards = g_canSave = g_canSaveAs = true;
-    View().OnAttack();
+    rules::OnAttack();
     EXPECT_TRUE(g_isAttackFrom);
     EXPECT_FALSE(g_canAttack || g_canAdd || g_canMove || g_canCards || g_canSave || g_canSaveAs);
     EXPECT_TRUE(g_canCancel);
     g_isAttackTo = true;
-    View().OnMoveArmies();
+    rules::OnMoveArmies();
     EXPECT_TRUE(g_isMoveFrom);
     EXPECT_FALSE(g_isAttackFrom || g_isAttackTo);
     g_territoryArmiesToAdd = 1;
-    View().OnAdd();
+    rules::OnAdd();
     EXPECT_TRUE(g_isAddForTerritories);
     g_territoryArmiesToAdd = 4;
-    View().OnAdd();
+    rules::OnAdd();
     EXPECT_EQ(MessageTexts(),
               (Texts{"Attack from ?", "Move from ? ", "Add 1 army based on your territories.",
                      "Add 4 armies based on your territories."}));
@@ -70,7 +70,7 @@ TEST_F(TurnCommands, AttackMoveAndAddOpenTheirPhasesAndPrompt) {
 
 TEST_F(TurnCommands, AddDoesNothingWhileAnotherAddPhaseIsOpen) {
     g_isAddForContinents = true;
-    View().OnAdd();
+    rules::OnAdd();
     EXPECT_FALSE(g_isAddForTerritories);
     EXPECT_EQ(g_messageCount, 0);
 }
@@ -89,7 +89,7 @@ TEST_F(TurnCommands, CancelInTheAttackPhaseReenablesAddOnlyBeforeAnAttack) {
         g_canTurnInCards = 'j';
         g_canAdd = g_canNextPlayer = g_canCards = false;
         g_movesLeft = 7;
-        View().OnCancel();
+        rules::OnCancel();
         EXPECT_TRUE(g_canAttack);
         EXPECT_EQ(g_canAdd, c.add);
         EXPECT_EQ(g_canNextPlayer, c.next);
@@ -105,14 +105,14 @@ TEST_F(TurnCommands, CancelInTheAddPhaseAfterOnePlacementDisablesAttack) {
     g_isAddForTerritories = true;
     g_territoryArmiesToAdd = 2;  // 3 in full
     g_canAttack = true;
-    View().OnCancel();
+    rules::OnCancel();
     EXPECT_FALSE(g_canAttack);
     EXPECT_TRUE(g_canNextPlayer);
     EXPECT_FALSE(g_isAddForTerritories);
 
     g_isAddForTerritories = true;
     g_territoryArmiesToAdd = 3;
-    View().OnCancel();
+    rules::OnCancel();
     EXPECT_TRUE(g_canAttack);
 }
 
@@ -122,14 +122,14 @@ TEST_F(TurnCommands, CancelInTheMovePhaseAndTheHighlightsAndPrompt) {
     g_movesLeft = 7;
     g_territoryHighlight[2] = 'j';
     g_territoryHighlight[3] = 'n';
-    View().OnCancel();
+    rules::OnCancel();
     EXPECT_TRUE(g_canMove);
     EXPECT_TRUE(g_canNextPlayer);
     EXPECT_TRUE(g_canAttack);
     EXPECT_FALSE(g_isMoveTo);
     EXPECT_EQ(g_territoryHighlight[2], 'n');
     g_isFastSpeed = true;
-    View().OnCancel();
+    rules::OnCancel();
     EXPECT_EQ(MessageTexts(), (Texts{"Press Attack/Add etc.", " "}));
 }
 
@@ -137,13 +137,13 @@ TEST_F(TurnCommands, AStrongholdMayStandNextToAnotherOnlyWhenNothingElseIs) {
     // Territory 2 holds a chosen stronghold (15 armies).
     Layout({{1, 1}, {1, 15}, {1, 1}, {1, 1}});
     bool refused = false;
-    View().IsNextToStronghold(1, &refused);
+    rules::IsNextToStronghold(1, &refused);
     EXPECT_TRUE(refused) << "territory 4 is not next to a stronghold";
-    View().IsNextToStronghold(4, &refused);
+    rules::IsNextToStronghold(4, &refused);
     EXPECT_FALSE(refused);
     // Another player's stronghold on 2 neighbours both of player 1's territories.
     Layout({{1, 1}, {2, 15}, {1, 1}, {2, 1}});
-    View().IsNextToStronghold(3, &refused);
+    rules::IsNextToStronghold(3, &refused);
     EXPECT_FALSE(refused) << "every territory of the player is next to one";
 }
 

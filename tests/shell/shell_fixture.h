@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "platform/headless/test_platform.h"
 #include "shell/settings.h"
 #include "tests/support/view_fixture.h"
+#include "view/child_view.h"
 
 namespace shell_test {
 

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "platform/headless/test_platform.h"
+#include "view/child_view.h"
 
 namespace test_support {
 

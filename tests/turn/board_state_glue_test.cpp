@@ -1,5 +1,6 @@
 // The board text of the game's tables: every field round-trips, bad texts change nothing.
 #include "core/rules/turn_order.h"
+#include "core/turn/queues.h"
 #include "net/board_state.h"
 #include "turn_fixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(BoardGlueTest, HostTerritorySelectionIsSentToEveryJoinedMachine) {
     StartGame(3, 1, 1);
     ConnectJoinedMachines(2);
     g_territories[8] = {1, 9};
-    View().MarkTerritoryAndSync(8);
+    MarkTerritoryAndSync(8);
     EXPECT_EQ(SentCodes(), (std::vector<std::string>{"1003@1", "1003@2"}));
     EXPECT_EQ(g_syncTerritory, 8);
     EXPECT_EQ(g_displayedTerritories[8].armies, 9);

@@ -3,10 +3,11 @@
 #include "core/commands/command_ui.h"
 #include "core/model/map_catalogue.h"
 #include "core/rules/turn_order.h"
-#include "core/turn/game_clock.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/board_state.h"
 #include "turn_fixture.h"
+#include "view/clock/game_clock.h"
 
 namespace turn_test {
 namespace {
@@ -16,9 +17,9 @@ using ClockTest = TurnFixture;
 TEST_F(ClockTest, SevenEventsThenTwoMessagesOneRecordPerTick) {
     StartGame(3, 1, 1);
     g_isHumanTurnStarted = true;  // no turn is due
-    for (int i = 1; i <= 7; ++i) View().QueueEventText("event " + std::to_string(i));
-    View().QueueMessage("message 1");
-    View().QueueMessage("message 2");
+    for (int i = 1; i <= 7; ++i) QueueEventText("event " + std::to_string(i));
+    QueueMessage("message 1");
+    QueueMessage("message 2");
     for (int i = 1; i <= 7; ++i) {
         Tick();
         EXPECT_EQ(g_statusText, "event " + std::to_string(i));
@@ -38,7 +39,7 @@ TEST_F(ClockTest, SevenEventsThenTwoMessagesOneRecordPerTick) {
     EXPECT_FALSE(Window().isWaitCursor);
     EXPECT_FALSE(g_isMouseCaptured);
     // After both ran dry the next append writes element 1 again.
-    View().QueueMessage("again");
+    QueueMessage("again");
     EXPECT_EQ(g_messageCount, 1);
     EXPECT_EQ(g_messageQueue[1].text, "again");
 }
@@ -46,9 +47,9 @@ TEST_F(ClockTest, SevenEventsThenTwoMessagesOneRecordPerTick) {
 TEST_F(ClockTest, AHumanTurnStartsOnTheFirstTickThatFindsNoEventBeforeItsMessage) {
     StartGame(3, 1, 1);
     HandedOver();
-    View().QueuePauseEvent();
-    View().QueuePauseEvent();
-    View().QueueMessage("m1");
+    QueuePauseEvent();
+    QueuePauseEvent();
+    QueueMessage("m1");
     const int invalidations = Window().invalidations;
     Tick(2);
     EXPECT_FALSE(g_isHumanTurnStarted);
@@ -241,7 +242,7 @@ TEST_F(ClockTest, TheDemoBannerBlinksThreeTicksOnOneOff) {
         Tick();
         shown.push_back(g_statusText);
     }
-    const std::string demo = game_clock::kDemoText;
+    const std::string demo = kDemoText;
     EXPECT_EQ(shown, (std::vector<std::string>{demo, demo, demo, " ", demo, demo, demo, " "}));
 }
 
@@ -263,7 +264,7 @@ TEST_F(ClockTest, TheFirstDemoTickSetsUpAComputerGameAndEndsThere) {
     EXPECT_EQ(g_eventCount, computers * (1 + 2 + 7) + 1);
     EXPECT_EQ(g_eventQueue[1].type, 7);
     EXPECT_EQ(g_eventQueue[1].a, 2);
-    EXPECT_EQ(g_messageQueue[1].text, game_clock::kDemoText);
+    EXPECT_EQ(g_messageQueue[1].text, kDemoText);
     EXPECT_EQ(g_messageQueue[2].type, 5);
     EXPECT_EQ(g_eventReadIndex, 0);  // nothing played on this tick
 }
@@ -300,7 +301,7 @@ TEST_F(ClockTest, ATickDoesNotRunInsideAnotherTick) {
     g_missionKind = 2;  // a failed Hold Continents mission ends with a message box
     g_isMissionFailed = true;
     AppendEvent(9);
-    View().QueueEventText("after the box");
+    QueueEventText("after the box");
     Tick();
     ASSERT_EQ(window.messageBoxes.size(), 1u);
     EXPECT_EQ(window.messageBoxes[0].text, "Mission Failed");

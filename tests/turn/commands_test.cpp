@@ -1,10 +1,11 @@
 // Command states as rules over the game state; the speed, Statistics, More Maps and focus commands.
 #include "core/commands/command_ids.h"
-#include "core/commands/command_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/queues.h"
 #include "shell/menu.h"
 #include "turn_fixture.h"
+#include "view/commands/command_state.h"
 
 namespace turn_test {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(CommandsTest, DisabledSpeedsAndNextPlayerDoNotRun) {
     EXPECT_FALSE(g_isFastestSpeed);
     EXPECT_TRUE(Window().timers.empty());
     g_canNextPlayer = true;
-    View().QueueMessage("pending");
+    QueueMessage("pending");
     View().OnCommand(cmd::kNextPlayer);
     EXPECT_EQ(g_messageCount, 1);  // refused while a record waits
     EmptyQueues();

@@ -2,9 +2,10 @@
 #include <algorithm>
 
 #include "core/model/options.h"
-#include "core/turn/game_clock.h"
+#include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "turn_fixture.h"
+#include "view/clock/game_clock.h"
 
 namespace turn_test {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(HandOverTest, OnOneMachineTheTurnEndsAndTheComputersAreQueued) {
         bool fast;
         std::vector<std::string> texts;  // of the queued message records before the type 5
     };
-    const Case cases[] = {{1, false, {}}, {1, true, {" "}}, {5, false, {game_clock::kDemoText}}};
+    const Case cases[] = {{1, false, {}}, {1, true, {" "}}, {5, false, {kDemoText}}};
     for (const Case& c : cases) {
         EmptyQueues();
         StartGame(3, 1, 1);
@@ -103,7 +104,7 @@ TEST_F(HandOverTest, PlayerOneOutOfTheGameRestartsTheHandOverWhichMakesProgress)
     ConnectJoinedMachines(0);
     g_lastNetworkSeat = 1;
     g_isHumanTurnStarted = true;  // as player 1's last turn left it
-    View().QueueMessage("left over");
+    QueueMessage("left over");
     View().NextPlayer();
     ASSERT_EQ(g_messageCount, 1);
     EXPECT_EQ(g_messageReadIndex, 0);

@@ -72,9 +72,9 @@ TEST_F(SoundsTest, StatusLineRulesAndTheTransientNotice) {
 }
 
 TEST_F(SoundsTest, BusyHighlightErrorBoxAndComputerName) {
-    View().SetBusy();
+    SetBusy();
     EXPECT_TRUE(g_isHighlightOn);
-    View().ClearBusy();
+    ClearBusy();
     EXPECT_FALSE(g_isHighlightOn);
     errno = 12;
     View().ReportLastError("Memory allocation failed.");
@@ -83,10 +83,10 @@ TEST_F(SoundsTest, BusyHighlightErrorBoxAndComputerName) {
     g_playerNames[4] = "pc IV";
     g_aiActingPlayer = 4;
     std::string name = "old";
-    View().GetComputerPlayerName(&name);
+    GetComputerPlayerName(&name);
     EXPECT_EQ(name, "pc IV");
     g_aiActingPlayer = 0;
-    View().GetComputerPlayerName(&name);
+    GetComputerPlayerName(&name);
     EXPECT_EQ(name, "");
 }
 

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/child_view.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "setup/setup_dialogs_info.h"
 #include "tests/support/view_fixture.h"
+#include "view/child_view.h"
 
 namespace turn_test {
 
@@ -61,7 +62,7 @@ class TurnFixture : public test_support::ViewFixture {
     // computer turns queue their texts too.
     void DealBoard() {
         g_isFastSpeed = g_isVeryFastSpeed = g_isFastestSpeed = false;
-        View().DealTerritories();
+        rules::DealTerritories(View().Platform());
         ASSERT_TRUE(g_areTerritoriesDealt);
     }
 

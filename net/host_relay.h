@@ -1,0 +1,24 @@
+// A host's network side of the game's events: what its clock plays, and what its own player
+// selects in his turn, told to the joined machines in the messages they expect.
+#pragma once
+
+#include "core/turn/events.h"
+
+class CChildView;
+
+namespace net {
+
+class HostRelay : public events::Observer {
+  public:
+    explicit HostRelay(CChildView& view);
+    ~HostRelay() override;
+    HostRelay(const HostRelay&) = delete;
+    HostRelay& operator=(const HostRelay&) = delete;
+
+    void OnGameEvent(const QueueRecord& event, events::Origin origin) override;
+
+  private:
+    CChildView& view_;
+};
+
+}  // namespace net
