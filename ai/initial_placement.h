@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-
 namespace ai {
 
 // Tops up the current player's one-army members of the continent from the pool: 3 each while

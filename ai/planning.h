@@ -7,7 +7,6 @@ namespace platform {
 struct Platform;
 }
 
-
 namespace ai {
 
 enum class CycleEnd {
