@@ -10,7 +10,6 @@
 #include "ai/evaluation.h"
 #include "core/cards/cards.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
@@ -19,6 +18,7 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/platform.h"
 
 namespace ai {

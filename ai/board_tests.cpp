@@ -6,12 +6,12 @@
 #include "ai/board.h"
 #include "ai/evaluation.h"
 #include "core/cards/cards.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
 #include "core/rules/deal.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
+#include "maps/map_catalogue.h"
 #include "platform/platform.h"
 
 namespace ai {

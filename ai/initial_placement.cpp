@@ -8,7 +8,6 @@
 #include "ai/evaluation.h"
 #include "ai/initial_placement.h"
 #include "core/cards/cards.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
 #include "core/rules/board_changes.h"
@@ -16,6 +15,7 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/platform.h"
 
 namespace ai {

@@ -9,7 +9,6 @@
 #include "ai/evaluation.h"
 #include "ai/planning.h"
 #include "core/cards/cards.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
@@ -19,6 +18,7 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/platform.h"
 
 namespace ai {

@@ -15,8 +15,8 @@
 #include "core/model/screen.h"
 #include "platform/platform.h"
 #include "shell/frame_layout.h"
-#include "shell/menu.h"
 #include "view/child_view.h"
+#include "view/commands/menu.h"
 
 namespace app {
 namespace {
@@ -46,25 +46,25 @@ void SetState(QAction* action, const CmdUI& ui) {
 }  // namespace
 
 void CMainFrame::CreateMenuBar() {
-    std::function<void(QMenu*, std::span<const shell::MenuEntry>)> fill =
-        [&](QMenu* menu, std::span<const shell::MenuEntry> entries) {
+    std::function<void(QMenu*, std::span<const menu::MenuEntry>)> fill =
+        [&](QMenu* menu, std::span<const menu::MenuEntry> entries) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { RefreshMenu(menu); });
-            for (const shell::MenuEntry& entry : entries) {
+            for (const menu::MenuEntry& entry : entries) {
                 const QString text = QString::fromLatin1(entry.text);
                 switch (entry.kind) {
-                    case shell::MenuEntryKind::Command:
+                    case menu::MenuEntryKind::Command:
                         AddCommand(menu, entry.id, text, this);
                         break;
-                    case shell::MenuEntryKind::Separator:
+                    case menu::MenuEntryKind::Separator:
                         menu->addSeparator();
                         break;
-                    case shell::MenuEntryKind::SubMenu:
+                    case menu::MenuEntryKind::SubMenu:
                         fill(menu->addMenu(text), entry.children);
                         break;
                 }
             }
         };
-    for (const shell::MenuPopup& popup : shell::MainMenu()) {
+    for (const menu::MenuPopup& popup : menu::MainMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
         fill(menu, popup.entries);
         popups_.push_back(menu);
@@ -94,18 +94,17 @@ void CMainFrame::CreateToolbars() {
     struct Bar {
         QToolBar*& bar;
         const char* name;
-        std::span<const shell::ToolbarButton> buttons;
+        std::span<const menu::ToolbarButton> buttons;
         int buttonWidth;
     };
     const int actionWidth = ActionButtonWidth(ChooseFrameKind(g_screenWidth, g_frameSizeClass));
-    const Bar bars[] = {
-        {mainToolbar_, "mainToolbar", shell::g_fileToolbarButtons, 24},
-        {actionToolbar_, "actionToolbar", shell::g_gameToolbarButtons, actionWidth}};
+    const Bar bars[] = {{mainToolbar_, "mainToolbar", menu::g_fileToolbarButtons, 24},
+                        {actionToolbar_, "actionToolbar", menu::g_gameToolbarButtons, actionWidth}};
     for (const Bar& b : bars) {
         const bool textBeside = !b.buttons.front().text.empty();
         b.bar = CreateToolbar(b.name, textBeside);
-        for (const shell::ToolbarButton& button : b.buttons) {
-            const std::string tip = shell::PlainMenuText(shell::FindMenuText(button.command));
+        for (const menu::ToolbarButton& button : b.buttons) {
+            const std::string tip = menu::PlainMenuText(menu::FindMenuText(button.command));
             const QString text =
                 textBeside ? QString::fromLatin1(button.text) : QString::fromLatin1(tip);
             QAction* action = AddCommand(b.bar, button.command, text, this);
@@ -125,7 +124,7 @@ void CMainFrame::CreateToolbars() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
-    for (const shell::StatusIndicator& indicator : shell::g_statusIndicators) {
+    for (const menu::StatusIndicator& indicator : menu::g_statusIndicators) {
         auto* pane = new QLabel(QString::fromLatin1(indicator.templateText), bar);
         pane->setObjectName(QStringLiteral("pane%1").arg(indicator.id));
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -34,7 +34,7 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::LoadFrame(std::string* error) {
     try {
         view_ = std::make_unique<CChildView>(platform_);
-        const FrameRect rect = PrepareFrameWindow(*view_);
+        const FrameRect rect = PrepareFrameWindow(view_->Platform());
         OnCreate();
         // A fixed window: no sizing border and no maximise box; the title bar is the system's.
         const int captionHeight = platform_.window.Screen().captionHeight;

@@ -13,7 +13,7 @@
 #include "app/pictures.h"
 #include "shell/about_dlg.h"
 #include "shell/idle.h"
-#include "shell/menu.h"
+#include "view/commands/menu.h"
 
 CMarovekApp::CMarovekApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Marovek"));
@@ -44,7 +44,7 @@ bool CMarovekApp::InitInstance() {
     frame_->SetAppCommands(this);
     platform_->dialogs.SetParentWidget(frame_.get());
     platform_->fileDialogs.SetParentWidget(frame_.get());
-    const QPixmap icon = app::LoadIcon(platform_->files, shell::kProgramIcon);
+    const QPixmap icon = app::LoadIcon(platform_->files, menu::kProgramIcon);
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
 
     // Idle is when the event loop has nothing left to do and is about to wait.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "sim/simulation.h"
 
 namespace {

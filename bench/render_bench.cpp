@@ -9,10 +9,11 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_selection.h"
 #include "platform/headless/test_platform.h"
 #include "view/child_view.h"
 
@@ -44,7 +45,7 @@ struct Board {
             [](const BuiltinMap& a, const BuiltinMap& b) { return a.territories < b.territories; });
         ClearMapFlags();
         *(map == 0 ? DefaultMap() : largest).flag = true;
-        view->SetupSelectedMap();
+        maps::SetupSelectedMap();
         for (int t = 1; t <= g_territoryCount; ++t) {
             g_territories[t] = g_displayedTerritories[t] = {1 + t % 3, t * 7};
             g_territoryHighlight[t] = kNo;

@@ -17,10 +17,10 @@
 #include "app/main_frame.h"
 #include "app/marovek_app.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
+#include "maps/map_catalogue.h"
 #include "view/child_view.h"
 
 namespace {

@@ -3,7 +3,7 @@
 # so that no two folders depend on each other: the platform knows no game, the game core knows
 # only the platform, and each subsystem builds on the core and the subsystems listed before it.
 # Only the tests may include the tests' own headers.
-set(LAYERS platform view core render maps ai net shell setup)
+set(LAYERS platform view core shell maps render ai net setup)
 set(found "")
 
 function(check_file f folder allowed)

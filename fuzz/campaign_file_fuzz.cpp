@@ -7,7 +7,7 @@
 #include "core/model/files.h"
 #include "core/model/map_text.h"
 #include "fuzz/fuzz_support.h"
-#include "shell/process_state.h"
+#include "view/process_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ResetProcessState();

@@ -6,8 +6,8 @@
 #include "core/model/session_state.h"
 #include "fuzz/fuzz_support.h"
 #include "setup/quick_launch.h"
-#include "shell/process_state.h"
 #include "shell/storage.h"
+#include "view/process_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ResetProcessState();

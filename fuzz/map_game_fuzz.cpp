@@ -15,7 +15,6 @@
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
@@ -24,10 +23,11 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "fuzz/fuzz_support.h"
+#include "maps/map_loader.h"
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
-#include "shell/process_state.h"
 #include "view/child_view.h"
+#include "view/process_state.h"
 
 namespace {
 

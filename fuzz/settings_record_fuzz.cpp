@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "fuzz/fuzz_support.h"
-#include "shell/process_state.h"
 #include "shell/settings.h"
+#include "view/process_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ResetProcessState();

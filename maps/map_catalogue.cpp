@@ -1,12 +1,12 @@
 // The table of the built-in maps, each map's facts in its one row, and the built-in campaigns.
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 
 #include <iterator>
 
 #include "core/model/game_state.h"
+#include "maps/map_setup.h"
 #include "maps/place_art.h"
 #include "maps/validate_map.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -107,14 +107,13 @@ constexpr RuleException kGreatBritainExceptions[] = {
     {MapRule::kRouteRepeatInRow, 0, "one route record names a territory twice in a row"}};
 
 using TC = TerritoryCodeRule;
-using V = CChildView;
 
 // The first row is the default map.
 const BuiltinMap kMaps[] = {
     {.flag = &g_isMapWorld,
      .name = "World",
      .code = "Wor",
-     .setup = &V::SetupMapWorld,
+     .setup = &maps::SetupMapWorld,
      .precedence = 14,
      .menuText = "&World   (42 territories)",
      .menuId = 177,
@@ -147,7 +146,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapEurope,
      .name = "Europe",
      .code = "Eur",
-     .setup = &V::SetupMapEurope,
+     .setup = &maps::SetupMapEurope,
      .precedence = 15,
      .menuText = "&Europe   (44)",
      .menuId = 178,
@@ -179,7 +178,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapNorthAmerica,
      .name = "North America",
      .code = "Nor",
-     .setup = &V::SetupMapNorthAmerica,
+     .setup = &maps::SetupMapNorthAmerica,
      .precedence = 1,
      .menuText = "&North America  (64)",
      .menuId = 32794,
@@ -211,7 +210,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapRealWorld,
      .name = "Real World",
      .code = "Rea",
-     .setup = &V::SetupMapRealWorld,
+     .setup = &maps::SetupMapRealWorld,
      .precedence = 2,
      .menuText = "&Real World  (86)",
      .menuId = 32783,
@@ -245,7 +244,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapJapanKorea,
      .name = "Japan Korea",
      .code = "Jap",
-     .setup = &V::SetupMapJapanKorea,
+     .setup = &maps::SetupMapJapanKorea,
      .precedence = 3,
      .menuText = "&Japan Korea  (67)",
      .menuId = 32804,
@@ -274,7 +273,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapAustralia,
      .name = "Australia",
      .code = "Aus",
-     .setup = &V::SetupMapAustralia,
+     .setup = &maps::SetupMapAustralia,
      .precedence = 4,
      .menuText = "&Australia  (61)",
      .menuId = 32805,
@@ -303,7 +302,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapScandinavia,
      .name = "Scandinavia",
      .code = "Sca",
-     .setup = &V::SetupMapScandinavia,
+     .setup = &maps::SetupMapScandinavia,
      .precedence = 5,
      .menuText = "&Scandinavia  (63)",
      .menuId = 32812,
@@ -333,7 +332,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapWorms,
      .name = "Worms",
      .code = "Wrm",
-     .setup = &V::SetupMapWorms,
+     .setup = &maps::SetupMapWorms,
      .precedence = 8,
      .menuText = "W&orms  (110)",
      .menuId = 32813,
@@ -361,7 +360,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapChina,
      .name = "China",
      .code = "Chi",
-     .setup = &V::SetupMapChina,
+     .setup = &maps::SetupMapChina,
      .precedence = 7,
      .menuText = "&China  (43)",
      .menuId = 32814,
@@ -390,7 +389,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapGreatBritain,
      .name = "Great Britain",
      .code = "Gre",
-     .setup = &V::SetupMapGreatBritain,
+     .setup = &maps::SetupMapGreatBritain,
      .precedence = 6,
      .menuText = "&Great Britain  (83)",
      .menuId = 32815,
@@ -420,7 +419,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapLinesII,
      .name = "Lines II",
      .code = "Lin",
-     .setup = &V::SetupMapLinesII,
+     .setup = &maps::SetupMapLinesII,
      .precedence = 9,
      .menuText = "&Lines II (113)",
      .menuId = 32816,
@@ -448,7 +447,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapSwamp,
      .name = "Swamp",
      .code = "Swa",
-     .setup = &V::SetupMapSwamp,
+     .setup = &maps::SetupMapSwamp,
      .precedence = 11,
      .menuText = "Swa&mp  (106)",
      .menuId = 32817,
@@ -479,7 +478,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapSwampII,
      .name = "Swamp II",
      .code = "Sw2",
-     .setup = &V::SetupMapSwampII,
+     .setup = &maps::SetupMapSwampII,
      .precedence = 10,
      .menuText = "Swam&p II (200)",
      .menuId = 32821,
@@ -500,7 +499,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapThreeNationsA,
      .name = "Three Nations A",
      .code = "3Na",
-     .setup = &V::SetupMapThreeNationsA,
+     .setup = &maps::SetupMapThreeNationsA,
      .precedence = 13,
      .campaign = 4,
      .campaignStep = 1,
@@ -521,7 +520,7 @@ const BuiltinMap kMaps[] = {
     {.flag = &g_isMapThreeNationsB,
      .name = "Three Nations B",
      .code = "3Nb",
-     .setup = &V::SetupMapThreeNationsB,
+     .setup = &maps::SetupMapThreeNationsB,
      .precedence = 12,
      .campaign = 4,
      .campaignStep = 2,

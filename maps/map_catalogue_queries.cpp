@@ -4,9 +4,10 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
+
+#include <functional>
 #include "core/model/map_text.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const BuiltinMap* BuiltinMapByCode(std::string_view code) {
     return FindMap([code](const BuiltinMap& m) { return m.code == code; });
 }
 
-const BuiltinMap* BuiltinMapBySetup(bool (CChildView::*setup)()) {
+const BuiltinMap* BuiltinMapBySetup(bool (*setup)()) {
     if (setup == nullptr) return nullptr;
     return FindMap([setup](const BuiltinMap& m) { return m.setup == setup; });
 }
@@ -82,6 +83,13 @@ std::vector<const BuiltinMap*> MapMenuOrder() {
         return a->territories < b->territories;
     });
     return entries;
+}
+
+const BuiltinMap& BuiltinMapOfBoard(const std::function<bool(std::int32_t)>& owned) {
+    const std::vector<const BuiltinMap*> entries = MapMenuOrder();
+    for (auto map = entries.rbegin(); map != entries.rend(); ++map)
+        if (owned((*map)->territories)) return **map;
+    return DefaultMap();
 }
 
 std::vector<const BuiltinMap*> MapsDrawnBy(MapSource source) {
@@ -164,10 +172,3 @@ void SetContinentNames() {
 }
 
 }  // namespace maps
-
-void CChildView::SetBuiltinMapSize() {
-    maps::SetBuiltinMapSize();
-}
-void CChildView::SetContinentNames() {
-    maps::SetContinentNames();
-}

@@ -8,15 +8,14 @@
 #include <string>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_reset.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/map_texts.h"
 #include "maps/place_art.h"
-#include "view/child_view.h"
 
 std::string maps::CompassTerritoryCode(const BuiltinMap& map, std::int32_t territory) {
     std::int32_t first = 1;
@@ -186,57 +185,54 @@ void FallBackToDefaultMap() {
 
 namespace {
 // Each set-up member sets up the map whose row names it.
-bool SetupOwnMap(bool (CChildView::*setup)()) {
+bool SetupOwnMap(bool (*setup)()) {
     const BuiltinMap* map = BuiltinMapBySetup(setup);
     return map != nullptr && maps::SetupBuiltinMap(*map);
 }
 }  // namespace
 
-void CChildView::FallBackToDefaultMap() {
-    maps::FallBackToDefaultMap();
+bool maps::SetupMapWorld() {
+    return SetupOwnMap(&maps::SetupMapWorld);
 }
-bool CChildView::SetupMapWorld() {
-    return SetupOwnMap(&CChildView::SetupMapWorld);
+bool maps::SetupMapEurope() {
+    return SetupOwnMap(&maps::SetupMapEurope);
 }
-bool CChildView::SetupMapEurope() {
-    return SetupOwnMap(&CChildView::SetupMapEurope);
+bool maps::SetupMapNorthAmerica() {
+    return SetupOwnMap(&maps::SetupMapNorthAmerica);
 }
-bool CChildView::SetupMapNorthAmerica() {
-    return SetupOwnMap(&CChildView::SetupMapNorthAmerica);
+bool maps::SetupMapRealWorld() {
+    return SetupOwnMap(&maps::SetupMapRealWorld);
 }
-bool CChildView::SetupMapRealWorld() {
-    return SetupOwnMap(&CChildView::SetupMapRealWorld);
+bool maps::SetupMapJapanKorea() {
+    return SetupOwnMap(&maps::SetupMapJapanKorea);
 }
-bool CChildView::SetupMapJapanKorea() {
-    return SetupOwnMap(&CChildView::SetupMapJapanKorea);
+bool maps::SetupMapAustralia() {
+    return SetupOwnMap(&maps::SetupMapAustralia);
 }
-bool CChildView::SetupMapAustralia() {
-    return SetupOwnMap(&CChildView::SetupMapAustralia);
+bool maps::SetupMapScandinavia() {
+    return SetupOwnMap(&maps::SetupMapScandinavia);
 }
-bool CChildView::SetupMapScandinavia() {
-    return SetupOwnMap(&CChildView::SetupMapScandinavia);
+bool maps::SetupMapWorms() {
+    return SetupOwnMap(&maps::SetupMapWorms);
 }
-bool CChildView::SetupMapWorms() {
-    return SetupOwnMap(&CChildView::SetupMapWorms);
+bool maps::SetupMapChina() {
+    return SetupOwnMap(&maps::SetupMapChina);
 }
-bool CChildView::SetupMapChina() {
-    return SetupOwnMap(&CChildView::SetupMapChina);
+bool maps::SetupMapGreatBritain() {
+    return SetupOwnMap(&maps::SetupMapGreatBritain);
 }
-bool CChildView::SetupMapGreatBritain() {
-    return SetupOwnMap(&CChildView::SetupMapGreatBritain);
+bool maps::SetupMapLinesII() {
+    return SetupOwnMap(&maps::SetupMapLinesII);
 }
-bool CChildView::SetupMapLinesII() {
-    return SetupOwnMap(&CChildView::SetupMapLinesII);
+bool maps::SetupMapSwamp() {
+    return SetupOwnMap(&maps::SetupMapSwamp);
 }
-bool CChildView::SetupMapSwamp() {
-    return SetupOwnMap(&CChildView::SetupMapSwamp);
+bool maps::SetupMapThreeNationsA() {
+    return SetupOwnMap(&maps::SetupMapThreeNationsA);
 }
-bool CChildView::SetupMapThreeNationsA() {
-    return SetupOwnMap(&CChildView::SetupMapThreeNationsA);
+bool maps::SetupMapThreeNationsB() {
+    return SetupOwnMap(&maps::SetupMapThreeNationsB);
 }
-bool CChildView::SetupMapThreeNationsB() {
-    return SetupOwnMap(&CChildView::SetupMapThreeNationsB);
-}
-bool CChildView::SetupMapSwampII() {
-    return SetupOwnMap(&CChildView::SetupMapSwampII);
+bool maps::SetupMapSwampII() {
+    return SetupOwnMap(&maps::SetupMapSwampII);
 }

@@ -18,4 +18,21 @@ bool SetupBuiltinMap(const BuiltinMap& map);
 std::string CompassTerritoryCode(const BuiltinMap& map, std::int32_t territory);
 // Selects the default map and sets it up entirely: sizes, tables and the board's reset.
 void FallBackToDefaultMap();
+// Each sets up the code-built map whose catalogue row names it (its sizes already set);
+// false when it left the default map set up instead.
+bool SetupMapWorld();
+bool SetupMapEurope();
+bool SetupMapNorthAmerica();
+bool SetupMapRealWorld();
+bool SetupMapJapanKorea();
+bool SetupMapAustralia();
+bool SetupMapScandinavia();
+bool SetupMapWorms();
+bool SetupMapChina();
+bool SetupMapGreatBritain();
+bool SetupMapLinesII();
+bool SetupMapSwamp();
+bool SetupMapThreeNationsA();
+bool SetupMapThreeNationsB();
+bool SetupMapSwampII();
 }  // namespace maps

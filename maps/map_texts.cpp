@@ -1,42 +1,39 @@
 // The table of the built-in map texts and the appending of their lines.
 #include "maps/map_texts.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 
 #include "core/model/map_text.h"
 #include "maps/place_texts.h"
-#include "view/child_view.h"
 
 namespace {
 
-using V = CChildView;
-
 // clang-format off
 const BuiltinMapText kTexts[] = {
-    {"MiddleEarth.txt", &V::AddBuiltinMapTextMiddleEarth, "MiddleEarth", "54 427", "N", 64, 9, 0},
-    {"USA.txt", &V::AddBuiltinMapTextUSA, "USA", "820 260", "N", 46, 8, 0},
-    {"Europe2.txt", &V::AddBuiltinMapTextEurope2, "Europe2", "780 100", "Y", 46, 8, 0},
-    {"africa.txt", &V::AddBuiltinMapTextAfrica, "africa", "750 150", "Y", 35, 5, 0},
-    {"AloneInACrowd.txt", &V::AddBuiltinMapTextAloneInACrowd, "AloneInACrowd", "2 2", "N", 112, 6, 1},
-    {"Atlantis2.txt", &V::AddBuiltinMapTextAtlantis2, "Atlantis2", "777 328", "N", 58, 14, 0},
-    {"Atlantis.txt", &V::AddBuiltinMapTextAtlantis, "Atlantis", "777 328", "N", 58, 14, 0},
-    {"Doom.txt", &V::AddBuiltinMapTextDoom, "Doom", "800 35", "Y", 21, 5, 0},
-    {"DragonWarrior.txt", &V::AddBuiltinMapTextDragonWarrior, "DragonWarrior", "636 373", "N", 101, 11, 0},
-    {"e2.txt", &V::AddBuiltinMapTextE2, "e2", "700 100", "N", 115, 14, 0},
-    {"Hex_gone_crazy.txt", &V::AddBuiltinMapTextHexGoneCrazy, "Hex_gone_crazy", "852 90", "Y", 100, 12, 0},
-    {"Ireland.txt", &V::AddBuiltinMapTextIreland, "Ireland", "2 2", "Y", 32, 5, 0},
-    {"Lines.txt", &V::AddBuiltinMapTextLines, "Lines", "830 40", "N", 80, 13, 0},
-    {"Neighbourhood.txt", &V::AddBuiltinMapTextNeighbourhood, "Neighbourhood", "2 2", "N", 101, 5, 0},
-    {"OK83.txt", &V::AddBuiltinMapTextOK83, "OK83", "600 100", "Y", 83, 10, 0},
-    {"Rings.txt", &V::AddBuiltinMapTextRings, "Rings", "850 27", "Y", 98, 14, 0},
-    {"Romania.txt", &V::AddBuiltinMapTextRomania, "Romania", "792 41", "Y", 41, 7, 0},
-    {"coconutz.txt", &V::AddBuiltinMapTextCoconutz, "coconutz", "15 18", "Y", 93, 10, 0},
-    {"JustNeedTwo.txt", &V::AddBuiltinMapTextJustNeedTwo, "JustNeedTwo", "745 150", "N", 87, 9, 0},
-    {"Russia.txt", &V::AddBuiltinMapTextRussia, "Russia", "10 10", "N", 65, 7, 0},
-    {"WorldII.txt", &V::AddBuiltinMapTextWorldII, "WorldII", "600 360", "N", 57, 8, 0},
-    {"ParisByNight.txt", &V::AddBuiltinMapTextParisByNight, "ParisByNight", "780 100", "N", 21, 3, 0},
-    {"France.txt", &V::AddBuiltinMapTextFrance, "France", "790 50", "N", 88, 21, 0},
-    {"107.txt", &V::AddBuiltinMapText107, "107", "325 405", "N", 107, 18, 0},
-    {"", &V::AddBuiltinMapTextSwampII, "SwampII", "800 10", "N", 200, 25, 0},
+    {"MiddleEarth.txt", &maps::AddBuiltinMapTextMiddleEarth, "MiddleEarth", "54 427", "N", 64, 9, 0},
+    {"USA.txt", &maps::AddBuiltinMapTextUSA, "USA", "820 260", "N", 46, 8, 0},
+    {"Europe2.txt", &maps::AddBuiltinMapTextEurope2, "Europe2", "780 100", "Y", 46, 8, 0},
+    {"africa.txt", &maps::AddBuiltinMapTextAfrica, "africa", "750 150", "Y", 35, 5, 0},
+    {"AloneInACrowd.txt", &maps::AddBuiltinMapTextAloneInACrowd, "AloneInACrowd", "2 2", "N", 112, 6, 1},
+    {"Atlantis2.txt", &maps::AddBuiltinMapTextAtlantis2, "Atlantis2", "777 328", "N", 58, 14, 0},
+    {"Atlantis.txt", &maps::AddBuiltinMapTextAtlantis, "Atlantis", "777 328", "N", 58, 14, 0},
+    {"Doom.txt", &maps::AddBuiltinMapTextDoom, "Doom", "800 35", "Y", 21, 5, 0},
+    {"DragonWarrior.txt", &maps::AddBuiltinMapTextDragonWarrior, "DragonWarrior", "636 373", "N", 101, 11, 0},
+    {"e2.txt", &maps::AddBuiltinMapTextE2, "e2", "700 100", "N", 115, 14, 0},
+    {"Hex_gone_crazy.txt", &maps::AddBuiltinMapTextHexGoneCrazy, "Hex_gone_crazy", "852 90", "Y", 100, 12, 0},
+    {"Ireland.txt", &maps::AddBuiltinMapTextIreland, "Ireland", "2 2", "Y", 32, 5, 0},
+    {"Lines.txt", &maps::AddBuiltinMapTextLines, "Lines", "830 40", "N", 80, 13, 0},
+    {"Neighbourhood.txt", &maps::AddBuiltinMapTextNeighbourhood, "Neighbourhood", "2 2", "N", 101, 5, 0},
+    {"OK83.txt", &maps::AddBuiltinMapTextOK83, "OK83", "600 100", "Y", 83, 10, 0},
+    {"Rings.txt", &maps::AddBuiltinMapTextRings, "Rings", "850 27", "Y", 98, 14, 0},
+    {"Romania.txt", &maps::AddBuiltinMapTextRomania, "Romania", "792 41", "Y", 41, 7, 0},
+    {"coconutz.txt", &maps::AddBuiltinMapTextCoconutz, "coconutz", "15 18", "Y", 93, 10, 0},
+    {"JustNeedTwo.txt", &maps::AddBuiltinMapTextJustNeedTwo, "JustNeedTwo", "745 150", "N", 87, 9, 0},
+    {"Russia.txt", &maps::AddBuiltinMapTextRussia, "Russia", "10 10", "N", 65, 7, 0},
+    {"WorldII.txt", &maps::AddBuiltinMapTextWorldII, "WorldII", "600 360", "N", 57, 8, 0},
+    {"ParisByNight.txt", &maps::AddBuiltinMapTextParisByNight, "ParisByNight", "780 100", "N", 21, 3, 0},
+    {"France.txt", &maps::AddBuiltinMapTextFrance, "France", "790 50", "N", 88, 21, 0},
+    {"107.txt", &maps::AddBuiltinMapText107, "107", "325 405", "N", 107, 18, 0},
+    {"", &maps::AddBuiltinMapTextSwampII, "SwampII", "800 10", "N", 200, 25, 0},
 };
 // clang-format on
 
@@ -114,78 +111,78 @@ bool AppendServedMapText(std::string_view fileName) {
 
 }  // namespace maps
 
-bool CChildView::AddBuiltinMapTextUSA() {
+bool maps::AddBuiltinMapTextUSA() {
     return AppendText("USA");
 }
-bool CChildView::AddBuiltinMapTextEurope2() {
+bool maps::AddBuiltinMapTextEurope2() {
     return AppendText("Europe2");
 }
-bool CChildView::AddBuiltinMapTextMiddleEarth() {
+bool maps::AddBuiltinMapTextMiddleEarth() {
     return AppendText("MiddleEarth");
 }
-bool CChildView::AddBuiltinMapTextAfrica() {
+bool maps::AddBuiltinMapTextAfrica() {
     return AppendText("africa");
 }
-bool CChildView::AddBuiltinMapTextAloneInACrowd() {
+bool maps::AddBuiltinMapTextAloneInACrowd() {
     return AppendText("AloneInACrowd");
 }
-bool CChildView::AddBuiltinMapTextAtlantis2() {
+bool maps::AddBuiltinMapTextAtlantis2() {
     return AppendText("Atlantis2");
 }
-bool CChildView::AddBuiltinMapTextAtlantis() {
+bool maps::AddBuiltinMapTextAtlantis() {
     return AppendText("Atlantis");
 }
-bool CChildView::AddBuiltinMapTextDoom() {
+bool maps::AddBuiltinMapTextDoom() {
     return AppendText("Doom");
 }
-bool CChildView::AddBuiltinMapTextDragonWarrior() {
+bool maps::AddBuiltinMapTextDragonWarrior() {
     return AppendText("DragonWarrior");
 }
-bool CChildView::AddBuiltinMapTextE2() {
+bool maps::AddBuiltinMapTextE2() {
     return AppendText("e2");
 }
-bool CChildView::AddBuiltinMapTextHexGoneCrazy() {
+bool maps::AddBuiltinMapTextHexGoneCrazy() {
     return AppendText("Hex_gone_crazy");
 }
-bool CChildView::AddBuiltinMapTextIreland() {
+bool maps::AddBuiltinMapTextIreland() {
     return AppendText("Ireland");
 }
-bool CChildView::AddBuiltinMapTextLines() {
+bool maps::AddBuiltinMapTextLines() {
     return AppendText("Lines");
 }
-bool CChildView::AddBuiltinMapTextNeighbourhood() {
+bool maps::AddBuiltinMapTextNeighbourhood() {
     return AppendText("Neighbourhood");
 }
-bool CChildView::AddBuiltinMapTextOK83() {
+bool maps::AddBuiltinMapTextOK83() {
     return AppendText("OK83");
 }
-bool CChildView::AddBuiltinMapTextRings() {
+bool maps::AddBuiltinMapTextRings() {
     return AppendText("Rings");
 }
-bool CChildView::AddBuiltinMapTextRomania() {
+bool maps::AddBuiltinMapTextRomania() {
     return AppendText("Romania");
 }
-bool CChildView::AddBuiltinMapTextCoconutz() {
+bool maps::AddBuiltinMapTextCoconutz() {
     return AppendText("coconutz");
 }
-bool CChildView::AddBuiltinMapTextSwampII() {
+bool maps::AddBuiltinMapTextSwampII() {
     return AppendText("SwampII");
 }
-bool CChildView::AddBuiltinMapTextJustNeedTwo() {
+bool maps::AddBuiltinMapTextJustNeedTwo() {
     return AppendText("JustNeedTwo");
 }
-bool CChildView::AddBuiltinMapTextRussia() {
+bool maps::AddBuiltinMapTextRussia() {
     return AppendText("Russia");
 }
-bool CChildView::AddBuiltinMapTextWorldII() {
+bool maps::AddBuiltinMapTextWorldII() {
     return AppendText("WorldII");
 }
-bool CChildView::AddBuiltinMapTextParisByNight() {
+bool maps::AddBuiltinMapTextParisByNight() {
     return AppendText("ParisByNight");
 }
-bool CChildView::AddBuiltinMapTextFrance() {
+bool maps::AddBuiltinMapTextFrance() {
     return AppendText("France");
 }
-bool CChildView::AddBuiltinMapText107() {
+bool maps::AddBuiltinMapText107() {
     return AppendText("107");
 }

@@ -5,11 +5,9 @@
 #include <span>
 #include <string_view>
 
-class CChildView;
-
 struct BuiltinMapText {
     std::string_view fileName;  // empty: answers to no file name (Swamp II)
-    bool (CChildView::*append)();
+    bool (*append)();
     std::string_view name;     // the "[map]" line
     std::string_view panel;    // the "[player names]" line
     std::string_view smilies;  // the "[smilies and codes]" line
@@ -46,4 +44,33 @@ namespace maps {
 // Appends the text's lines to g_mapTextBuffer; appends nothing and answers false when its
 // lines are missing.
 bool AppendBuiltinMapText(const BuiltinMapText& text);
+}  // namespace maps
+
+namespace maps {
+// Each appends its built-in map text to the map text buffer; false when its content is missing.
+bool AddBuiltinMapTextMiddleEarth();
+bool AddBuiltinMapTextUSA();
+bool AddBuiltinMapTextEurope2();
+bool AddBuiltinMapTextAfrica();
+bool AddBuiltinMapTextAloneInACrowd();
+bool AddBuiltinMapTextAtlantis2();
+bool AddBuiltinMapTextAtlantis();
+bool AddBuiltinMapTextDoom();
+bool AddBuiltinMapTextDragonWarrior();
+bool AddBuiltinMapTextE2();
+bool AddBuiltinMapTextHexGoneCrazy();
+bool AddBuiltinMapTextIreland();
+bool AddBuiltinMapTextLines();
+bool AddBuiltinMapTextNeighbourhood();
+bool AddBuiltinMapTextOK83();
+bool AddBuiltinMapTextRings();
+bool AddBuiltinMapTextRomania();
+bool AddBuiltinMapTextCoconutz();
+bool AddBuiltinMapTextJustNeedTwo();
+bool AddBuiltinMapTextRussia();
+bool AddBuiltinMapTextWorldII();
+bool AddBuiltinMapTextParisByNight();
+bool AddBuiltinMapTextFrance();
+bool AddBuiltinMapText107();
+bool AddBuiltinMapTextSwampII();
 }  // namespace maps

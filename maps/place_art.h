@@ -1,7 +1,7 @@
 // The board artwork data and contents of World and the other maps of real places.
 #pragma once
 
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/world_art.h"
 

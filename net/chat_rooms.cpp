@@ -6,7 +6,7 @@
 #include "core/model/session_state.h"
 #include "platform/platform.h"
 #include "platform/window_services.h"
-#include "view/commands/web_pages.h"
+#include "shell/web_pages.h"
 
 namespace chat_rooms {
 

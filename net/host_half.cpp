@@ -9,6 +9,7 @@
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -44,9 +45,9 @@ bool IsSeatsTurn(int socket) {
            g_currentPlayer == seat;
 }
 
-bool ReadSeatBoard(CChildView& view, int socket, std::string_view payload) {
+bool ReadSeatBoard(int socket, std::string_view payload) {
     if (const char* why = ReadPeerBoard(payload, socket + 1)) {
-        ReportBadMessage(view, socket, why);
+        ReportBadMessage(socket, why);
         // Reported here already; the caller drops it without a second report.
         g_isPeerReported[At(socket)] = true;
         return false;
@@ -78,9 +79,9 @@ bool Join(CChildView& view, int socket, std::string_view payload) {
     for (int seat = 1; seat <= g_joinedSeatCount; ++seat) names[At(seat)] = g_playerNames[At(seat)];
     for (int other = 1; other < g_joinedSeatCount; ++other) {
         g_outgoingMessage = EncodeSeatList(other + 1, g_joinedSeatCount, names);
-        if (!SendOutgoing(view, other)) view.ShowStatus(SendErrorText(kSeatList, other));
+        if (!SendOutgoing(view, other)) events::ShowStatus(SendErrorText(kSeatList, other));
     }
-    view.ShowStatus("Waiting for others to join...   Press F2 to begin with current players.");
+    events::ShowStatus("Waiting for others to join...   Press F2 to begin with current players.");
     if (g_showUsersJoinedRequest && g_joinedSeatCount >= 2) view.ShowUsersJoinedWindow();
     return true;
 }
@@ -122,7 +123,7 @@ bool PlacementDone(CChildView& view, int socket, std::string_view payload) {
         SendBoard(view, kAckPlacementDone, socket);
         return true;
     }
-    if (!ReadSeatBoard(view, socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload)) return true;
     g_peerLastCode[At(socket)] = kPlacementDone;
     SendBoard(view, kAckPlacementDone, socket);
     g_isInitialPlacement = true;
@@ -136,9 +137,9 @@ bool PlacementDone(CChildView& view, int socket, std::string_view payload) {
     }
     const int nextSocket = next - 1;
     BuildBoardMessage(view, kPlacementBegins);
-    if (!SendOutgoing(view, nextSocket)) view.ShowStatus(kPlayerLeft);
-    view.ShowStatus(g_playerNames[At(next)] +
-                    ", initial army placement.   ++Chat program on the taskbar++");
+    if (!SendOutgoing(view, nextSocket)) events::ShowStatus(kPlayerLeft);
+    events::ShowStatus(g_playerNames[At(next)] +
+                       ", initial army placement.   ++Chat program on the taskbar++");
     g_ackPendingCode = kPlacementBegins;
     g_ackSocket = nextSocket;
     g_ackTicks = g_ackResends = 0;
@@ -147,7 +148,7 @@ bool PlacementDone(CChildView& view, int socket, std::string_view payload) {
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other) {
         if (other == nextSocket) continue;
         BuildBoardMessage(view, kOtherPlacement);
-        if (!SendOutgoing(view, other)) view.ShowStatus(kPlayerLeft);
+        if (!SendOutgoing(view, other)) events::ShowStatus(kPlayerLeft);
     }
     return true;
 }
@@ -162,7 +163,7 @@ bool TurnEnded(CChildView& view, int socket, std::string_view payload) {
         return true;
     }
     if (!IsSeatsTurn(socket) || g_isInitialPlacement || g_isStrongholdChoice) return false;
-    if (!ReadSeatBoard(view, socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload)) return true;
     g_peerLastCode[At(socket)] = kTurnEnded;
     SendBoard(view, kAckTurnEnded, socket);
     view.NextPlayer();
@@ -175,7 +176,7 @@ bool TurnEnded(CChildView& view, int socket, std::string_view payload) {
 
 bool Selection(CChildView& view, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(view, socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload)) return true;
     MarkTerritoryAndSync(g_syncTerritory);
     Relay(view, kTerritorySelected, socket);
     return true;
@@ -183,7 +184,7 @@ bool Selection(CChildView& view, int socket, std::string_view payload) {
 
 bool CardsTurnedIn(CChildView& view, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(view, socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload)) return true;
     ShowCardsNoticeForAWhile(view);
     Relay(view, kCardsRelay, socket);
     return true;
@@ -191,7 +192,7 @@ bool CardsTurnedIn(CChildView& view, int socket, std::string_view payload) {
 
 bool Continent(CChildView& view, int socket, std::string_view payload, bool gained) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(view, socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload)) return true;
     if (gained) {
         view.PlayGameSound(game_sound::kContinentTaken);
         SetBusy();
@@ -206,7 +207,7 @@ bool Continent(CChildView& view, int socket, std::string_view payload, bool gain
 
 bool Won(CChildView& view, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(view, socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload)) return true;
     ShowGameWon(view);
     Relay(view, kGameWon, socket);
     return true;
@@ -216,7 +217,7 @@ bool Quit(CChildView& view, int socket) {
     if (!g_isPeerJoined[At(socket)]) return false;
     const std::int32_t seat = socket + 1;
     const std::string text = g_playerNames[At(seat)] + " has quit the game, End of Game.";
-    view.ShowStatus(text);
+    events::ShowStatus(text);
     QueueMessage(text);
     {
         rules::ActingAs quitter(seat);

@@ -3,23 +3,25 @@
 #include <array>
 #include <string>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "net/board_state.h"
 #include "net/dispatch.h"
 #include "net/message_text.h"
 #include "net/net_links.h"
 #include "net/peer_board.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
 
@@ -67,26 +69,6 @@ bool TakeSeatList(CChildView& view, std::string_view payload) {
     return true;
 }
 
-// The built-in map of a board: the first of these territories that has an owner names it.
-struct MapByTerritory {
-    int territory;
-    bool (CChildView::*setup)();
-};
-constexpr MapByTerritory kMapsByTerritory[] = {
-    {113, &CChildView::SetupMapLinesII},     {110, &CChildView::SetupMapWorms},
-    {106, &CChildView::SetupMapSwamp},       {85, &CChildView::SetupMapRealWorld},
-    {82, &CChildView::SetupMapGreatBritain}, {66, &CChildView::SetupMapJapanKorea},
-    {64, &CChildView::SetupMapNorthAmerica}, {63, &CChildView::SetupMapScandinavia},
-    {60, &CChildView::SetupMapAustralia},    {44, &CChildView::SetupMapEurope},
-    {43, &CChildView::SetupMapChina},
-};
-
-const BuiltinMap* MapOfBoard() {
-    for (const MapByTerritory& row : kMapsByTerritory)
-        if (g_territories[At(row.territory)].owner != 0) return BuiltinMapBySetup(row.setup);
-    return &DefaultMap();
-}
-
 std::string WithoutTrailingBlanks(const std::string& text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
@@ -99,7 +81,7 @@ bool SelectBoardMap(CChildView& view, const std::string& shownMap) {
     if (fromFile) {
         const bool loaded = g_isMapCustom && g_isMapFileLoaded &&
                             WithoutTrailingBlanks(shownMap) == WithoutTrailingBlanks(g_mapName);
-        if (!loaded) view.OnLoadMap();
+        if (!loaded) maps::OnLoadMap(view.Platform());
         if (g_isMapCustom && g_isMapFileLoaded) return true;
         view.Platform().window.MessageBox("Invalid Map, End of Game.", "Error",
                                           platform::MessageButtons::Ok,
@@ -108,13 +90,13 @@ bool SelectBoardMap(CChildView& view, const std::string& shownMap) {
         view.Platform().window.Quit();
         return false;
     }
-    const BuiltinMap* map = MapOfBoard();
-    if (map == nullptr) return false;
+    const BuiltinMap* map = &BuiltinMapOfBoard(
+        [](std::int32_t t) { return IsTerritorySlot(t) && g_territories[At(t)].owner != 0; });
     const PreviousMapFlags previous = CurrentMapFlags();
     g_wasMapSelected = *DefaultMap().flag;
     ClearMapFlags();
     *map->flag = true;
-    view.ReloadMapIfChanged(previous);
+    maps::ReloadMapIfChanged(previous);
     return true;
 }
 
@@ -139,9 +121,9 @@ bool GameStart(CChildView& view, std::string_view payload) {
         const TerritoryState& shown = g_displayedTerritories[At(t)];
         view.DrawTerritoryArmies(t, shown.armies, shown.owner, IsYes(g_territoryHighlight[At(t)]));
     }
-    view.ShowStatus(NameOf(1) + ", initial army placement.   ++Chat program on the taskbar++");
-    view.UpdateWindowTitle();
-    map_selection::RedrawWholeBoard(view);
+    events::ShowStatus(NameOf(1) + ", initial army placement.   ++Chat program on the taskbar++");
+    render::UpdateWindowTitle(view.Platform().window);
+    events::RedrawBoard();
     QueueNextPlayerEvent();
     view.ShowChatWindow();
     return true;
@@ -212,7 +194,7 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
         // is rather than the name of the one before.
         if (code == kNextPlayer && PeekCurrentPlayer(payload) == g_networkSeat) {
             view.DrawPlayersPanel();
-            view.ShowStatus(NameOf(g_networkSeat) + " to play..");
+            events::ShowStatus(NameOf(g_networkSeat) + " to play..");
             Invalidate(view);
         }
         return true;
@@ -224,7 +206,7 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
             MarkTerritoryAndSync(g_syncTerritory);
             break;
         case kPlacementStep:
-            view.ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
+            events::ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
             view.DrawPlayersPanel();
             view.PlayGameSound(game_sound::kPlaceArmies);
             SetBusy();
@@ -239,11 +221,11 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
         case kOtherTurn:
             RepaintWholeBoard(view);
             view.DrawPlayersPanel();
-            view.ShowStatus(NameOf(g_currentPlayer) + " to play..");
+            events::ShowStatus(NameOf(g_currentPlayer) + " to play..");
             break;
         case kNextPlayer:
             view.DrawPlayersPanel();
-            view.ShowStatus(NameOf(g_currentPlayer) + " to play..");
+            events::ShowStatus(NameOf(g_currentPlayer) + " to play..");
             rules::SetCurrentPlayer(remembered);
             break;
         case kCardsTurnedIn:
@@ -269,7 +251,7 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
         case kOtherPlacement:
             RepaintWholeBoard(view);
             view.DrawPlayersPanel();
-            view.ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
+            events::ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
             break;
         case kContinentHighlight:
             view.PlayGameSound(game_sound::kContinentTaken);
@@ -298,7 +280,7 @@ bool QuitRelay(CChildView& view, std::string_view payload) {
     const std::optional<std::int32_t> quitter = PeekCurrentPlayer(payload);
     if (!quitter || *quitter < 1 || *quitter > kMaxPlayers) return false;
     const std::string text = NameOf(*quitter) + ", has quit the game, End of Game.";
-    view.ShowStatus(text);
+    events::ShowStatus(text);
     QueueMessage(text);
     EndWithMessage(view, text);
     return true;

@@ -4,11 +4,13 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/net_links.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
 #include "view/child_view.h"
 
 namespace {
@@ -53,13 +55,13 @@ void DestroyNetLinks(NetLinks* links) {
 
 namespace net {
 
-void ReportBadMessage(CChildView& view, int socket, const std::string& why) {
+void ReportBadMessage(int socket, const std::string& why) {
     if (socket < 0 || socket > kMostJoined) return;
     if (g_isPeerReported[static_cast<std::size_t>(socket)]) return;
     g_isPeerReported[static_cast<std::size_t>(socket)] = true;
     const int seat = g_networkSeat == 1 ? socket + 1 : 1;
-    view.ShowStatus("Ignored a bad network message from player " + std::to_string(seat) + " (" +
-                    why + ")");
+    events::ShowStatus("Ignored a bad network message from player " + std::to_string(seat) + " (" +
+                       why + ")");
 }
 
 }  // namespace net
@@ -137,7 +139,7 @@ void CChildView::OnSocketClose(int socket) {
 
 void CChildView::OnSocketConnect(int socket, bool connected) {
     if (connected || socket != 1 || g_networkSeat < 2) return;
-    ShowStatus(g_isInternetGame ? "ERROR - Can't find the host's game." : kCantFindLan);
+    events::ShowStatus(g_isInternetGame ? "ERROR - Can't find the host's game." : kCantFindLan);
     CloseSocket(1);
     g_networkSeat = 0;
     g_canNewGame = g_canOpen = true;
@@ -149,8 +151,8 @@ bool CChildView::HostNetworkGame() {
     for (int socket = 0; socket <= kMostJoined; ++socket) CloseSocket(socket);
     platform::Socket& listener = OpenSocket(0);
     if (!listener.Listen(static_cast<std::uint16_t>(g_networkPort))) {
-        ShowStatus(std::string("ERROR - Can't host the game: ") +
-                   platform::SocketErrorText(listener.LastError()));
+        events::ShowStatus(std::string("ERROR - Can't host the game: ") +
+                           platform::SocketErrorText(listener.LastError()));
         listener.Close();
         return false;
     }
@@ -176,13 +178,13 @@ bool CChildView::JoinNetworkGame(const std::string& host) {
         OnSocketConnect(1, false);
         return false;
     }
-    ShowStatus("Waiting for host to start game... ");
+    events::ShowStatus("Waiting for host to start game... ");
     g_joinedSeatCount = 1;
     QueuePauseMessage();
     QueuePauseMessage();
     QueueRecord& request = AppendMessage(message_type::kJoinRequest);
     request.a = static_cast<std::int32_t>(g_playerNames[1].size());
     request.text = g_playerNames[1];
-    UpdateWindowTitle();
+    render::UpdateWindowTitle(platform_.window);
     return true;
 }

@@ -56,7 +56,7 @@ extern bool g_hasPlacedOwn;
 
 namespace net {
 // Shows the first bad message of a peer on the status line; later ones are dropped silently.
-void ReportBadMessage(CChildView& view, int socket, const std::string& why);
+void ReportBadMessage(int socket, const std::string& why);
 }  // namespace net
 
 // A saved network game hosted again: each seat's name, record and territories as the file left

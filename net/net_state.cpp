@@ -5,6 +5,7 @@
 
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "net/net_links.h"
 #include "platform/socket.h"
@@ -66,7 +67,7 @@ namespace {
 // A failed send is not retried: it is reported and play goes on.
 bool SendBuilt(CChildView& view, int code, int socket) {
     if (SendOutgoing(view, socket)) return true;
-    view.ShowStatus(SendErrorText(code, socket));
+    events::ShowStatus(SendErrorText(code, socket));
     return false;
 }
 

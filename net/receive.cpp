@@ -5,6 +5,7 @@
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -58,7 +59,7 @@ void ShowGameWon(CChildView& view) {
             text, sizeof text, "%s has won the game ! , %d losses. ",
             g_playerNames[static_cast<std::size_t>(winner)].c_str(),
             static_cast<int>(g_players[static_cast<std::size_t>(winner)][player_field::kLosses]));
-        view.ShowStatus(text);
+        events::ShowStatus(text);
     }
     g_isGameOver = true;
     EmptyQueues();
@@ -86,7 +87,7 @@ void CChildView::OnSocketReceive(int socket) {
         const int size = link->Receive(buffer, sizeof buffer);
         if (size == platform::kSocketFailed) {
             if (link->LastError() != platform::SocketError::MessageTooLong) return;
-            net::ReportBadMessage(*this, socket, "too long");
+            net::ReportBadMessage(socket, "too long");
             continue;
         }
         const std::string_view message(buffer, static_cast<std::size_t>(size));
@@ -102,7 +103,7 @@ void CChildView::OnSocketReceive(int socket) {
                 accepted = net::JoinedReceive(*this, *code, payload);
         }
         if (!accepted)
-            net::ReportBadMessage(*this, socket,
+            net::ReportBadMessage(socket,
                                   code ? "code " + net::CodeText(*code) + " refused" : "no code");
         // The handling may have closed this socket or ended the game.
         if (SocketAt(socket) != link || !link->IsOpen()) return;

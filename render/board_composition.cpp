@@ -6,12 +6,12 @@
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/fill.h"
 #include "platform/resources.h"
@@ -176,7 +176,7 @@ void MarkLabelPoint(std::int32_t territory) {
     const BuiltinMap* map = SelectedBuiltinMap();
     const int shift = map != nullptr ? map->markerShift : 0;
     g_mapDC.SetPixel(ScaleToScreen(label.x) + shift, ScaleToScreen(label.y) + shift,
-                     render::kTestMarkerColour);
+                     kTestMarkerColour);
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ void CChildView::RebuildBoard() {
         MakeTerritoryOutlines();
     }
     g_isBoardRebuildPending = false;
-    if (hasMap) raster::BlitKeyed(board, 0, 0, g_mapBitmap, render::kSeeThroughColour);
+    if (hasMap) raster::BlitKeyed(board, 0, 0, g_mapBitmap, kSeeThroughColour);
     g_mapDC = std::move(board);
     // Without a map picture there is nothing to fill: the board shows its background only.
     for (std::int32_t t = 1; hasMap && t <= g_territoryCount && t <= kMaxTerritories; ++t) {

@@ -2,10 +2,10 @@
 #include "render/board_rules.h"
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 
 namespace render {
 namespace {

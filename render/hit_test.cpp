@@ -4,10 +4,10 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/raster/line_walk.h"
 #include "view/child_view.h"
 

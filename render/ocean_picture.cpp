@@ -15,6 +15,7 @@
 #include "platform/raster/bmp.h"
 #include "platform/window_services.h"
 #include "render/pictures.h"
+#include "shell/settings.h"
 #include "view/child_view.h"
 
 namespace {
@@ -78,7 +79,7 @@ void CChildView::OnOceansPicture() {
     SetOneCharacterText(g_freshMapMarker, '0');
     platform_.window.Invalidate();
     if (IsGameUnderWay()) QueueNextPlayerEvent();
-    SaveSettings();
+    shell::SaveSettings(platform_);
 }
 
 void CChildView::OnUpdateOceansPicture(CmdUI& ui) {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/window_services.h"
 #include "render/board_rules.h"
 #include "render/map_art.h"

@@ -4,10 +4,10 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/fill.h"
 #include "platform/raster/flood_fill.h"
@@ -83,7 +83,7 @@ void CChildView::PaintTerritory(std::int32_t x, std::int32_t y, const std::strin
     const int fillY = p.y + FillRaise();
 
     if (g_freshMapMarker == "0") {
-        current = render::kFreshTerritoryColour;
+        current = kFreshTerritoryColour;
     } else if (ErasesIconSquare()) {
         raster::FillRect(g_mapDC, raster::Rect{p.x, p.y, p.x + kIconSide, p.y + kIconSide},
                          current);

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"
 #include "core/services/network.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "net/game_list.h"
 #include "platform/clock.h"
 #include "platform/transfer.h"

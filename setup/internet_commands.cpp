@@ -35,6 +35,6 @@ void CChildView::OnHostingInternetGames() {
     g_settingsString216 = dialog.external;
     g_settingsString236 = dialog.gameName;
     g_isSavingHostAddress = true;
-    SaveSettings();
+    shell::SaveSettings(platform_);
     g_isSavingHostAddress = false;
 }

@@ -6,18 +6,18 @@
 #include "net/game_list.h"
 #include "net/host_address.h"
 #include "platform/clock.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_host.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
 #include "platform/window_services.h"
 #include "setup/new_game.h"
-#include "setup/setup_dialogs_layout.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
 
 namespace {
 
-using setup_layout::TemplateBuilder;
+using dialog_layout::TemplateBuilder;
 
 const DialogTemplate& AskFtpTemplate() {
     static const DialogTemplate t =

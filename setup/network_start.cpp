@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <string>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_selection.h"
 #include "net/game_list.h"
 #include "net/net_links.h"
 #include "platform/clock.h"
@@ -119,7 +120,7 @@ void CChildView::StartNetworkGame() {
     PlayGameSound(0);
     if (!g_isHostWaiting) return;
     g_isHostWaiting = false;
-    ShowStatus(" ");
+    events::ShowStatus(" ");
     g_gameStartTime = g_playResumeTime = g_gameEndTime = platform_.clock.Now();
     if (g_resumedSeats.valid) {
         CloseJoining(*this);
@@ -130,7 +131,7 @@ void CChildView::StartNetworkGame() {
         NameComputerSeats();
         SendStart(*this);
         g_freshMapMarker = "0";
-        map_selection::RedrawWholeBoard(*this);
+        events::RedrawBoard();
         QueueNextPlayerEvent();
         g_isHumanTurnStarted = false;
         ShowChatWindow();
@@ -146,7 +147,7 @@ void CChildView::StartNetworkGame() {
     g_playerCount = g_computerPlayerCount + g_joinedSeatCount;
     NameComputerSeats();
     rules::DealTerritories(platform_);
-    map_selection::RedrawWholeBoard(*this);
+    events::RedrawBoard();
     // The host's player places first; the start tells every machine so.
     rules::SetCurrentPlayer(1);
     g_roundCounter = 1;

@@ -3,14 +3,14 @@
 
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_host.h"
 #include "setup/setup_dialogs.h"
-#include "setup/setup_dialogs_layout.h"
 #include "view/child_view.h"
 
 namespace {
 
-using setup_layout::TemplateBuilder;
+using dialog_layout::TemplateBuilder;
 
 // The most lines the chat list keeps; older ones scroll away.
 constexpr int kMostChatLines = 200;

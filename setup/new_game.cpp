@@ -7,12 +7,16 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
+#include "maps/campaign_loader.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
+#include "maps/map_setup.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
@@ -90,7 +94,7 @@ bool Sequence::Prepare() {
     platform::Platform& platform = view_.Platform();
     timeStamp_ = TimeStamp(platform.clock.Now());
     g_showTestMarkers = false;
-    view_.ShowStatus(" ");
+    events::ShowStatus(" ");
     if (g_newGameEnablePending && !g_hasFinishedGame) {
         if (platform.window.MessageBox(kStartQuestion, "Marovek", MessageButtons::YesNo,
                                        MessageIcon::Exclamation) != MessageAnswer::Yes)
@@ -139,7 +143,7 @@ void Sequence::ReloadSettingsIfDealt() {
     view_.ClearGameState();
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     g_resolveUnstableOnLoad = false;
-    view_.LoadSettings();
+    shell::LoadSettings(view_.Platform());
     g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
     g_areTerritoriesDealt = false;
     g_resolveUnstableOnLoad = true;
@@ -256,7 +260,7 @@ Next Sequence::ChooseCampaign() {
     if (dialog.choice == CCampaignsDlg::kLoadCampaignChoice && !g_isHighScoreGame) {
         g_campaignNumber = kOwnCampaign;
         g_campaignLength = 2;
-        view_.LoadCampaignFile();
+        maps::LoadCampaignFile(view_.Platform());
         if (!g_isMapFileLoaded) return FallBack();
         g_isMapCustom = true;
         return Next::kGo;
@@ -275,13 +279,13 @@ Next Sequence::LoadChosenMap(const PreviousMapFlags& previous, bool wasWorld) {
         g_isUserMapLoad = false;
         // A refused load puts the previous flag back; only this load's answer counts here.
         g_isMapFileLoaded = false;
-        view_.OnLoadMap();
+        maps::OnLoadMap(view_.Platform());
         g_isUserMapLoad = true;
         if (!g_isMapFileLoaded) return FallBack();
         return Next::kGo;
     }
     g_wasMapSelected = wasWorld;
-    view_.ReloadMapIfChanged(previous);
+    maps::ReloadMapIfChanged(previous);
     return Next::kGo;
 }
 
@@ -290,7 +294,7 @@ Next Sequence::FallBack() {
     if (!AnyMapFlag()) {
         g_isTestCustomMap = false;
         SetNoCampaign();
-        view_.FallBackToDefaultMap();
+        maps::FallBackToDefaultMap();
     }
     return Reenable(Next::kLeave);
 }

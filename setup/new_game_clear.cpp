@@ -1,18 +1,20 @@
 // ClearGameState: every game variable back to its start value, in the order the game relies on.
 #include "ai/ai_state.h"
-#include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "platform/clock.h"
 #include "setup/personalities.h"
+#include "setup/scores_file.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
 #include "view/child_view.h"
@@ -103,7 +105,7 @@ void CChildView::ClearGameState() {
     ClearGameKindAndFlags();
     ResetTroopExperienceAndMarks();
     ResetPlayersAndCampaign();
-    SetupSelectedMap();
+    maps::SetupSelectedMap();
     ClearInputPhases();
     ResetDeckAndSnapshots();
     EmptyQueues();
@@ -120,5 +122,5 @@ void CChildView::ClearGameState() {
     g_isTestMapPending = g_isMapFileLoaded = g_isTestCustomMap = false;
     g_playResumeTime = g_gameStartTime = g_gameEndTime = platform_.clock.Now();
     g_playingSeconds = 0.0;
-    map_selection::RedrawWholeBoard(*this);
+    events::RedrawBoard();
 }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
 #include "net/host_address.h"
 #include "platform/dialog_host.h"
 #include "platform/socket.h"
+#include "render/window_title.h"
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"
 #include "shell/settings.h"
@@ -55,7 +57,7 @@ bool Sequence::HostAddress() {
     g_settingsString236 = dialog.gameName;
     // Kept at once, so that a game that ends in any way does not lose them.
     g_isSavingHostAddress = true;
-    view_.SaveSettings();
+    shell::SaveSettings(view_.Platform());
     g_isSavingHostAddress = false;
     g_advancedIpRequest = true;
     return true;
@@ -64,7 +66,7 @@ bool Sequence::HostAddress() {
 Next Sequence::HostInternet() {
     if (!HostAddress()) return Reenable(Next::kRestart);
     if (!view_.HostNetworkGame()) return Reenable(Next::kRestart);
-    view_.ShowStatus("Waiting for others to join...   Your IP:   " + g_hostIpText);
+    events::ShowStatus("Waiting for others to join...   Your IP:   " + g_hostIpText);
     InternetWindows& windows = view_.Internet();
     windows.askFtp.choice = 0;
     bool chosen = view_.Platform().dialogs.RunModal(windows.askFtp) == kIdOk;
@@ -89,10 +91,10 @@ Next Sequence::HostInternet() {
         view_.CloseSocket(0);
         g_isHostWaiting = false;
         g_networkSeat = 0;
-        view_.ShowStatus(" ");
+        events::ShowStatus(" ");
         return Reenable(Next::kRestart);
     }
-    view_.UpdateWindowTitle();
+    render::UpdateWindowTitle(view_.Platform().window);
     return Next::kLeave;
 }
 
@@ -126,7 +128,7 @@ std::string Sequence::InternetHost() {
 Next Sequence::JoinInternet() {
     const std::string host = InternetHost();
     if (host.empty()) {
-        view_.ShowStatus(" ");
+        events::ShowStatus(" ");
         return Reenable(Next::kRestart);
     }
     return Connect(g_settingsString196, host);

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/dialog_host.h"
 #include "platform/socket.h"
+#include "render/window_title.h"
 #include "setup/network_windows.h"
 #include "setup/new_game.h"
 #include "setup/setup_dialogs.h"
@@ -56,9 +58,9 @@ Next Sequence::NetworkSteps() {
         return g_gameKind == game_kind::kNetworkHost ? HostInternet() : JoinInternet();
     if (g_gameKind == game_kind::kNetworkHost) {
         if (!view_.HostNetworkGame()) return Reenable(Next::kRestart);
-        view_.ShowStatus("Waiting for others to join...   Hostname:  " +
-                         view_.Platform().sockets.LocalHostName());
-        view_.UpdateWindowTitle();
+        events::ShowStatus("Waiting for others to join...   Hostname:  " +
+                           view_.Platform().sockets.LocalHostName());
+        render::UpdateWindowTitle(view_.Platform().window);
         return Next::kLeave;
     }
     CHostnaamDlg& dialog = view_.NetWindows().hostName;
@@ -68,7 +70,8 @@ Next Sequence::NetworkSteps() {
     if (first == std::string::npos) {
         // Searching the neighbourhood needs a name service this platform does not offer: the
         // host's name or address must be typed.
-        view_.ShowStatus("ERROR - Can't find the host's game. Be sure to start a host game first.");
+        events::ShowStatus(
+            "ERROR - Can't find the host's game. Be sure to start a host game first.");
         return Reenable(Next::kRestart);
     }
     const std::string host =
@@ -80,7 +83,7 @@ Next Sequence::NetworkSteps() {
 Next Sequence::Connect(std::string& remembered, const std::string& host) {
     remembered = host;
     g_isSavingHostAddress = true;
-    view_.SaveSettings();
+    shell::SaveSettings(view_.Platform());
     g_isSavingHostAddress = false;
     view_.PlayGameSound(kStartSound);
     if (!view_.JoinNetworkGame(host)) return Reenable(Next::kRestart);

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
 #include "setup/new_game.h"
@@ -124,7 +124,7 @@ Next Sequence::HotseatNames() {
     if (humans < 2) return Reenable(Next::kRestart);
     g_humanPlayerCount = humans;
     g_isSavingHotseatNames = true;
-    view_.SaveSettings();
+    shell::SaveSettings(view_.Platform());
     g_isSavingHotseatNames = false;
     return HotseatComputers(most);
 }

@@ -4,17 +4,19 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_selection.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
 #include "setup/setup_dialogs.h"
@@ -47,9 +49,9 @@ void Sequence::ReinforcementInfo() {
 }
 
 void Sequence::DrawBoard() {
-    view_.ShowTransientStatus(kSlowCommandNotice);
-    map_selection::RedrawWholeBoard(view_);
-    view_.ShowStatus(" ");
+    events::ShowPassingStatus(kSlowCommandNotice);
+    events::RedrawBoard();
+    events::ShowStatus(" ");
 }
 
 void Sequence::CommandsAndName() {
@@ -86,7 +88,7 @@ Next Sequence::PlayerName() {
         if (!name) continue;
         g_playerNames[1] = *name;
         g_isSavingPlayerName = true;
-        view_.SaveSettings();
+        shell::SaveSettings(view_.Platform());
         g_isSavingPlayerName = false;
         return Next::kGo;
     }
@@ -99,7 +101,7 @@ void Sequence::StartPlay() {
     view_.DrawPlayersPanel();
     platform.window.Invalidate();
 
-    view_.UpdateWindowTitle();
+    render::UpdateWindowTitle(view_.Platform().window);
     g_isInitialPlacement = true;
     rules::SetCurrentPlayer(DrawFirstPlayer(platform.random, g_playerCount, g_hasNeutralArmy));
     if (g_isHighScoreGame || g_campaignNumber > 0) rules::SetCurrentPlayer(1);

@@ -7,10 +7,10 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_host.h"
 #include "platform/random.h"
 #include "setup/setup_dialogs.h"
-#include "setup/setup_dialogs_layout.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
 
@@ -39,7 +39,7 @@ constexpr const char* kNames[kPersonalityCount] = {
 // The players stand in columns, the personalities in lines, so that each player's group of
 // buttons runs from top to bottom.
 DialogTemplate MakeTemplate() {
-    setup_layout::TemplateBuilder b(CPersonalitiesDlg::kIdd, "Personalities", 300, 168);
+    dialog_layout::TemplateBuilder b(CPersonalitiesDlg::kIdd, "Personalities", 300, 168);
     b.Text(kIdStatic, "Computer Player", {8, 8, 60, 9});
     for (int k = 2; k <= kMaxPlayers; ++k)
         b.Text(kIdStatic, kRowHeads[k], {78 + (k - 2) * 24, 8, 20, 9}, ctl::kCenter);

@@ -32,9 +32,9 @@ bool ChoosePersonalities(CChildView& view, CPersonalitiesDlg& dialog, bool mayCh
     for (int p = 2; p <= kMaxPlayers; ++p) g_personalities[p] = dialog.choices[p];
     // Saved first without Random Mix so that the file keeps the chosen personalities.
     g_isRandomMix = false;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     g_isRandomMix = dialog.randomMix != 0;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/window_services.h"
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
+#include "shell/settings.h"
 #include "shell/storage.h"
 #include "view/child_view.h"
 
@@ -84,7 +85,7 @@ void CChildView::OnSaveAs() {
     g_savedGamePath = FileNameOf(*chosen);
     g_documentsFolder = *chosen;
     g_hasFileName = true;
-    SaveSettings();
+    shell::SaveSettings(platform_);
 }
 
 void CChildView::OnSave() {

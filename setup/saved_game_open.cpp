@@ -6,22 +6,25 @@
 
 #include "ai/computer_player.h"
 #include "ai/evaluation.h"
-#include "core/mapsel/map_selection.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"
 #include "core/rules/board_reset.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/campaign_loader.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
 #include "setup/new_game.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
@@ -59,12 +62,12 @@ bool BuildMap(CChildView& view, const FileKind& kind, const Record& record) {
             const std::vector<const BuiltinMap*> maps = CampaignMaps(record.campaignNumber);
             const auto step = static_cast<std::size_t>(record.campaignStep);
             *(step <= maps.size() ? maps[step - 1]->flag : DefaultMap().flag) = true;
-            view.SetupSelectedMap();
+            maps::SetupSelectedMap();
             return true;
         }
         case Source::kBuiltinMap:
             *MapFlagByTerritories(record) = true;
-            view.SetupSelectedMap();
+            maps::SetupSelectedMap();
             return true;
         case Source::kOwnCampaign:
         case Source::kMapFile:
@@ -76,12 +79,12 @@ bool BuildMap(CChildView& view, const FileKind& kind, const Record& record) {
         TakeCampaignFields(record);
         g_campaignName = record.campaignName;
         g_mapFilePath = record.path;
-        view.LoadCampaignFile();
+        maps::LoadCampaignFile(view.Platform());
     } else {
         g_mapFilePath = record.path;
         g_isMapFileLoaded = true;
     }
-    if (g_isMapFileLoaded) view.OnLoadMap();
+    if (g_isMapFileLoaded) maps::OnLoadMap(view.Platform());
     g_isUserMapLoad = true;
     if (g_isMapFileLoaded && g_isMapCustom) return true;
     g_isJustOpened = kNo;
@@ -91,11 +94,11 @@ bool BuildMap(CChildView& view, const FileKind& kind, const Record& record) {
 void RedrawRestored(CChildView& view) {
     platform::WindowServices& window = view.Platform().window;
     g_displayedTerritories = g_territories;
-    view.ShowTransientStatus(kSlowCommandNotice);
-    map_selection::RedrawWholeBoard(view);
-    view.ShowStatus(" ");
+    events::ShowPassingStatus(kSlowCommandNotice);
+    events::RedrawBoard();
+    events::ShowStatus(" ");
     window.Invalidate();
-    view.UpdateWindowTitle();
+    render::UpdateWindowTitle(view.Platform().window);
 }
 
 // "No" to continuing: an empty single-player game on the default map, and the toolbars come
@@ -117,14 +120,14 @@ void SetUpEmptyGame(CChildView& view) {
     for (auto& orders : g_missionOrders) orders.fill(0);
     g_missionProgress = 1;
     g_isMissionFailed = false;
-    view.SetupSelectedMap();
+    maps::SetupSelectedMap();
     platform.window.SetWindowTitle("Marovek");
     g_turnsPlayed.fill(0);
     g_humanPlayerCount = 1;
     g_playerCount = 3;
     rules::ResetTerritories();
     g_displayedTerritories = g_territories;
-    map_selection::RedrawWholeBoard(view);
+    events::RedrawBoard();
     g_currentPlayer = 0;
     g_lossesShown = 0;
     for (PlayerRecord& snapshot : g_playerRecordSnapshot)
@@ -153,14 +156,14 @@ bool ResumeHosting(CChildView& view, bool internet) {
     const std::string& ipCode = g_settingsString216;
     const std::string address =
         ipCode.size() >= 2 && ipCode.substr(0, 2) > "  " ? ipCode : platform.sockets.LocalAddress();
-    view.ShowStatus(WaitingText(internet, platform.sockets.LocalHostName(), address));
+    events::ShowStatus(WaitingText(internet, platform.sockets.LocalHostName(), address));
     // The same listening step as New Game's hosting; the game goes on when the host presses F2.
     return view.HostNetworkGame();
 }
 
 void ContinueGame(CChildView& view, const FileKind& kind, const Record& record) {
     platform::Platform& platform = view.Platform();
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     g_roundCounter =
         g_turnsPlayed[static_cast<std::size_t>(std::clamp(g_currentPlayer, 0, kMaxPlayers))];
     TakePersonalities(record);
@@ -211,7 +214,7 @@ void OpenAccepted(CChildView& view, const std::string& path, const Bytes& bytes,
         !map_loading::ScreenFitsMapFiles(platform.window))
         return;
 
-    view.ShowStatus(" ");
+    events::ShowStatus(" ");
     g_showTestMarkers = g_isQuickLaunch = false;
     g_defenceMissiles.fill(0);
     g_attackMissiles.fill(0);

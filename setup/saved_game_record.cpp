@@ -5,10 +5,10 @@
 #include <utility>
 #include <variant>
 
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "setup/saved_game.h"
 
 namespace saved_game {
@@ -205,16 +205,11 @@ std::optional<std::string> Check(const Record& record) {
 }
 
 bool* MapFlagByTerritories(const Record& record) {
-    // Each territory exists on its map and on no map below it in the list.
-    const std::pair<std::size_t, bool*> kMarks[] = {
-        {200, &g_isMapSwampII},   {113, &g_isMapLinesII},     {110, &g_isMapWorms},
-        {106, &g_isMapSwamp},     {85, &g_isMapRealWorld},    {82, &g_isMapGreatBritain},
-        {66, &g_isMapJapanKorea}, {64, &g_isMapNorthAmerica}, {63, &g_isMapScandinavia},
-        {60, &g_isMapAustralia},  {44, &g_isMapEurope},       {43, &g_isMapChina},
-    };
-    for (const auto& [territory, flag] : kMarks)
-        if (record.territories[territory].owner > 0) return flag;
-    return DefaultMap().flag;
+    return BuiltinMapOfBoard([&record](std::int32_t t) {
+               return IsTerritorySlot(t) &&
+                      record.territories[static_cast<std::size_t>(t)].owner > 0;
+           })
+        .flag;
 }
 
 }  // namespace saved_game

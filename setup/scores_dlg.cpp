@@ -2,8 +2,8 @@
 #include "setup/scores_dlg.h"
 
 #include "core/model/files.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
+#include "maps/map_loader.h"
 #include "platform/dialog_host.h"
 #include "platform/files.h"
 #include "platform/platform.h"

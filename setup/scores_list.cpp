@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
 

@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "maps/map_catalogue.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_host.h"
 #include "platform/platform.h"
-#include "setup/setup_dialogs_layout.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
 
 namespace {
 
-using setup_layout::TemplateBuilder;
+using dialog_layout::TemplateBuilder;
 using Items = std::vector<std::pair<int, std::string>>;
 
 // A single-choice dialog: a group box of radio buttons and OK, Cancel.
@@ -515,11 +515,4 @@ void CChildView::ShowMissionDialog(const std::string& text) {
     CMissionDlg& dialog = Setup().mission;
     dialog.text = text;
     platform_.dialogs.RunModal(dialog);
-}
-
-bool CChildView::RunCreatingMapsNotice(bool hidden) {
-    CCreamapDlg& notice = Setup().creatingMaps;
-    notice.dontShowAgain = hidden ? 1 : 0;
-    platform_.dialogs.RunModal(notice);
-    return notice.dontShowAgain != 0;
 }

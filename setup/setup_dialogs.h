@@ -233,7 +233,6 @@ struct SetupDialogs {
     CPlayers810Dlg players810;
     CMapDlg map;
     CHotseatnmDlg hotseatName;
-    CCreamapDlg creatingMaps;
     CMultiplayerDlg multiplayer;
     CStartjoinDlg startJoin;
     COpties1Dlg hostOptions;

@@ -6,18 +6,18 @@
 
 #include "core/model/options.h"
 #include "core/turn/turn_state.h"
+#include "platform/dialog_builder.h"
 #include "platform/files.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/bmp.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
-#include "setup/setup_dialogs_layout.h"
 #include "shell/settings.h"
-#include "view/commands/web_pages.h"
+#include "shell/web_pages.h"
 
 namespace {
 
-using setup_layout::TemplateBuilder;
+using dialog_layout::TemplateBuilder;
 
 // A plain information dialog: its lines one under the other right of the icon, OK below.
 DialogTemplate Lines(int id, const char* caption, int width,
@@ -116,18 +116,6 @@ const DialogTemplate& QuickTemplate() {
     return t;
 }
 
-const DialogTemplate& CreatingMapsTemplate() {
-    static const DialogTemplate t =
-        TemplateBuilder(CCreamapDlg::kIdd, "Creating Maps", 250, 84, false)
-            .Text(kIdStatic, "For a guide on how to create your own maps or campaigns,",
-                  {50, 14, 192, 9})
-            .Text(kIdStatic, "see Help - Contents - Creating Maps", {50, 26, 192, 9})
-            .Check(CCreamapDlg::kIdDontShow, "Don't show this again", {50, 44, 120, 10})
-            .OkOnly(62)
-            .Build();
-    return t;
-}
-
 const DialogTemplate& MissionTemplate() {
     static const DialogTemplate t = TemplateBuilder(CMissionDlg::kIdd, "Mission", 240, 80)
                                         .Text(CMissionDlg::kIdText, "", {44, 12, 188, 40})
@@ -160,26 +148,11 @@ const DialogTemplate& World100Template() {
 
 }  // namespace
 
-void CInfoDlg::OnPaint(raster::Surface& surface) {
-    setup_layout::PaintInformationIcon(surface, iconAt_.x, iconAt_.y);
-}
-
 CStronginfoDlg::CStronginfoDlg() : CInfoDlg(StrongholdsTemplate(), {15, 15}) {}
 CTEInfoDlg::CTEInfoDlg() : CInfoDlg(TroopExperienceTemplate(), {15, 15}) {}
 CMissioninfoDlg::CMissioninfoDlg() : CInfoDlg(MissionsTemplate(), {15, 15}) {}
 CPersinfoDlg::CPersinfoDlg() : CInfoDlg(PersonalitiesInfoTemplate(), {15, 15}) {}
 CQuickDlg::CQuickDlg() : CInfoDlg(QuickTemplate(), {15, 12}) {}
-
-CCreamapDlg::CCreamapDlg() : CInfoDlg(CreatingMapsTemplate(), {20, 30}) {}
-
-bool CCreamapDlg::DoDataExchange(bool save) {
-    if (save) {
-        dontShowAgain = GetCheck(kIdDontShow) != 0 ? 1 : 0;
-    } else {
-        SetCheck(kIdDontShow, dontShowAgain != 0 ? 1 : 0);
-    }
-    return true;
-}
 
 CMissionDlg::CMissionDlg(const platform::Files& files)
     : CDialog(MissionTemplate()), files_(files) {}

@@ -7,23 +7,13 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/dialog_builder.h"
 #include "platform/raster/surface.h"
 
 namespace platform {
 class Files;
 class Shell;
 }  // namespace platform
-
-// A dialog of fixed lines, an OK button and the information icon at `iconAt`.
-class CInfoDlg : public CDialog {
-  public:
-    CInfoDlg(const DialogTemplate& dialogTemplate, raster::Point iconAt)
-        : CDialog(dialogTemplate), iconAt_(iconAt) {}
-    void OnPaint(raster::Surface& surface) override;
-
-  private:
-    raster::Point iconAt_;
-};
 
 class CStronginfoDlg : public CInfoDlg {
   public:
@@ -49,16 +39,6 @@ class CQuickDlg : public CInfoDlg {
   public:
     static constexpr int kIdd = 356;
     CQuickDlg();
-};
-
-// "Creating Maps", shown by the map and campaign loaders; its box hides it from then on.
-class CCreamapDlg : public CInfoDlg {
-  public:
-    static constexpr int kIdd = 220;
-    static constexpr int kIdDontShow = 1004;
-    CCreamapDlg();
-    bool DoDataExchange(bool save) override;
-    std::int32_t dontShowAgain = 0;
 };
 
 // "Mission": the mission's text beside the icon of its kind (g_missionTextKind 0 or 1).

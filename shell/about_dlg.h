@@ -6,7 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/raster/surface.h"
-#include "view/commands/web_pages.h"
+#include "shell/web_pages.h"
 
 namespace platform {
 class DialogHost;

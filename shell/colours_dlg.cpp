@@ -131,13 +131,13 @@ void CSpkleurenDlg::OnSelchangePlayer() {
 void CSpkleurenDlg::ChangeSlot(std::size_t slot) {
     const std::optional<raster::Colour> chosen = host_.ChooseColour(working_[slot]);
     if (!chosen) return;
-    const render::ColourCheck check = render::CheckPlayerColour(working_, slot, *chosen);
-    if (check.verdict == render::ColourVerdict::kRefused) {
+    const shell::ColourCheck check = shell::CheckPlayerColour(working_, slot, *chosen);
+    if (check.verdict == shell::ColourVerdict::kRefused) {
         window_.MessageBox(check.reason, kCaption, platform::MessageButtons::Ok,
                            platform::MessageIcon::Exclamation);
         return;
     }
-    if (check.verdict == render::ColourVerdict::kNudged) {
+    if (check.verdict == shell::ColourVerdict::kNudged) {
         window_.MessageBox(check.reason, kCaption, platform::MessageButtons::Ok,
                            platform::MessageIcon::Information);
     }

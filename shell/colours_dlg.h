@@ -6,7 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/raster/surface.h"
-#include "render/player_colour_rules.h"
+#include "shell/player_colour_rules.h"
 
 namespace platform {
 class DialogHost;
@@ -38,7 +38,7 @@ class CSpkleurenDlg : public CDialog {
 
     // The player chosen in the list, 1..10.
     int ChosenPlayer() const { return player_; }
-    const render::PlayerColourTable& WorkingColours() const { return working_; }
+    const shell::PlayerColourTable& WorkingColours() const { return working_; }
     raster::Colour WorkingOceansColour() const { return oceansWorking_; }
 
     bool OnInitDialog() override;
@@ -59,8 +59,8 @@ class CSpkleurenDlg : public CDialog {
 
     platform::DialogHost& host_;
     platform::WindowServices& window_;
-    render::PlayerColourTable backup_{};
-    render::PlayerColourTable working_{};
+    shell::PlayerColourTable backup_{};
+    shell::PlayerColourTable working_{};
     raster::Colour oceansBackup_ = 0;
     raster::Colour oceansWorking_ = 0;
     int player_ = 1;

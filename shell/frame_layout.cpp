@@ -8,7 +8,8 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "platform/files.h"
-#include "view/child_view.h"
+#include "platform/platform.h"
+#include "shell/settings.h"
 
 std::int32_t g_frameSizeClass = 0;
 std::int32_t g_exitReason = 0;
@@ -98,12 +99,12 @@ void CreateDataFolders(platform::Files& files) {
     if (!g_appDataFolder.empty()) files.CreateFolder(g_appDataFolder);
 }
 
-FrameRect PrepareFrameWindow(CChildView& view) {
-    const platform::ScreenMetrics screen = view.Platform().window.Screen();
+FrameRect PrepareFrameWindow(platform::Platform& platform) {
+    const platform::ScreenMetrics screen = platform.window.Screen();
     g_screenWidth = screen.width;
     g_screenHeight = screen.height;
-    FindDataFolders(view.Platform().files);
-    view.LoadSettings();
+    FindDataFolders(platform.files);
+    shell::LoadSettings(platform);
     g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
     g_frameSizeClass = FrameSizeClass(g_screenWidth, g_screenSize);
     g_isLargeFonts = IsLargeFonts(screen);

@@ -7,10 +7,10 @@
 #include "core/model/screen.h"
 #include "platform/window_services.h"
 
-class CChildView;
 namespace platform {
 class Files;
-}
+struct Platform;
+}  // namespace platform
 
 extern std::int32_t g_frameSizeClass;  // 0, 1 or 2; see FrameSizeClass
 // Why the program ends: 0 plain quit, 1 host with joined machines, 2 joined machine in a
@@ -49,4 +49,4 @@ void CreateDataFolders(platform::Files& files);
 
 // The frame's preparation before its window exists: screen, folders, the settings load, the
 // clamp and the size class; returns the window's rectangle.
-FrameRect PrepareFrameWindow(CChildView& view);
+FrameRect PrepareFrameWindow(platform::Platform& platform);

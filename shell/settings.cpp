@@ -11,11 +11,11 @@
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "platform/window_services.h"
-#include "render/player_colour_rules.h"
 #include "shell/frame_layout.h"
+#include "shell/player_colour_rules.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 std::uint8_t g_settingsByte99 = 0;
 std::string g_settingsString176;
@@ -255,7 +255,7 @@ void ApplySettingsRecord(const SettingsBytes& record) {
         });
     }
     // A file's colours are not trusted to leave every territory paintable and apart.
-    render::MendPlayerColours(g_playerColours);
+    shell::MendPlayerColours(g_playerColours);
 }
 
 // The settings file itself: read, created only when missing, updated by an atomic write.
@@ -337,18 +337,17 @@ RecordSource ReadOrCreate(platform::Platform& platform) {
 
 }  // namespace
 
-void CChildView::LoadSettings() {
-    if (ReadOrCreate(platform_) != RecordSource::None) ApplySettingsRecord(g_settings);
+void shell::LoadSettings(platform::Platform& platform) {
+    if (ReadOrCreate(platform) != RecordSource::None) ApplySettingsRecord(g_settings);
 }
 
-void CChildView::SaveSettings() {
+void shell::SaveSettings(platform::Platform& platform) {
     // A file that could not be made is not written over either: it may have appeared meanwhile.
-    const RecordSource source = ReadOrCreate(platform_);
+    const RecordSource source = ReadOrCreate(platform);
     if (source != RecordSource::File && source != RecordSource::Created) return;
     UpdateSettingsRecord(g_settings);
     const platform::Bytes bytes(g_settings.begin(), g_settings.end());
-    if (!platform_.files.WriteAtomic(g_settingsFilePath, bytes))
-        ReportWriteFailure(platform_.window);
+    if (!platform.files.WriteAtomic(g_settingsFilePath, bytes)) ReportWriteFailure(platform.window);
 }
 
 void ResetSettingsState() {

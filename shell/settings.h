@@ -88,3 +88,15 @@ SettingsBytes NewSettingsRecord(const std::optional<std::string>& computerName);
 void UpdateSettingsRecord(SettingsBytes& record);
 // Copies a record into the variables, bringing every number into its valid range.
 void ApplySettingsRecord(const SettingsBytes& record);
+
+namespace platform {
+struct Platform;
+}
+
+namespace shell {
+// The settings file read into the settings, or made from them when there is none.
+void LoadSettings(platform::Platform& platform);
+// The settings written over the file's record, each field by its save rule; a file that cannot
+// be written is told once.
+void SaveSettings(platform::Platform& platform);
+}  // namespace shell

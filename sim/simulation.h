@@ -18,8 +18,6 @@
 #include "ai/board.h"
 #include "ai/computer_player.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/map_text.h"
 #include "core/model/options.h"
 #include "core/model/route_table.h"
@@ -31,6 +29,8 @@
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
 #include "maps/map_texts.h"
 #include "platform/headless/test_platform.h"
 #include "view/child_view.h"
@@ -135,8 +135,8 @@ class Simulation {
             *const_cast<bool*>(setup.map) = true;
             const BuiltinMap* map = BuiltinMapByFlag(setup.map);
             if (map == nullptr) return false;
-            view_->SetBuiltinMapSize();
-            if (!((*view_).*(map->setup))()) return false;
+            maps::SetBuiltinMapSize();
+            if (!map->setup()) return false;
         }
         g_gameKind = 1;
         g_playerCount = setup.players;
@@ -214,7 +214,7 @@ class Simulation {
             return false;
         g_isMapCustom = true;
         g_isMapFileLoaded = true;
-        view_->SetBuiltinMapSize();
+        maps::SetBuiltinMapSize();
         rules::ResetGame();
         return true;
     }

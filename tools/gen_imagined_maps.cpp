@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "maps/validate_picture.h"
+#include "maps/map_catalogue.h"
 #include "platform/raster/bmp.h"
 #include "tools/mapgen/emit.h"
 #include "tools/mapgen/imagined_map.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "tools/run_each.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/place_art.h"
-#include "maps/validate_picture.h"
 #include "maps/world_art.h"
 #include "render/board_rules.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "tools/places/draw.h"
 #include "tools/places/finish.h"
 #include "tools/places/geo.h"

@@ -98,10 +98,6 @@ class CChildView {
     bool OnCommand(int id);
     bool OnUpdateCommand(int id, CmdUI& ui);
 
-    // Settings file (shell/settings.cpp).
-    void LoadSettings();
-    void SaveSettings();
-
     // Settings menu: screen size, fill, colours, oceans, smilies, safe mode, sound and dialog
     // transparency (shell/settings_menu*.cpp). The oceans and smilies run in two steps through
     // the message queue.
@@ -120,72 +116,6 @@ class CChildView {
     void OnSafeMode();
     void OnSound();
     void OnTransparency();
-
-    // Status line (shell/status.cpp): the text the idle handler copies into the status bar.
-    void ShowStatus(const std::string& text);
-    void ShowTransientStatus(const std::string& text);
-
-    // Map texts and campaign files (core/model/map_text.cpp, core/model/campaign_file.cpp).
-    void ParseMapText(std::int32_t* result);
-    void FindContinentOfTerritory(std::int32_t territory, std::int32_t* continent);
-    void ParseCampaignFile(std::int32_t* result);
-    void AdvanceCampaign();
-    // Map and campaign loaders (core/model/map_loader.cpp, core/model/campaign_loader.cpp).
-    void OnLoadMap();
-    void OnTestCustomMap();
-    void LoadCampaignFile();
-
-    // Built-in maps: sizes, names, texts and set-ups (maps/). A set-up or text answers false when
-    // its map's content is missing or refused; the set-up then leaves the default map set up.
-    void SetBuiltinMapSize();
-    void SetContinentNames();
-    void FallBackToDefaultMap();
-    bool SetupMapWorld();
-    bool SetupMapEurope();
-    bool SetupMapNorthAmerica();
-    bool SetupMapRealWorld();
-    bool SetupMapJapanKorea();
-    bool SetupMapAustralia();
-    bool SetupMapScandinavia();
-    bool SetupMapWorms();
-    bool SetupMapChina();
-    bool SetupMapGreatBritain();
-    bool SetupMapLinesII();
-    bool SetupMapSwamp();
-    bool SetupMapThreeNationsA();
-    bool SetupMapThreeNationsB();
-    bool SetupMapSwampII();
-    bool AddBuiltinMapTextUSA();
-    bool AddBuiltinMapTextEurope2();
-    bool AddBuiltinMapTextMiddleEarth();
-    bool AddBuiltinMapTextAfrica();
-    bool AddBuiltinMapTextAloneInACrowd();
-    bool AddBuiltinMapTextAtlantis2();
-    bool AddBuiltinMapTextAtlantis();
-    bool AddBuiltinMapTextDoom();
-    bool AddBuiltinMapTextDragonWarrior();
-    bool AddBuiltinMapTextE2();
-    bool AddBuiltinMapTextHexGoneCrazy();
-    bool AddBuiltinMapTextIreland();
-    bool AddBuiltinMapTextLines();
-    bool AddBuiltinMapTextNeighbourhood();
-    bool AddBuiltinMapTextOK83();
-    bool AddBuiltinMapTextRings();
-    bool AddBuiltinMapTextRomania();
-    bool AddBuiltinMapTextCoconutz();
-    bool AddBuiltinMapTextSwampII();
-    bool AddBuiltinMapTextJustNeedTwo();
-    bool AddBuiltinMapTextRussia();
-    bool AddBuiltinMapTextWorldII();
-    bool AddBuiltinMapTextParisByNight();
-    bool AddBuiltinMapTextFrance();
-    bool AddBuiltinMapText107();
-
-    // Map selection: the Map menu's commands, the set-up of the selected map, its reload after a
-    // change, and the window title (core/mapsel/map_selection.cpp, core/mapsel/window_title.cpp).
-    void SetupSelectedMap();
-    void ReloadMapIfChanged(const PreviousMapFlags& previous);
-    void UpdateWindowTitle();
 
     // Cards: trade options, the Cards command and turn-in, the cards pane and the card windows
     // (core/cards/).
@@ -302,9 +232,6 @@ class CChildView {
     void OnPersonalities();
     SetupDialogs& Setup();
     void ShowMissionDialog(const std::string& text);
-    // The "Creating Maps" notice of the map and campaign loaders: answers its "Don't show this
-    // again" box.
-    bool RunCreatingMapsNotice(bool hidden);
 
     // The Scores command and the Statistics window (setup/scores_commands.cpp).
     void OnScores();

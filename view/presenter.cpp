@@ -9,6 +9,7 @@
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "shell/idle.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
 
@@ -75,7 +76,7 @@ class Show {
         view_.DrawPlayersPanel();
         Invalidate();
         if (ShowsNetworkStatus(origin) && !g_isHostWaiting)
-            view_.ShowStatus(NameOf(player) + " to play..");
+            Status(NameOf(player) + " to play..", true);
     }
 
     // The player's territories that hold more than one army: the ones a placement changed.
@@ -106,7 +107,7 @@ class Show {
         PlacedTerritories(player, kYes);
         ClearBusy();
         if (g_areTerritoriesHidden) g_isHidingActive = true;
-        if (ShowsNetworkStatus(origin)) view_.ShowStatus(NameOf(player) + kPlacementStatus);
+        if (ShowsNetworkStatus(origin)) Status(NameOf(player) + kPlacementStatus, true);
     }
 
     void CardTurnIn(const QueueRecord& event) {
@@ -143,11 +144,11 @@ class Show {
         Invalidate();
     }
 
-    void Status(const QueueRecord& event) {
-        if (event.a == 1)
-            view_.ShowStatus(event.text);
-        else
-            view_.ShowTransientStatus(event.text);
+    // A remembered text stays: the idle pass shows it again over any passing one.
+    void Status(const std::string& text, bool remembered) {
+        if (remembered) g_statusText = text;
+        if (const std::optional<std::string> shown = StatusDisplayText(text))
+            view_.Platform().window.SetStatusPane(0, *shown);
     }
 
     void Alert(const std::string& text) {
@@ -175,7 +176,7 @@ void Presenter::OnGameEvent(const QueueRecord& event, Origin origin) {
         case event_type::kTerritory:
             return show.Territory(event);
         case event_type::kText:
-            return view_.ShowStatus(event.text);
+            return show.Status(event.text, true);
         case event_type::kCardTurnIn:
             return show.CardTurnIn(event);
         case event_type::kCardsWindowOff:
@@ -193,7 +194,7 @@ void Presenter::OnGameEvent(const QueueRecord& event, Origin origin) {
         case event_type::kSound:
             return view_.PlayGameSound(static_cast<std::uint32_t>(event.a));
         case event_type::kStatus:
-            return show.Status(event);
+            return show.Status(event.text, event.a == 1);
         case event_type::kPlayersPanel:
             return show.PlayersPanel();
         case event_type::kAlert:

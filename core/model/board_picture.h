@@ -26,6 +26,15 @@ extern std::string g_freshMapMarker;
 // The next rebuild also makes the territory outlines.
 extern bool g_isBoardRebuildPending;
 
+// The colours the board's painters keep for themselves: the map picture's see-through black,
+// an untouched territory's white, the label-point marks of a map under test, and the fills of
+// territories without a player and of hidden players.
+inline constexpr raster::Colour kSeeThroughColour = 0x000000;
+inline constexpr raster::Colour kFreshTerritoryColour = 0xFFFFFF;
+inline constexpr raster::Colour kTestMarkerColour = 0xFEFFFD;
+inline constexpr raster::Colour kNoOwnerColour = 0x606070;
+inline constexpr raster::Colour kHiddenColour = 0x604040;
+
 // The pixels the board's painters leave on borders, coasts and labels' frames: the hit test
 // stops at them, so no territory may be filled with one of them.
 bool IsBorderPixel(raster::Colour colour);

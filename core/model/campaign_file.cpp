@@ -8,11 +8,9 @@
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
 #include "platform/files.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -63,22 +61,6 @@ std::string TrimTrailingBlanks(std::string_view text) {
     return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-// One step along a built-in campaign's maps (first map first); the last map's flag means the
-// campaign is won.
-void AdvanceBuiltinCampaign(const std::vector<const BuiltinMap*>& chain) {
-    if (chain.empty()) return;
-    if (*chain.back()->flag) {
-        g_isCampaignFinished = true;
-        return;
-    }
-    for (std::size_t i = chain.size() - 1; i-- > 0;) {
-        if (!*chain[i]->flag) continue;
-        *chain[i]->flag = false;
-        *chain[i + 1]->flag = true;
-        return;
-    }
-}
-
 }  // namespace
 
 std::string CampaignResultMessage(std::int32_t result) {
@@ -125,24 +107,7 @@ bool SelectCampaignMap() {
     return true;
 }
 
-void CChildView::ParseCampaignFile(std::int32_t* result) {
+void ParseCampaignFile(std::int32_t* result) {
     const std::int32_t parsed = ParseCampaignBuffer();
     if (result != nullptr) *result = parsed;
-}
-
-void AdvanceCampaignProgress() {
-    if (g_campaignStep < g_campaignLength)
-        ++g_campaignStep;
-    else
-        g_isCampaignFinished = true;
-    if (IsBuiltinCampaign(g_campaignNumber)) {
-        AdvanceBuiltinCampaign(CampaignMaps(g_campaignNumber));
-    } else if (g_campaignNumber == kOwnCampaign && !SelectCampaignMap()) {
-        // A step outside the campaign's maps (a damaged saved game) ends the campaign.
-        g_isCampaignFinished = true;
-    }
-}
-
-void CChildView::AdvanceCampaign() {
-    AdvanceCampaignProgress();
 }

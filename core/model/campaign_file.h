@@ -33,5 +33,5 @@ std::string CampaignMapFilePath(std::string_view mapName);
 // changing nothing, when the step is not one of the campaign's maps.
 bool SelectCampaignMap();
 
-// Moves the campaign to its next map after a map is won, or marks it finished after the last.
-void AdvanceCampaignProgress();
+// The campaign text in g_mapTextBuffer parsed; `result` receives the verdict (campaign_result).
+void ParseCampaignFile(std::int32_t* result);

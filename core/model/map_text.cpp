@@ -9,7 +9,6 @@
 #include "core/model/game_state.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
-#include "view/child_view.h"
 
 MapTextBuffer g_mapTextBuffer;
 
@@ -465,11 +464,11 @@ void RestoreMapTextTables(const MapTextTables& saved) {
     NoteRouteTableRewritten();
 }
 
-void CChildView::ParseMapText(std::int32_t* result) {
+void ParseMapText(std::int32_t* result) {
     const std::int32_t parsed = ParseMapTextBuffer();
     if (result != nullptr) *result = parsed;
 }
 
-void CChildView::FindContinentOfTerritory(std::int32_t territory, std::int32_t* continent) {
+void FindContinentOfTerritory(std::int32_t territory, std::int32_t* continent) {
     if (continent != nullptr) *continent = ContinentOfTerritory(territory);
 }

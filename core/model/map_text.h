@@ -77,6 +77,9 @@ std::string MapTextResultMessage(std::int32_t result);
 
 // Parses g_mapTextBuffer into the board tables and answers the result.
 std::int32_t ParseMapTextBuffer();
+// The same, the result through `result`; and the continent a territory belongs to (0 for none).
+void ParseMapText(std::int32_t* result);
+void FindContinentOfTerritory(std::int32_t territory, std::int32_t* continent);
 
 // Everything ParseMapTextBuffer writes, kept so that a load that stops puts the map back.
 struct MapTextTables {

@@ -7,6 +7,7 @@
 
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/dialog_host.h"
@@ -139,7 +140,7 @@ void CChildView::AskArmyCount(std::int32_t* count, std::int32_t afterConquest, s
     const army_count::Question question = army_count::QuestionNow(afterConquest != 0);
     ClegersDlg& dialog = ArmiesDialog();
     for (;;) {
-        if (!g_isInitialPlacement) ShowStatus(question.text);
+        if (!g_isInitialPlacement) events::ShowStatus(question.text);
         g_isAskingArmyCount = true;
         dialog.text.clear();
         dialog.choices = army_count::ChoicesNow(limit);

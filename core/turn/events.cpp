@@ -53,6 +53,10 @@ void RedrawPlayersPanel() {
     PublishNew(event_type::kPlayersPanel);
 }
 
+void RedrawBoard() {
+    PublishNew(event_type::kBoard);
+}
+
 void Alert(const std::string& text) {
     PublishNew(event_type::kAlert, 0, text);
 }

@@ -35,6 +35,8 @@ void PlaySound(std::int32_t sound);
 void ShowStatus(const std::string& text);
 void ShowPassingStatus(const std::string& text);
 void RedrawPlayersPanel();
+// Every territory as the displayed board holds it, in its own highlight, and the players panel.
+void RedrawBoard();
 // A message box captioned with the game's name, with the exclamation icon.
 void Alert(const std::string& text);
 

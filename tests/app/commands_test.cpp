@@ -16,8 +16,8 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/headless/test_platform.h"
-#include "shell/menu.h"
 #include "view/child_view.h"
+#include "view/commands/menu.h"
 
 namespace {
 
@@ -112,11 +112,11 @@ TEST(CommandTable, EveryMenuCommandIsKnownAndNoneRunsWhileDisabled) {
     g_canNewGame = g_newGameEnablePending = g_canOpen = g_canSave = g_canSaveAs = false;
     g_canCancel = g_canCards = g_canMove = g_canAdd = g_canAttack = g_canNextPlayer = false;
     std::vector<int> disabled;
-    std::function<void(std::span<const shell::MenuEntry>)> visit =
-        [&](std::span<const shell::MenuEntry> entries) {
-            for (const shell::MenuEntry& e : entries) {
-                if (e.kind == shell::MenuEntryKind::SubMenu) visit(e.children);
-                if (e.kind != shell::MenuEntryKind::Command) continue;
+    std::function<void(std::span<const menu::MenuEntry>)> visit =
+        [&](std::span<const menu::MenuEntry> entries) {
+            for (const menu::MenuEntry& e : entries) {
+                if (e.kind == menu::MenuEntryKind::SubMenu) visit(e.children);
+                if (e.kind != menu::MenuEntryKind::Command) continue;
                 CmdUI ui;
                 const bool isApps = e.id == cmd::kAbout || e.id == cmd::kExit;
                 // About and Exit are the application's; every other command is the view's.
@@ -129,7 +129,7 @@ TEST(CommandTable, EveryMenuCommandIsKnownAndNoneRunsWhileDisabled) {
                 EXPECT_EQ(TraceOf(f), before) << e.id;
             }
         };
-    for (const shell::MenuPopup& popup : shell::MainMenu()) visit(popup.entries);
+    for (const menu::MenuPopup& popup : menu::MainMenu()) visit(popup.entries);
     for (int id : {153, 32825, 154, 155, 156, 157, 158, 159, 160, 161, 162}) {
         EXPECT_NE(std::find(disabled.begin(), disabled.end(), id), disabled.end()) << id;
     }
@@ -144,7 +144,7 @@ TEST(CommandTable, LossesPaneAndPopupGoThroughTheWindow) {
     EXPECT_EQ(f.platform.window.statusPanes.at(163), "Losses : 1234567");
     f.view.OnContextMenu(12, 34);
     ASSERT_EQ(f.platform.window.popups.size(), 1u);
-    EXPECT_EQ(f.platform.window.popups[0], (headless::PopupCall{shell::kContextMenuIndex, 12, 34}));
+    EXPECT_EQ(f.platform.window.popups[0], (headless::PopupCall{menu::kContextMenuIndex, 12, 34}));
 }
 
 }  // namespace

@@ -16,26 +16,26 @@
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "shell/frame_layout.h"
-#include "shell/menu.h"
 #include "test_support.h"
 #include "view/child_view.h"
+#include "view/commands/menu.h"
 
 namespace {
 
 using apptest::FrameFixture;
-using shell::MenuEntryKind;
+using menu::MenuEntryKind;
 
 int CommandOf(const QAction* action) {
     return action->property("command").toInt();
 }
 
 // Compares a built menu with its table entry by entry, sub-menus included.
-void ExpectMenuMatches(const QMenu* menu, std::span<const shell::MenuEntry> entries,
+void ExpectMenuMatches(const QMenu* menu, std::span<const menu::MenuEntry> entries,
                        const std::string& where) {
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(entries.size())) << where;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const shell::MenuEntry& entry = entries[i];
+        const menu::MenuEntry& entry = entries[i];
         const QAction* action = actions[static_cast<qsizetype>(i)];
         const std::string at = where + " item " + std::to_string(i);
         switch (entry.kind) {
@@ -69,7 +69,7 @@ TEST(MainFrame, MenuBarHoldsEveryMenuOfTheTableInOrder) {
     FrameFixture f;
     ASSERT_TRUE(f.frame->LoadFrame(nullptr));
     const QList<QAction*> top = f.frame->menuBar()->actions();
-    const auto popups = shell::MainMenu();
+    const auto popups = menu::MainMenu();
     ASSERT_EQ(top.size(), static_cast<qsizetype>(popups.size()));
     const char* titles[] = {"&Game",       "&Scores",     "&Cards", "S&ettings", "&Map",
                             "C&ontinents", "S&tatistics", "&Help",  " "};
@@ -108,8 +108,8 @@ TEST(MainFrame, ContextPopupIsMenuEightWithTheTurnCommands) {
     FrameFixture f;
     ASSERT_TRUE(f.frame->LoadFrame(nullptr));
     f.frame->show();
-    QMenu* popup = f.frame->Popups().at(shell::kContextMenuIndex);
-    EXPECT_EQ(f.frame->menuBar()->actions().at(shell::kContextMenuIndex)->menu(), popup);
+    QMenu* popup = f.frame->Popups().at(menu::kContextMenuIndex);
+    EXPECT_EQ(f.frame->menuBar()->actions().at(menu::kContextMenuIndex)->menu(), popup);
     const char* texts[] = {"&Cancel", "Ca&rds", "&Move", "A&dd", "&Attack", "&Next player"};
     ASSERT_EQ(popup->actions().size(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -134,12 +134,12 @@ TEST(MainFrame, ToolbarsHoldTheirButtonsWithPicturesAndTexts) {
     ASSERT_TRUE(f.frame->LoadFrame(nullptr));
     struct Bar {
         QToolBar* bar;
-        std::span<const shell::ToolbarButton> buttons;
+        std::span<const menu::ToolbarButton> buttons;
         QSize size;
     };
     const int actionWidth = ActionButtonWidth(ChooseFrameKind(g_screenWidth, g_frameSizeClass));
-    const Bar bars[] = {{f.frame->MainToolbar(), shell::g_fileToolbarButtons, {24, 24}},
-                        {f.frame->ActionToolbar(), shell::g_gameToolbarButtons, {actionWidth, 24}}};
+    const Bar bars[] = {{f.frame->MainToolbar(), menu::g_fileToolbarButtons, {24, 24}},
+                        {f.frame->ActionToolbar(), menu::g_gameToolbarButtons, {actionWidth, 24}}};
     for (const Bar& b : bars) {
         ASSERT_NE(b.bar, nullptr);
         EXPECT_EQ(f.frame->toolBarArea(b.bar), Qt::TopToolBarArea);

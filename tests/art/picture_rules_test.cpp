@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "maps/validate_picture.h"
 #include "render/outline_file.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "maps/map_content.h"
-#include "maps/validate_picture.h"
 #include "maps/world_art.h"
 #include "platform/raster/bmp.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
+#include "maps/campaign_loader.h"
 
 namespace {
 
@@ -131,13 +132,13 @@ TEST(AdvanceCampaign, BuiltInChainsMoveOneMapAndFinishOnTheLast) {
         g_campaignStep = 1;
         g_isCampaignFinished = false;
         for (std::int32_t step = 2; step <= length; ++step) {
-            AdvanceCampaignProgress();
+            maps::AdvanceCampaign();
             EXPECT_EQ(g_campaignStep, step);
             EXPECT_FALSE(g_isCampaignFinished);
             for (std::int32_t m = 1; m <= length; ++m)
                 EXPECT_EQ(*chain.maps[static_cast<std::size_t>(m - 1)], m == step);
         }
-        AdvanceCampaignProgress();
+        maps::AdvanceCampaign();
         EXPECT_TRUE(g_isCampaignFinished);
         EXPECT_EQ(g_campaignStep, length);
         EXPECT_TRUE(*chain.maps.back()) << "winning the last map changes no flag";
@@ -154,14 +155,14 @@ TEST(AdvanceCampaign, CampaignFileNamesTheNextMapFile) {
     ClearMapFlags();
     g_isMapCustom = true;
 
-    AdvanceCampaignProgress();
+    maps::AdvanceCampaign();
     EXPECT_EQ(g_campaignStep, 2);
     EXPECT_EQ(g_mapName, "Beta          ");
     EXPECT_EQ(g_mapFilePath, "/home/someone/Marovek/Beta.txt");
     EXPECT_FALSE(g_isCampaignFinished);
 
-    AdvanceCampaignProgress();
-    AdvanceCampaignProgress();
+    maps::AdvanceCampaign();
+    maps::AdvanceCampaign();
     EXPECT_EQ(g_campaignStep, 3) << "after the last map the step stays";
     EXPECT_TRUE(g_isCampaignFinished);
     EXPECT_EQ(g_mapFilePath, "/home/someone/Marovek/Gamma.txt");
@@ -174,7 +175,7 @@ TEST(AdvanceCampaign, StepOutsideTheCampaignFileEndsIt) {
     g_campaignLength = 40;
     g_campaignStep = 25;
     g_mapFilePath = "/kept.txt";
-    AdvanceCampaignProgress();
+    maps::AdvanceCampaign();
     EXPECT_TRUE(g_isCampaignFinished);
     EXPECT_EQ(g_mapFilePath, "/kept.txt");
 }

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/model/campaign_loader.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "maps/campaign_loader.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
 #include "maps/map_texts.h"
 #include "platform/headless/scripted_file_dialogs.h"
 #include "platform/headless/test_platform.h"

@@ -9,6 +9,7 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "loader_fixture.h"
+#include "maps/map_loader.h"
 #include "view/child_view.h"
 
 namespace {
@@ -319,7 +320,7 @@ TEST_F(ViewLoaderTest, MenuCommandsLoadAndTestMapFiles) {
     const std::string isles = WriteMap(elsewhere_, "Isles", kIslesText);
     dialogs_.ScriptOpen(isles);
     g_mapBitmap = raster::Surface(4, 4);
-    view_->OnLoadMap();
+    maps::OnLoadMap(view_->Platform());
     ExpectIslesCurrent();
     EXPECT_TRUE(g_isMapFileLoaded);
     EXPECT_EQ(g_freshMapMarker, "0") << "the map was set up";
@@ -328,14 +329,14 @@ TEST_F(ViewLoaderTest, MenuCommandsLoadAndTestMapFiles) {
 
     // Cancelled, Test Custom Map leaves the map and the test mode as they were.
     dialogs_.ScriptOpen(std::nullopt);
-    view_->OnTestCustomMap();
+    maps::OnTestCustomMap(view_->Platform());
     EXPECT_TRUE(g_isMapCustom);
     EXPECT_FALSE(g_isTestCustomMap);
     EXPECT_FALSE(g_showTestMarkers);
     EXPECT_TRUE(g_isUserMapLoad);
 
     dialogs_.ScriptOpen(WriteMap(elsewhere_, "Dunes", kDunesText));
-    view_->OnTestCustomMap();
+    maps::OnTestCustomMap(view_->Platform());
     EXPECT_EQ(g_mapName, "Dunes         ");
     EXPECT_TRUE(g_isMapCustom);
     EXPECT_TRUE(g_isTestCustomMap);
@@ -354,7 +355,7 @@ TEST_F(ViewLoaderTest, MenuCommandsLoadAndTestMapFiles) {
 TEST_F(ViewLoaderTest, RefusedLoadKeepsTheMapFileOnTheBoard) {
     g_isUserMapLoad = false;  // as New Game loads it
     dialogs_.ScriptOpen(WriteMap(elsewhere_, "Isles", kIslesText));
-    view_->OnLoadMap();
+    maps::OnLoadMap(view_->Platform());
     view_->RebuildBoard();
     ASSERT_TRUE(g_isMapCustom);
 
@@ -362,7 +363,7 @@ TEST_F(ViewLoaderTest, RefusedLoadKeepsTheMapFileOnTheBoard) {
     dialogs_.ScriptOpen(WriteMap(elsewhere_, "Off",
                                  "[continents]\n1 A 1 2\n[territories]\n"
                                  "1 a 2000 5 2\n2 b 5 5 1\n"));
-    view_->OnLoadMap();
+    maps::OnLoadMap(view_->Platform());
     view_->RebuildBoard();
     EXPECT_TRUE(g_isMapCustom) << "the board still shows the map file";
     ExpectIslesCurrent();

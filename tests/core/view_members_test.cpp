@@ -8,11 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "core/model/campaign_file.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
+#include "maps/campaign_loader.h"
 #include "platform/headless/test_platform.h"
 #include "view/child_view.h"
 
@@ -54,7 +56,7 @@ TEST_F(ViewMembersTest, MapFileWithWindowsLineEnds) {
           "1 NOR 100 50 2 3\r\n2 NEA 150 60 1\r\n3 SOU 120 200 1\r\n");
     ASSERT_TRUE(Load("Isles.txt"));
     std::int32_t result = -1;
-    view_->ParseMapText(&result);
+    ParseMapText(&result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g_mapName, "Isles         ");
     EXPECT_EQ(g_playerPanelX, 400);
@@ -66,9 +68,9 @@ TEST_F(ViewMembersTest, MapFileWithWindowsLineEnds) {
     EXPECT_EQ(g_continentBorders[2][1], 3);
 
     std::int32_t continent = -1;
-    view_->FindContinentOfTerritory(2, &continent);
+    FindContinentOfTerritory(2, &continent);
     EXPECT_EQ(continent, 1);
-    view_->FindContinentOfTerritory(4, &continent);
+    FindContinentOfTerritory(4, &continent);
     EXPECT_EQ(continent, 0);
 }
 
@@ -77,22 +79,22 @@ TEST_F(ViewMembersTest, CampaignFileWalksItsMapFiles) {
     Write("Second.txt", "[map]\nSecond\n");
     ASSERT_TRUE(Load("Tour.cmpgn"));
     std::int32_t result = -1;
-    view_->ParseCampaignFile(&result);
+    ParseCampaignFile(&result);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(g_campaignName, "Grand         ");
 
     g_campaignNumber = 6;
     g_campaignStep = 1;
     g_isCampaignFinished = false;
-    view_->AdvanceCampaign();
+    maps::AdvanceCampaign();
     EXPECT_EQ(g_mapName, "Second        ");
     EXPECT_TRUE(std::filesystem::exists(g_mapFilePath)) << g_mapFilePath;
     EXPECT_FALSE(g_isCampaignFinished);
-    view_->AdvanceCampaign();
+    maps::AdvanceCampaign();
     EXPECT_TRUE(g_isCampaignFinished);
 
     EXPECT_FALSE(Load("Missing.cmpgn"));
-    view_->ParseCampaignFile(&result);
+    ParseCampaignFile(&result);
     EXPECT_EQ(result, 1) << "an empty buffer is refused";
 }
 

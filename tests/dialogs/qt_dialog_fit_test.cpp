@@ -14,6 +14,7 @@
 
 #include "core/rules/army_count.h"
 #include "core/rules/attack_help.h"
+#include "maps/creating_maps_notice.h"
 #include "platform/headless/recording_services.h"
 #include "platform/posix/posix_files.h"
 #include "platform/qt/qt_dialog_host.h"
@@ -73,11 +74,12 @@ class DialogFit : public ::testing::Test {
 
 TEST_F(DialogFit, EveryDialogShowsItsWholeText) {
     SetupDialogs setup(host, shell, files);
-    std::vector<CDialog*> dialogs{&setup.mainMenu,    &setup.options,      &setup.name,
-                                  &setup.players234,  &setup.players810,   &setup.map,
-                                  &setup.hotseatName, &setup.creatingMaps, &setup.multiplayer,
-                                  &setup.startJoin,   &setup.hostOptions,  &setup.personalities,
-                                  &setup.campaigns,   &setup.gameType,     &setup.quickLaunch,
+    CCreamapDlg creatingMaps;
+    std::vector<CDialog*> dialogs{&setup.mainMenu,    &setup.options,     &setup.name,
+                                  &setup.players234,  &setup.players810,  &setup.map,
+                                  &setup.hotseatName, &creatingMaps,      &setup.multiplayer,
+                                  &setup.startJoin,   &setup.hostOptions, &setup.personalities,
+                                  &setup.campaigns,   &setup.gameType,    &setup.quickLaunch,
                                   &setup.mission,     &setup.map1};
     CStronginfoDlg strongholds;
     CTEInfoDlg troopExperience;

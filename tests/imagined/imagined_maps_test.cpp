@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/map_setup.h"
 #include "maps/map_texts.h"
 #include "maps/validate_map.h"
-#include "maps/validate_picture.h"
 #include "platform/raster/bmp.h"
 #include "render/outline_file.h"
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/strip_map.h"
 #include "tools/mapgen/trace_check.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "maps/map_content.h"
-#include "maps/validate_picture.h"
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "view/child_view.h"
 
 namespace map_files_test {

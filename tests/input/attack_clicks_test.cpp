@@ -1,9 +1,9 @@
 // Attack and move clicks with scripted army counts under the 1-for-1 rule, the continent-gained
 // records, and the end of the game with and without the high-score window.
 #include "core/model/campaign_state.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
+#include "shell/web_pages.h"
 #include "tests/input/input_fixture.h"
-#include "view/commands/web_pages.h"
 #include "view/input/board_input_fame.h"
 #include "view/input/high_score_code.h"
 

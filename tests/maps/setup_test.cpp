@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_reset.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/map_setup.h"
 #include "maps/map_texts.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_texts.h"
 #include "platform/headless/test_platform.h"
 #include "view/child_view.h"
@@ -41,19 +41,19 @@ TEST_F(MapView, CatalogueSetupOfWorldBuildsTheBoardAndNamesItsContinents) {
     ClearMapFlags();
     g_isMapWorld = true;
     const BuiltinMap& world = *BuiltinMapByFlag(&g_isMapWorld);
-    view_->SetBuiltinMapSize();
-    EXPECT_TRUE((view_.get()->*world.setup)());
+    maps::SetBuiltinMapSize();
+    EXPECT_TRUE(world.setup());
     EXPECT_EQ(g_territoryCodes[36], "kam");
     EXPECT_EQ(g_territories[36].owner, 5);
     EXPECT_EQ(g_continentNames[5], "");
-    view_->SetContinentNames();
+    maps::SetContinentNames();
     EXPECT_EQ(g_continentNames[5], "Asia    ");
 }
 
 TEST_F(MapView, EveryAppendOperationAppendsItsOwnText) {
     for (const BuiltinMapText& text : BuiltinMapTexts()) {
         g_mapTextBuffer.clear();
-        const bool appended = (view_.get()->*text.append)();
+        const bool appended = text.append();
         EXPECT_EQ(appended, IsMapTextComplete(text)) << text.name;
         if (!appended) {
             EXPECT_TRUE(g_mapTextBuffer.empty()) << text.name;
@@ -62,7 +62,7 @@ TEST_F(MapView, EveryAppendOperationAppendsItsOwnText) {
         ASSERT_GE(g_mapTextBuffer.size(), 2u);
         EXPECT_EQ(g_mapTextBuffer[1], text.name);
         std::int32_t result = -1;
-        view_->ParseMapText(&result);
+        ParseMapText(&result);
         EXPECT_EQ(result, 0) << text.name;
     }
 }

@@ -2,8 +2,8 @@
 // through the message queue.
 #include <gtest/gtest.h>
 
-#include "core/mapsel/map_selection.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_selection.h"
 #include "mapsel_fixture.h"
 
 namespace mapsel_test {

@@ -1,8 +1,9 @@
 // Tests of the set-up of the selected map and of the reload after the map may have changed.
 #include <gtest/gtest.h>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/map_text.h"
+#include "maps/map_selection.h"
+#include "maps/map_texts.h"
 #include "mapsel_fixture.h"
 
 namespace mapsel_test {
@@ -14,7 +15,7 @@ TEST_F(MapSetup, WithoutAnyFlagNothingHappens) {
     SelectAndSetUp(g_isMapWorld);
     g_territories[1].armies = 9;
     ClearMapFlags();
-    View().SetupSelectedMap();
+    maps::SetupSelectedMap();
     EXPECT_EQ(g_territories[1].armies, 9);
     EXPECT_EQ(g_territoryCount, 42);
     EXPECT_FALSE(WasSetUpAgain());
@@ -24,9 +25,9 @@ TEST_F(MapSetup, WithoutAnyFlagNothingHappens) {
 TEST_F(MapSetup, AMapFileIsResetOnTheTablesOfItsParse) {
     SelectAndSetUp(g_isMapWorld);
     g_mapTextBuffer.clear();
-    ASSERT_TRUE(View().AddBuiltinMapTextParisByNight());
+    ASSERT_TRUE(maps::AddBuiltinMapTextParisByNight());
     std::int32_t result = -1;
-    View().ParseMapText(&result);
+    ParseMapText(&result);
     ASSERT_EQ(result, 0);
     const std::int32_t territories = g_territoryCount;
     const std::string code = g_territoryCodes[1];
@@ -37,7 +38,7 @@ TEST_F(MapSetup, AMapFileIsResetOnTheTablesOfItsParse) {
     g_isMapCustom = true;
     g_isMapNorthAmerica = true;
 
-    View().SetupSelectedMap();
+    maps::SetupSelectedMap();
 
     EXPECT_EQ(g_territoryCount, territories);
     EXPECT_EQ(g_territoryCodes[1], code);
@@ -68,7 +69,7 @@ TEST_F(MapSetup, TheFirstFlagInOrderDecides) {
         SCOPED_TRACE(std::string(expected.name));
         ClearMapFlags();
         for (bool* flag : c.flags) *flag = true;
-        View().SetupSelectedMap();
+        maps::SetupSelectedMap();
         EXPECT_EQ(SetFlags(), std::vector<std::string>{std::string(expected.name)});
         EXPECT_EQ(g_territoryCount, expected.territories);
         EXPECT_EQ(g_continentCount, expected.continents);
@@ -116,7 +117,7 @@ TEST_F(MapSetup, ReloadRunsTheSetUpOnlyWhenTheSelectedFlagChanged) {
         ClearMapFlags();
         *c.current = true;
         g_wasMapSelected = c.wasWorld;
-        View().ReloadMapIfChanged(c.previous);
+        maps::ReloadMapIfChanged(c.previous);
         EXPECT_EQ(WasSetUpAgain(), c.setsUp);
         EXPECT_EQ(g_territories[1].armies, c.setsUp ? 1 : 9);
     }
@@ -126,9 +127,9 @@ TEST_F(MapSetup, ReloadOfAMapFileComparesItsOwnFlag) {
     SelectAndSetUp(g_isMapWorld);
     ClearMapFlags();
     g_isMapCustom = true;
-    View().ReloadMapIfChanged({.set = {&g_isMapCustom}});
+    maps::ReloadMapIfChanged({.set = {&g_isMapCustom}});
     EXPECT_FALSE(WasSetUpAgain());
-    View().ReloadMapIfChanged({.set = {&g_isMapEurope}});
+    maps::ReloadMapIfChanged({.set = {&g_isMapEurope}});
     EXPECT_TRUE(WasSetUpAgain());
 }
 
@@ -136,7 +137,7 @@ TEST_F(MapSetup, ReloadWithoutAnyFlagDoesNothing) {
     SelectAndSetUp(g_isMapWorld);
     ClearMapFlags();
     g_wasMapSelected = true;
-    View().ReloadMapIfChanged({.set = {&g_isMapEurope, &g_isMapCustom}});
+    maps::ReloadMapIfChanged({.set = {&g_isMapEurope, &g_isMapCustom}});
     EXPECT_FALSE(WasSetUpAgain());
 }
 
@@ -148,11 +149,11 @@ TEST_F(MapSetup, CurrentFlagsRoundTripThroughTheReload) {
     EXPECT_TRUE(kept.Had(g_isMapScandinavia));
     EXPECT_FALSE(kept.Had(g_isMapEurope) || kept.Had(g_isMapCustom) || kept.Had(g_isMapWorms));
     MarkPainted();
-    View().ReloadMapIfChanged(kept);
+    maps::ReloadMapIfChanged(kept);
     EXPECT_FALSE(WasSetUpAgain());
     ClearMapFlags();
     g_isMapLinesII = true;
-    View().ReloadMapIfChanged(kept);
+    maps::ReloadMapIfChanged(kept);
     EXPECT_TRUE(WasSetUpAgain());
 }
 

@@ -9,10 +9,11 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/turn/queues.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
+#include "maps/map_selection.h"
 #include "maps/map_texts.h"
 #include "tests/support/view_fixture.h"
 #include "view/child_view.h"
@@ -43,7 +44,7 @@ class MapselFixture : public test_support::ViewFixture {
     void SelectAndSetUp(bool& flag) {
         ClearMapFlags();
         flag = true;
-        View().SetupSelectedMap();
+        maps::SetupSelectedMap();
         MarkPainted();
     }
     // What a paint leaves, so that a set-up afterwards shows.

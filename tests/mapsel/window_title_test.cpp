@@ -2,11 +2,11 @@
 // the Scores command gives its window.
 #include <gtest/gtest.h>
 
-#include "core/mapsel/window_title.h"
 #include "core/model/campaign_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "mapsel_fixture.h"
+#include "render/window_title.h"
 
 namespace mapsel_test {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(GameTexts, TheTitleNamesEveryKindOfGame) {
     };
     for (const Case& c : cases) {
         Apply(c.game);
-        View().UpdateWindowTitle();
+        render::UpdateWindowTitle(View().Platform().window);
         EXPECT_EQ(Window().title, c.title);
     }
 }
@@ -105,7 +105,7 @@ TEST_F(GameTexts, TheContinentsMissionNamesTheNextContinent) {
     g_missionOrders[1] = {0, 4, 5, 6};
     g_missionOrders[2] = {0, 1, 1, 1};
     g_missionProgress = 2;
-    View().UpdateWindowTitle();
+    render::UpdateWindowTitle(View().Platform().window);
     EXPECT_EQ(Window().title, "Marovek - Single Player - Dice Like - Continents - Asia    ");
     EXPECT_EQ(g_continentNames[1], "N. America    ");
 }
@@ -116,7 +116,7 @@ TEST_F(GameTexts, AContinentsMissionWithoutATargetNamesNone) {
     for (std::int32_t progress : {-1, 26, 3}) {
         g_missionOrders[1] = {0, 4, 5, 0};
         g_missionProgress = progress;
-        View().UpdateWindowTitle();
+        render::UpdateWindowTitle(View().Platform().window);
         EXPECT_EQ(Window().title, "Marovek - Single Player - Dice Like - Continents - ")
             << progress;
     }

@@ -8,7 +8,7 @@
 #include "net/chat_rooms.h"
 #include "platform/headless/test_platform.h"
 #include "setup/internet_dialogs.h"
-#include "view/commands/web_pages.h"
+#include "shell/web_pages.h"
 
 namespace {
 

@@ -113,7 +113,7 @@ TEST_F(GameListServers, PublishWritesTheEntryIntoTheSlotsFileAndClosingOverwrite
     servers_.Write("game3-list.txt", std::string(300, '3'));
     g_settingsString236 = "Evening game";
     g_isSavingHostAddress = true;
-    view_->SaveSettings();
+    shell::SaveSettings(view_->Platform());
     g_isSavingHostAddress = false;
     g_isOneForOneRule = 'j';
     g_areStrongholdsOn = true;

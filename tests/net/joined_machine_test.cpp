@@ -12,13 +12,14 @@
 #include "core/commands/command_ui.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_loader.h"
 #include "net/net_links.h"
 #include "platform/raster/bmp.h"
 #include "tests/support/view_fixture.h"
@@ -93,7 +94,7 @@ class JoinedMachine : public test_support::ViewFixture {
 
 TEST_F(JoinedMachine, ItsPlayerIsToldItIsHisTurnWhenTheHostNamesHimInHisOwnTurn) {
     g_currentPlayer = 1;
-    View().ShowStatus("Ann to play..");
+    events::ShowStatus("Ann to play..");
     FromHost(1007, 2);
     EXPECT_EQ(ToHost(), std::vector<std::string>{"2007"});
     ASSERT_TRUE(g_isOwnTurnOpen);

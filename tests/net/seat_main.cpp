@@ -26,11 +26,11 @@
 #include "setup/internet_dialogs.h"
 #include "setup/network_windows.h"
 #include "setup/setup_dialogs.h"
-#include "shell/process_state.h"
 #include "shell/settings.h"
 #include "tests/net/routed_sockets.h"
 #include "view/child_view.h"
 #include "view/input/board_input.h"
+#include "view/process_state.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ class Seat {
             g_settingsString216 = options_.internet;
             g_settingsString236 = options_.name + "'s game";
             g_isSavingHostAddress = true;
-            view_->SaveSettings();
+            shell::SaveSettings(view_->Platform());
             g_isSavingHostAddress = false;
             test_.dialogs.Script(COpties1Dlg::kIdd, {ScriptStep::Click(kIdOk)});
             choose(CAskftpDlg::kIdd, 1000);

@@ -3,11 +3,12 @@
 #include <fstream>
 
 #include "core/model/files.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "newgame_fixture.h"
 #include "setup/quick_launch.h"
 #include "setup/saved_game.h"
@@ -21,7 +22,7 @@ using ClearGameStateTest = NewGameFixture;
 TEST_F(ClearGameStateTest, EverythingBackToAWorldGameOfThreeWithTheStoredPersonalities) {
     ClearMapFlags();
     g_isMapEurope = true;
-    View().SetupSelectedMap();
+    maps::SetupSelectedMap();
     g_playerCount = 7;
     g_gameKind = 4;
     rules::SetCurrentPlayer(5);

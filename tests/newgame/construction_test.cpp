@@ -5,14 +5,15 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/services/network.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
 #include "newgame_fixture.h"
 #include "platform/raster/bmp.h"
 #include "render/pictures.h"
 #include "shell/frame_layout.h"
+#include "shell/settings.h"
 
 namespace newgame_test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(ViewConstruction, ScreenSizeByTheScreenAndClampedFromTheFile) {
         if (c.stored != 0) {
             Make({.width = c.width, .height = c.height});
             g_screenSize = c.stored;
-            View().SaveSettings();
+            shell::SaveSettings(View().Platform());
         }
         Make({.width = c.width, .height = c.height});
         EXPECT_EQ(g_screenSize, c.size) << c.width << "x" << c.height << " " << c.stored;
@@ -86,7 +87,7 @@ TEST_F(ViewConstruction, BackgroundPicturesAreReadWhenFirstDrawnAtTheSizeInUse) 
                        static_cast<long>(bytes.size()));
         }
         g_oceansBackground = c.background;
-        View().SaveSettings();
+        shell::SaveSettings(View().Platform());
         Make({});
         const int inUse = g_screenSize == 3 ? 2 : g_screenSize == 2 ? 1 : 0;
         raster::Surface window(kBoardWidth, kBoardHeight);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/model/options.h"
+#include "maps/creating_maps_notice.h"
 #include "newgame_fixture.h"
 #include "setup/personalities.h"
 #include "shell/storage.h"
@@ -25,6 +26,7 @@ using SetupDialogsTest = NewGameFixture;
 
 TEST_F(SetupDialogsTest, TemplatesCarryTheGamesTexts) {
     SetupDialogs& d = View().Setup();
+    CCreamapDlg creatingMaps;
     struct Case {
         const CDialog* dialog;
         std::string caption;
@@ -68,7 +70,7 @@ TEST_F(SetupDialogsTest, TemplatesCarryTheGamesTexts) {
         {&d.personalities.info,
          "Personalities",
          {"- don't attack his continent !", "- no personalities."}},
-        {&d.creatingMaps,
+        {&creatingMaps,
          "Creating Maps",
          {"see Help - Contents - Creating Maps", "Don't show this again"}},
     };

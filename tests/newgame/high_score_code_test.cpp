@@ -5,7 +5,7 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "view/input/high_score_code.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "setup/new_game.h"
 #include "shell/frame_layout.h"
 #include "shell/quit.h"
+#include "shell/settings.h"
 
 namespace newgame_test {
 namespace {
@@ -50,7 +51,7 @@ class InternetChain : public NewGameFixture {
         g_settingsString216 = external;
         g_settingsString236 = gameName;
         g_isSavingHostAddress = true;
-        View().SaveSettings();
+        shell::SaveSettings(View().Platform());
         g_isSavingHostAddress = false;
     }
 

@@ -238,18 +238,19 @@ TEST(SavedGameRecord, TheBuiltInMapIsKnownByItsHighestOwnedTerritory) {
         {42, &g_isMapWorld},
         {43, &g_isMapChina},
         {44, &g_isMapEurope},
-        {60, &g_isMapAustralia},
+        {61, &g_isMapAustralia},
         {63, &g_isMapScandinavia},
         {64, &g_isMapNorthAmerica},
-        {66, &g_isMapJapanKorea},
-        {82, &g_isMapGreatBritain},
-        {85, &g_isMapRealWorld},
+        {67, &g_isMapJapanKorea},
+        {83, &g_isMapGreatBritain},
+        {86, &g_isMapRealWorld},
         {106, &g_isMapSwamp},
         {110, &g_isMapWorms},
         {113, &g_isMapLinesII},
         {200, &g_isMapSwampII},
         {41, &g_isMapWorld},
-        // A Three Nations A game saved under another name owns territory 113.
+        // Each map's whole board is owned in a game; a Three Nations A game saved under another
+        // name owns territory 113 too.
         {114, &g_isMapLinesII},
     };
     for (auto [highest, flag] : cases) {

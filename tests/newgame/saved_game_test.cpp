@@ -6,15 +6,16 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/rules/deal.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "newgame_fixture.h"
 #include "platform/raster/bmp.h"
 #include "setup/new_game.h"
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
-#include "shell/process_state.h"
+#include "view/process_state.h"
 
 namespace newgame_test {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(SavedGameTest, ACampaignGoesOnOnTheMapOfItsStep) {
     g_campaignStep = 2;
     ClearMapFlags();
     g_isMapRealWorld = true;
-    View().SetupSelectedMap();
+    maps::SetupSelectedMap();
     rules::DealTerritories(View().Platform());
     messagesBefore_ = Window().messageBoxes.size();
     RoundTrip(name);

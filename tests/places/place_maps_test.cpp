@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/route_table.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/map_setup.h"
 #include "maps/place_art.h"
 #include "maps/validate_map.h"
-#include "maps/validate_picture.h"
 #include "platform/raster/bmp.h"
 #include "render/board_rules.h"
 #include "tests/places/place_checks.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "maps/place_art.h"
-#include "maps/validate_picture.h"
 #include "tests/places/place_checks.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace {
 

@@ -16,20 +16,20 @@
 
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_loader.h"
 #include "core/model/map_text.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "maps/map_content.h"
+#include "maps/map_loader.h"
 #include "maps/map_texts.h"
 #include "maps/place_texts.h"
-#include "maps/validate_picture.h"
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
 #include "tests/imagined/new_user_fixture.h"
 #include "tests/maps/board_checks.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "view/child_view.h"
 
 namespace {
@@ -186,7 +186,7 @@ TEST_F(NewUser, FindsLoadsAndPlaysEveryPlaceMapFile) {
             g_isHighScoreGame = highScore;
             g_screenSize = highScore ? 3 : 2;
             platform_->fileDialogs.ScriptOpen((user / (name + ".txt")).string());
-            view_->OnLoadMap();
+            maps::OnLoadMap(view_->Platform());
             EXPECT_TRUE(platform_->window.messageBoxes.empty())
                 << platform_->window.messageBoxes.front().text;
             EXPECT_TRUE(g_isMapFileLoaded);

@@ -4,11 +4,11 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "maps/world_art.h"
 #include "render/army_labels.h"
 #include "render/board_rules.h"

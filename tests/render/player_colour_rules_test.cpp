@@ -5,14 +5,14 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/options.h"
-#include "render/player_colour_rules.h"
+#include "shell/player_colour_rules.h"
 
 namespace {
 
-using render::ColourVerdict;
+using shell::ColourVerdict;
 
-render::PlayerColourTable Defaults() {
-    render::PlayerColourTable table{};
+shell::PlayerColourTable Defaults() {
+    shell::PlayerColourTable table{};
     std::copy(kDefaultPlayerColours.begin(), kDefaultPlayerColours.end(), table.begin() + 1);
     return table;
 }
@@ -46,10 +46,10 @@ TEST(PlayerColourRules, EachColourAskedForASlotIsTakenNudgedOrRefused) {
         {"no such slot", 21, 0x123456, ColourVerdict::kRefused, 0x123456},
         {"slot 0", 0, 0x123456, ColourVerdict::kRefused, 0x123456},
     };
-    const render::PlayerColourTable table = Defaults();
+    const shell::PlayerColourTable table = Defaults();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const render::ColourCheck check = render::CheckPlayerColour(table, c.slot, c.wanted);
+        const shell::ColourCheck check = shell::CheckPlayerColour(table, c.slot, c.wanted);
         EXPECT_EQ(check.verdict, c.verdict);
         if (c.verdict != ColourVerdict::kRefused) {
             EXPECT_EQ(check.colour, c.result);
@@ -59,26 +59,25 @@ TEST(PlayerColourRules, EachColourAskedForASlotIsTakenNudgedOrRefused) {
 }
 
 TEST(PlayerColourRules, TheDefaultsKeepTheRules) {
-    const render::PlayerColourTable table = Defaults();
+    const shell::PlayerColourTable table = Defaults();
     for (std::size_t slot = 1; slot <= kPlayerColourSlots; ++slot) {
-        const render::ColourCheck check = render::CheckPlayerColour(table, slot, table[slot]);
+        const shell::ColourCheck check = shell::CheckPlayerColour(table, slot, table[slot]);
         EXPECT_EQ(check.verdict, ColourVerdict::kTaken) << slot << ": " << check.reason;
     }
 }
 
 // Whatever grey is asked for, what goes in is no border to the hit test and stands apart.
 TEST(PlayerColourRules, NoGreyEndsUpABorder) {
-    const render::PlayerColourTable table = Defaults();
+    const shell::PlayerColourTable table = Defaults();
     for (int g = 0; g <= 255; ++g) {
         const raster::Colour grey = raster::Rgb(g, g, g);
-        const render::ColourCheck check = render::CheckPlayerColour(table, 1, grey);
+        const shell::ColourCheck check = shell::CheckPlayerColour(table, 1, grey);
         ASSERT_NE(check.verdict, ColourVerdict::kRefused) << g;
         EXPECT_FALSE(IsBorderPixel(check.colour)) << g;
         EXPECT_NE(check.colour, 0u) << g;
-        render::PlayerColourTable changed = table;
+        shell::PlayerColourTable changed = table;
         changed[1] = check.colour;
-        EXPECT_EQ(render::CheckPlayerColour(changed, 1, check.colour).verdict,
-                  ColourVerdict::kTaken)
+        EXPECT_EQ(shell::CheckPlayerColour(changed, 1, check.colour).verdict, ColourVerdict::kTaken)
             << g;
     }
 }
@@ -86,22 +85,21 @@ TEST(PlayerColourRules, NoGreyEndsUpABorder) {
 // A table from a damaged file: black everywhere, a border grey, two players alike. Every slot
 // ends within the rules; slots that kept them keep their colours.
 TEST(PlayerColourRules, ATableFromADamagedFileIsMended) {
-    render::PlayerColourTable table{};
+    shell::PlayerColourTable table{};
     table[1] = 0x123456;
     table[2] = 0x808080;
     table[3] = 0x123457;
-    EXPECT_TRUE(render::MendPlayerColours(table));
+    EXPECT_TRUE(shell::MendPlayerColours(table));
     EXPECT_EQ(table[1], 0x123456u);
     for (std::size_t slot = 1; slot <= kPlayerColourSlots; ++slot) {
-        EXPECT_EQ(render::CheckPlayerColour(table, slot, table[slot]).verdict,
-                  ColourVerdict::kTaken)
+        EXPECT_EQ(shell::CheckPlayerColour(table, slot, table[slot]).verdict, ColourVerdict::kTaken)
             << slot;
     }
     EXPECT_EQ(table[2], kDefaultPlayerColours[1]);
     EXPECT_EQ(table[3], kDefaultPlayerColours[2]);
-    EXPECT_FALSE(render::MendPlayerColours(table));
-    render::PlayerColourTable defaults = Defaults();
-    EXPECT_FALSE(render::MendPlayerColours(defaults));
+    EXPECT_FALSE(shell::MendPlayerColours(table));
+    shell::PlayerColourTable defaults = Defaults();
+    EXPECT_FALSE(shell::MendPlayerColours(defaults));
     EXPECT_EQ(defaults, Defaults());
 }
 
@@ -112,15 +110,14 @@ TEST(PlayerColourRules, AMendedTableStaysAsItIs) {
         0x010101, 0x010101, 0x010101, 0x010101, 0x010101, 0x010101, 0x010101,
         0x010101, 0x010101, 0x6A6A01, 0x6A6A6A, 0x6A6A6A, 0x6A6A6A, 0x6A6A6A,
         0x6A6A6A, 0x2A6A6A, 0x2A2A2A, 0x2A2A2A, 0x2A2A2A, 0x2A2A2A};
-    render::PlayerColourTable table{};
+    shell::PlayerColourTable table{};
     std::copy(read.begin(), read.end(), table.begin() + 1);
-    EXPECT_TRUE(render::MendPlayerColours(table));
-    const render::PlayerColourTable mended = table;
-    EXPECT_FALSE(render::MendPlayerColours(table));
+    EXPECT_TRUE(shell::MendPlayerColours(table));
+    const shell::PlayerColourTable mended = table;
+    EXPECT_FALSE(shell::MendPlayerColours(table));
     EXPECT_EQ(table, mended);
     for (std::size_t slot = 1; slot <= kPlayerColourSlots; ++slot) {
-        EXPECT_EQ(render::CheckPlayerColour(table, slot, table[slot]).verdict,
-                  ColourVerdict::kTaken)
+        EXPECT_EQ(shell::CheckPlayerColour(table, slot, table[slot]).verdict, ColourVerdict::kTaken)
             << slot;
     }
 }

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/model/map_catalogue.h"
 #include "core/rules/board_reset.h"
 #include "core/rules/deal.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_setup.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -36,8 +37,8 @@ class Deal : public RulesFixture {
     void SetUpWorld() {
         ClearMapFlags();
         g_isMapWorld = true;
-        View().SetBuiltinMapSize();
-        ASSERT_TRUE(View().SetupMapWorld());
+        maps::SetBuiltinMapSize();
+        ASSERT_TRUE(maps::SetupMapWorld());
         rules::ResetGame();
     }
     // Eleven continents of four, without border lists.

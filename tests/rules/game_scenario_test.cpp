@@ -12,6 +12,8 @@
 #include "core/rules/deal.h"
 #include "core/rules/reinforcements.h"
 #include "core/rules/turn_order.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_setup.h"
 #include "rules_fixture.h"
 #include "setup/scores_file.h"
 
@@ -26,8 +28,8 @@ class WorldGame : public RulesFixture {
         RulesFixture::SetUp();
         ClearMapFlags();
         g_isMapWorld = true;
-        View().SetBuiltinMapSize();
-        ASSERT_TRUE(View().SetupMapWorld());
+        maps::SetBuiltinMapSize();
+        ASSERT_TRUE(maps::SetupMapWorld());
         rules::ResetGame();
         g_playerCount = 3;
         g_humanPlayerCount = 1;

@@ -3,6 +3,7 @@
 #include "core/model/files.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -70,7 +71,7 @@ using FramePreparationTest = ShellFixture;
 TEST_F(FramePreparationTest, SecondLoadWinsAndIsClamped) {
     CChildView& view = StartView(1280, 800);
     g_screenSize = 3;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     g_screenSize = 1;
     g_isSmiliesOn = true;  // changed between the two loads: the file wins
 
@@ -79,7 +80,7 @@ TEST_F(FramePreparationTest, SecondLoadWinsAndIsClamped) {
     screen.height = 800;
     screen.menuButtonWidth = 30;
     Platform().window.SetScreen(screen);
-    const FrameRect rect = PrepareFrameWindow(view);
+    const FrameRect rect = PrepareFrameWindow(view.Platform());
 
     EXPECT_EQ(g_screenSize, 2);
     EXPECT_FALSE(g_isSmiliesOn);

@@ -1,6 +1,7 @@
 // The quit confirmation, the idle pass and the status line.
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "shell/frame_layout.h"
 #include "shell/idle.h"
@@ -93,15 +94,15 @@ TEST(IdlePass, StatusTextIsSpacedOutOnlyWhenLargeAndShort) {
 using StatusTest = ShellFixture;
 
 TEST_F(StatusTest, ShowStatusSetsTheTextAndThePaneButAnEmptyTextOnlyTheText) {
-    CChildView& view = StartView(1024, 768);
-    view.ShowStatus("Next player");
+    StartView(1024, 768);
+    events::ShowStatus("Next player");
     EXPECT_EQ(g_statusText, "Next player");
     EXPECT_EQ(platform_->window.statusPanes[0], "Next player");
-    view.ShowStatus("");
+    events::ShowStatus("");
     EXPECT_EQ(g_statusText, "");
     EXPECT_EQ(platform_->window.statusPanes[0], "Next player");
     g_screenSize = 3;
-    view.ShowStatus("ab");
+    events::ShowStatus("ab");
     EXPECT_EQ(platform_->window.statusPanes[0], "a b  ");
 }
 

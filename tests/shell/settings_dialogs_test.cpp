@@ -5,6 +5,7 @@
 #include "core/model/options.h"
 #include "platform/resources.h"
 #include "shell/colours_dlg.h"
+#include "shell/settings.h"
 #include "shell/sound_dlg.h"
 #include "shell/transparency_dlg.h"
 #include "shell_fixture.h"
@@ -213,7 +214,7 @@ TEST_F(SettingsDialogs, UnusableColoursOfTheFileAreMendedOnLoad) {
     PutU32At(bytes, 4 * 2, 0x2A6030);
     PutU32At(bytes, 4 * 3, 0x808080);
     WriteBytes(SettingsPath(), bytes);
-    view_->LoadSettings();
+    shell::LoadSettings(view_->Platform());
     EXPECT_EQ(g_playerColours[1], 0x2A6030u);
     EXPECT_EQ(g_playerColours[2], kDefaultPlayerColours[1]);
     EXPECT_EQ(g_playerColours[3], kDefaultPlayerColours[2]);

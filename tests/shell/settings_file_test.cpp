@@ -59,7 +59,7 @@ TEST_F(SettingsFileTest, FirstStartWritesEveryDefaultAtItsOffset) {
     // live player names alone.
     g_playerNames[3] = "Anna";
     std::filesystem::remove(SettingsPath());
-    view.LoadSettings();
+    shell::LoadSettings(view.Platform());
     expectWritten();
     EXPECT_EQ(g_playerNames[3], "Anna");
 }
@@ -104,7 +104,7 @@ TEST_F(SettingsFileTest, SavedValuesReadBackAndLongTextsAreCut) {
         "6";  // 23 characters
     g_settingsString216 = "10.1.2.3";
     g_documentsFolder = "/games/saved/Last.Mrvek";
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
 
     g_playerColours[7] = 0;
     g_isVeryFastSpeed = g_isSafeMode = false;
@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, SavedValuesReadBackAndLongTextsAreCut) {
     g_transparencyPercent = 85;
     g_settingsString176.clear();
     g_documentsFolder.clear();
-    view.LoadSettings();
+    shell::LoadSettings(view.Platform());
 
     EXPECT_EQ(g_playerColours[7], 0x123456u);
     EXPECT_TRUE(g_isVeryFastSpeed);
@@ -141,7 +141,7 @@ TEST_F(SettingsFileTest, ReservedBytesAndByte99SurviveASave) {
     WriteBytes(SettingsPath(), old);
     CChildView& view = StartView();
     g_isSmiliesOn = true;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
 
     const Bytes saved = SettingsBytes();
     for (std::size_t offset : {0, 3, 85, 87, 99, 102, 117, 123, 167, 750, 751}) {
@@ -200,7 +200,7 @@ TEST_F(SettingsFileTest, DamagedNumbersAreBroughtIntoRange) {
         Bytes bytes = ExpectedFirstRecord(home_, "x");
         PutU32At(bytes, c.offset, c.stored);
         WriteBytes(SettingsPath(), bytes);
-        view.LoadSettings();
+        shell::LoadSettings(view.Platform());
         EXPECT_EQ(*c.variable, c.expected) << "offset " << c.offset << " value " << c.stored;
     }
     // Flags other than 0 read as 1; a colour's top byte is always 0.
@@ -208,7 +208,7 @@ TEST_F(SettingsFileTest, DamagedNumbersAreBroughtIntoRange) {
     bytes[96] = 0x80;
     PutU32At(bytes, 8, 0xFF123456);
     WriteBytes(SettingsPath(), bytes);
-    view.LoadSettings();
+    shell::LoadSettings(view.Platform());
     EXPECT_TRUE(g_isSmiliesOn);
     EXPECT_EQ(g_playerColours[2], 0x123456u);
 }
@@ -219,8 +219,8 @@ TEST_F(SettingsFileTest, UnreadableFileIsNeverOverwrittenAndReportedOnce) {
     CChildView& view = StartView();
     EXPECT_EQ(g_transparencyPercent, 85);  // the in-memory values go on
     g_transparencyPercent = 50;
-    view.SaveSettings();
-    view.LoadSettings();
+    shell::SaveSettings(view.Platform());
+    shell::LoadSettings(view.Platform());
 
     EXPECT_EQ(g_transparencyPercent, 50);
     EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
@@ -234,7 +234,7 @@ TEST_F(SettingsFileTest, FifoInPlaceOfTheFileIsUnreadableAndStartUpGoesOn) {
     std::filesystem::create_directories(std::filesystem::path(SettingsPath()).parent_path());
     ASSERT_EQ(::mkfifo(SettingsPath().c_str(), 0600), 0);
     CChildView& view = StartView();
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     EXPECT_TRUE(std::filesystem::is_fifo(SettingsPath()));
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_NE(MessageBoxes()[0].text.find("cannot be read"), std::string::npos);
@@ -249,7 +249,7 @@ TEST_F(SettingsFileTest, SaveThroughASymbolicLinkUpdatesTheLinkedFile) {
     CChildView& view = StartView();  // the first start makes the linked file
     ASSERT_TRUE(std::filesystem::is_regular_file(kept));
     g_transparencyPercent = 42;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
     ASSERT_TRUE(std::filesystem::is_regular_file(kept));
     EXPECT_EQ(ReadBytes(kept).at(168), 42);
@@ -263,8 +263,8 @@ TEST_F(SettingsFileTest, WriteFailureIsReportedOnceAndStartUpGoesOn) {
     EXPECT_EQ(g_screenSize, 3);  // the record it tried to write is what the game runs on
     EXPECT_EQ(g_settingsString236, "gamebox" + std::string(11, ' '));
     g_isSmiliesOn = true;
-    view.SaveSettings();
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
+    shell::SaveSettings(view.Platform());
 
     EXPECT_TRUE(g_isSmiliesOn);
     EXPECT_EQ(ReadBytes(AppDataFolder()), (Bytes{1, 2, 3}));
@@ -295,8 +295,8 @@ TEST_F(SettingsFileTest, FailedUpdateKeepsTheFileAndIsReportedOnce) {
     CChildView view(refusing);
     const Bytes created = SettingsBytes();
     g_isSmiliesOn = true;
-    view.SaveSettings();
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
+    shell::SaveSettings(view.Platform());
 
     EXPECT_EQ(files.attempts, 2);
     EXPECT_EQ(SettingsBytes(), created);

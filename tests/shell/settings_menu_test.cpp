@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "core/commands/command_ids.h"
-#include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -12,9 +11,11 @@
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_selection.h"
 #include "platform/raster/bmp.h"
-#include "shell/process_state.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
+#include "view/process_state.h"
 
 namespace shell_test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(SettingsMenu, ScreenSizeAsksAndOnlyOkStoresTheSizeAndEndsTheProgram) {
         CChildView& view = Start(1280, 1024);
         g_screenSize = size == 3 ? 2 : 3;
         const std::int32_t before = g_screenSize;
-        view.SaveSettings();
+        shell::SaveSettings(view.Platform());
 
         Window().ScriptAnswer(MessageAnswer::Cancel);
         ASSERT_TRUE(view.OnCommand(id));
@@ -236,7 +237,7 @@ TEST_F(SettingsMenu, SmiliesAreRefusedWhereTheyCannotShow) {
         }
         // Smilies left on by an older setting are turned off by every refusal but Safe Mode's.
         g_isSmiliesOn = !c.safeMode;
-        view.SaveSettings();
+        shell::SaveSettings(view.Platform());
         // The handler itself: on North America the menu item would not even be offered.
         view.OnSmilies();
         ASSERT_EQ(MessageBoxes().size(), 1u);

@@ -44,7 +44,7 @@ TEST_F(SettingsRulesTest, PersonalitiesAreStoredOnlyBetweenGames) {
         g_isGameFromFile = c.gameFromFile;
         g_isRandomMix = c.randomMix;
         if (c.savingFlag != nullptr) *c.savingFlag = true;
-        view.SaveSettings();
+        shell::SaveSettings(view.Platform());
         if (c.savingFlag != nullptr) *c.savingFlag = false;
 
         const Bytes saved = SettingsBytes();
@@ -62,14 +62,14 @@ TEST_F(SettingsRulesTest, NameSlotsAreWrittenOnlyWhenTheirFlagIsSet) {
         return std::string(reinterpret_cast<const char*>(bytes.data() + offset));
     };
 
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     Bytes saved = SettingsBytes();
     EXPECT_EQ(nameSlot(saved, 256), std::string(18, ' '));
     for (std::size_t p = 0; p < 10; ++p)
         EXPECT_EQ(nameSlot(saved, 296 + 20 * p), std::string(18, ' '));
 
     g_isSavingHotseatNames = true;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     g_isSavingHotseatNames = false;
     saved = SettingsBytes();
     EXPECT_EQ(nameSlot(saved, 256), std::string(18, ' '));
@@ -78,12 +78,12 @@ TEST_F(SettingsRulesTest, NameSlotsAreWrittenOnlyWhenTheirFlagIsSet) {
     }
 
     g_isSavingPlayerName = true;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     g_isSavingPlayerName = false;
     EXPECT_EQ(nameSlot(SettingsBytes(), 256), "Player 1");
     // The name slots are New Game's to read from the record; loading leaves the names alone.
     g_playerNames[1] = "Changed";
-    view.LoadSettings();
+    shell::LoadSettings(view.Platform());
     EXPECT_EQ(g_playerNames[1], "Changed");
 }
 

@@ -2,7 +2,7 @@
 // state a program has when it begins, whichever tests ran before it in the same process.
 #include <gtest/gtest.h>
 
-#include "shell/process_state.h"
+#include "view/process_state.h"
 
 namespace {
 

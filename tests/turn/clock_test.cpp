@@ -1,10 +1,10 @@
 // The game clock: one record per tick in order, the human turn start, the plays, the demo.
 #include "core/commands/command_ids.h"
 #include "core/commands/command_ui.h"
-#include "core/model/map_catalogue.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "net/board_state.h"
 #include "turn_fixture.h"
 #include "view/clock/game_clock.h"

@@ -3,9 +3,10 @@
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
-#include "shell/menu.h"
+#include "shell/settings.h"
 #include "turn_fixture.h"
 #include "view/commands/command_state.h"
+#include "view/commands/menu.h"
 
 namespace turn_test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(CommandsTest, SpeedCommandsRearmTheClockSetTheFlagsAndCheckExactlyOne) {
     }
     // The speed is stored in the settings file.
     g_isFastSpeed = true;
-    View().LoadSettings();
+    shell::LoadSettings(View().Platform());
     EXPECT_FALSE(g_isFastSpeed);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/model/options.h"
+#include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/turn_state.h"
 #include "turn_fixture.h"
@@ -55,18 +56,18 @@ TEST_F(SoundsTest, TheSwitchNoneSilencesEverySoundEvenTheStop) {
 
 TEST_F(SoundsTest, StatusLineRulesAndTheTransientNotice) {
     g_screenSize = 3;
-    View().ShowStatus("Hello");
+    events::ShowStatus("Hello");
     EXPECT_EQ(g_statusText, "Hello");
     EXPECT_EQ(Window().statusPanes.at(0), "H e l l o  ");
     const std::string long64(64, 'x');
-    View().ShowStatus(long64);
+    events::ShowStatus(long64);
     EXPECT_EQ(Window().statusPanes.at(0), long64);
-    View().ShowStatus("");
+    events::ShowStatus("");
     EXPECT_EQ(g_statusText, "");
     EXPECT_EQ(Window().statusPanes.at(0), long64);  // an empty text leaves the bar as it was
     g_screenSize = 2;
-    View().ShowStatus("kept");
-    View().ShowTransientStatus("This might take a few seconds...");
+    events::ShowStatus("kept");
+    events::ShowPassingStatus("This might take a few seconds...");
     EXPECT_EQ(Window().statusPanes.at(0), "This might take a few seconds...");
     EXPECT_EQ(g_statusText, "kept");
 }

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "maps/validate_picture.h"
 #include "platform/raster/surface.h"
 #include "tools/mapgen/layout.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace mapgen {
 

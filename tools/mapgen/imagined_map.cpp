@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "maps/validate_picture.h"
+#include "maps/map_catalogue.h"
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/labels.h"
 #include "tools/mapgen/organic_drawing.h"
 #include "tools/mapgen/routes.h"
 #include "tools/mapgen/trace_check.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace mapgen {
 namespace {

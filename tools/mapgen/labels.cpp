@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/model/map_catalogue.h"
-#include "maps/validate_picture.h"
+#include "maps/map_catalogue.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace mapgen {
 namespace {

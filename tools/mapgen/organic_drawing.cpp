@@ -8,11 +8,11 @@
 #include <set>
 #include <utility>
 
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "maps/map_content.h"
-#include "maps/validate_picture.h"
 #include "tools/art/noise.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace mapgen {
 namespace {

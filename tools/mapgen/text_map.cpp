@@ -13,11 +13,11 @@
 #include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "maps/map_texts.h"
-#include "maps/validate_picture.h"
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/strip_map.h"
 #include "tools/mapgen/text_map_fitted.h"
 #include "tools/mapgen/trace_check.h"
+#include "tools/picture_rules/validate_picture.h"
 
 namespace mapgen {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "maps/validate_picture.h"
 #include "platform/raster/surface.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "tools/places/geo.h"
 
 namespace places {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model/map_catalogue.h"
-#include "maps/validate_picture.h"
+#include "maps/map_catalogue.h"
 #include "render/board_rules.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "tools/places/cells.h"
 #include "tools/places/finish.h"
 #include "tools/places/tables.h"

@@ -6,8 +6,10 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "shell/settings.h"
 #include "view/child_view.h"
 
 namespace game_clock {
@@ -60,7 +62,7 @@ void SendChatLine(CChildView& view) {
 }
 
 void SaveIfHostAddressChanged(CChildView& view) {
-    if (g_hostIpText != g_hostIpAtStart) view.SaveSettings();
+    if (g_hostIpText != g_hostIpAtStart) shell::SaveSettings(view.Platform());
 }
 
 void ServeNetworkWindowRequests(CChildView& view) {
@@ -81,9 +83,9 @@ void ServeNetworkWindowRequests(CChildView& view) {
         g_advancedIpRequest = false;
         if (g_hostIpText != g_hostIpAtStart) {
             g_isSavingHostAddress = true;
-            view.SaveSettings();
+            shell::SaveSettings(view.Platform());
             g_isSavingHostAddress = false;
-            view.ShowStatus("Waiting for others to join...   Your IP:   " + g_hostIpText);
+            events::ShowStatus("Waiting for others to join...   Your IP:   " + g_hostIpText);
         }
     }
 }
@@ -97,7 +99,7 @@ void ResendPending(CChildView& view) {
         case net_code::kPlacementBegins:
             net::BuildBoardMessage(view, g_ackPendingCode);
             if (!net::SendOutgoing(view, g_ackSocket))
-                view.ShowStatus("Player has left the game. End of game.");
+                events::ShowStatus("Player has left the game. End of game.");
             break;
         case net_code::kTurnBegins:
             net::SendBoard(view, g_ackPendingCode, g_ackSocket);
@@ -170,7 +172,7 @@ void StartHumanTurnIfDue(CChildView& view) {
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     view.Platform().window.Invalidate();
     if (g_networkSeat != 1) return;
-    view.ShowStatus(g_playerNames[static_cast<std::size_t>(g_currentPlayer)] + " to play..");
+    events::ShowStatus(g_playerNames[static_cast<std::size_t>(g_currentPlayer)] + " to play..");
     net::SendBoardToAll(view, net_code::kHumanTurnStarts);
 }
 

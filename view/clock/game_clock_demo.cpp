@@ -2,13 +2,14 @@
 #include <cstdio>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/window_services.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
@@ -21,13 +22,13 @@ constexpr const char* kDemoNames[kMaxPlayers + 1] = {"",        "      ", "pc II
                                                      "pc IV",   "pc V",   "pc VI", "pc VII",
                                                      "pc VIII", "pc IX",  "pc X"};
 
-void ShowDemoBanner(CChildView& view) {
+void ShowDemoBanner() {
     ++g_demoBlinkCounter;
     if (g_demoBlinkCounter >= 4) {
         g_demoBlinkCounter = 0;
-        view.ShowStatus(" ");
+        events::ShowStatus(" ");
     } else {
-        view.ShowStatus(kDemoText);
+        events::ShowStatus(kDemoText);
     }
 }
 
@@ -59,7 +60,7 @@ void SetUpDemo(CChildView& view) {
     platform::WindowServices& window = view.Platform().window;
     window.SetCapture();
     window.SetWaitCursor(false);
-    view.ShowStatus(kDemoText);
+    events::ShowStatus(kDemoText);
     g_demoBlinkCounter = 0;
     SetDemoOptions();
     rules::DealTerritories(view.Platform());
@@ -84,7 +85,7 @@ void SetUpDemo(CChildView& view) {
 }  // namespace
 
 bool RunDemoStep(CChildView& view) {
-    ShowDemoBanner(view);
+    ShowDemoBanner();
     if (g_gameKind == game_kind::kDemo) return false;
     SetUpDemo(view);
     return true;

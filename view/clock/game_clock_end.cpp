@@ -1,7 +1,5 @@
 // The end of a game, or the start of the next map of a campaign.
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
@@ -9,7 +7,13 @@
 #include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/campaign_loader.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
+#include "setup/scores_file.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
 
@@ -30,14 +34,14 @@ bool AnyMapSelected() {
 void LoadOwnCampaignMap(CChildView& view) {
     g_isMapCustom = false;
     g_isUserMapLoad = false;
-    view.OnLoadMap();
+    maps::OnLoadMap(view.Platform());
     g_isUserMapLoad = true;
     if (AnyMapSelected() || g_isMapFileLoaded) return;
     SelectDefaultMap();
     g_isTestCustomMap = false;
     g_campaignNumber = 0;
     g_campaignLength = 1;
-    view.SetBuiltinMapSize();
+    maps::SetBuiltinMapSize();
 }
 
 void DrawBoardByMarks(CChildView& view) {
@@ -93,14 +97,14 @@ void StartNextCampaignMap(CChildView& view, bool localSide) {
     EmptyQueues();
     g_lastGainedContinent = 0;
     if (g_campaignNumber == kOwnCampaign) LoadOwnCampaignMap(view);
-    view.SetupSelectedMap();
+    maps::SetupSelectedMap();
     if (IsDemo() && !localSide) --g_playerCount;
     rules::DealTerritories(view.Platform());
     if (localSide) g_missionProgress = 1;
     DrawBoardByMarks(view);
     ResetTroopExperience();
     view.DrawPlayersPanel();
-    view.UpdateWindowTitle();
+    render::UpdateWindowTitle(view.Platform().window);
     view.Platform().window.Invalidate();
     rules::SetCurrentPlayer(IsDemo() && !localSide ? 2 : 1);
     g_roundCounter = 1;
@@ -141,7 +145,7 @@ void ShowMissionResult(CChildView& view, bool localSide) {
     const char* failed = g_isCampaignLost ? "Campaign Mission Failed" : "Mission Failed";
     platform::WindowServices& window = view.Platform().window;
     if (g_isMissionFailed && g_missionKind == mission_kind::kContinents) {
-        view.SetContinentNames();
+        maps::SetContinentNames();
         const std::string name = MissionContinentName(localSide ? g_currentPlayer : 1);
         window.MessageBox("Conquer  " + name, failed, platform::MessageButtons::Ok,
                           platform::MessageIcon::Information);
@@ -197,7 +201,7 @@ void PlayGameEnd(CChildView& view, bool localSide) {
     if (localSide && g_isCampaignLost) g_campaignNumber = 0;
     if (!g_isCampaignLost && g_campaignNumber >= 1) {
         if (g_campaignStep == 1) g_campaignPlayer = g_currentPlayer;
-        view.AdvanceCampaign();
+        maps::AdvanceCampaign();
         if (!g_isCampaignFinished) {
             StartNextCampaignMap(view, localSide);
             return;

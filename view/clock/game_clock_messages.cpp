@@ -4,14 +4,16 @@
 #include "ai/computer_player.h"
 #include "core/commands/command_ids.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
 
@@ -45,12 +47,12 @@ std::string ContinentName(std::int32_t continent) {
 void ShowMissionOrder(CChildView& view) {
     g_canAttack = g_canAdd = g_canMove = g_canCancel = false;
     g_isAttackFrom = g_isAttackTo = g_isMoveFrom = g_isMoveTo = g_isAddForTerritories = false;
-    view.SetContinentNames();
+    maps::SetContinentNames();
     std::int32_t continent = 0;
     if (IsPlayer(g_currentPlayer) && g_missionProgress >= 0 && g_missionProgress <= kMaxContinents)
         continent = g_missionOrders[static_cast<std::size_t>(g_currentPlayer)]
                                    [static_cast<std::size_t>(g_missionProgress)];
-    view.UpdateWindowTitle();
+    render::UpdateWindowTitle(view.Platform().window);
     g_missionTextKind = 0;
     view.ShowMissionDialog("Conquer  " + ContinentName(continent));
 }
@@ -121,7 +123,7 @@ void PlaySlowCommand(CChildView& view, std::int32_t type) {
 void PlayJoinRequest(CChildView& view, const QueueRecord& record) {
     g_outgoingMessage = net::CodeText(net_code::kJoinRequest) + record.text;
     if (net::SendOutgoing(view, 1)) return;
-    view.ShowStatus(
+    events::ShowStatus(
         g_isInternetGame
             ? "ERROR - Can't find the host's game."
             : "ERROR - Can't find the host's game. Be sure to start a host game first.");
@@ -149,7 +151,7 @@ void PlayMessage(CChildView& view, const QueueRecord& record) {
     switch (record.type) {
         case message_type::kText:
             if (record.b == game_sound::kNextPlayer) view.PlayGameSound(game_sound::kNextPlayer);
-            return view.ShowStatus(record.text);
+            return events::ShowStatus(record.text);
         case message_type::kContinentHighlight:
             return PlayContinentHighlight(view, record);
         case message_type::kContinentRepaint:

@@ -6,17 +6,19 @@
 #include <string>
 
 #include "core/commands/command_ids.h"
-#include "core/mapsel/map_selection.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_commands.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
+#include "maps/map_selection.h"
 #include "platform/window_services.h"
 #include "view/child_view.h"
 #include "view/commands/command_state.h"
+#include "view/commands/map_commands.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ void ViewCommand(CChildView& view) {
 template <void (*command)()>
 void GameCommand(CChildView&) {
     command();
+}
+template <void (*command)(platform::Platform&)>
+void PlatformCommand(CChildView& view) {
+    command(view.Platform());
 }
 
 // One row per command. A command whose handler has not been written yet is shown disabled,
@@ -154,8 +160,8 @@ const std::array kCommands = std::to_array<CommandRow>({
     {cmd::kSafeMode, ViewCommand<&CChildView::OnSafeMode>, UpdateSafeMode},
     {cmd::kHostingInternetGames, ViewCommand<&CChildView::OnHostingInternetGames>, Always},
     // Map menu (the built-in maps' commands are their catalogue rows').
-    {cmd::kLoadMap, ViewCommand<&CChildView::OnLoadMap>, UpdateLoadMap},
-    {cmd::kTestCustomMap, ViewCommand<&CChildView::OnTestCustomMap>, UpdateChangeMap},
+    {cmd::kLoadMap, PlatformCommand<&maps::OnLoadMap>, UpdateLoadMap},
+    {cmd::kTestCustomMap, PlatformCommand<&maps::OnTestCustomMap>, UpdateChangeMap},
     {cmd::kMoreMaps, ViewCommand<&CChildView::OnMoreMaps>, UpdateChangeMap},
     // Turn commands (action toolbar and the view's popup).
     {cmd::kCancel, GameCommand<&rules::OnCancel>, state::UpdateCancel},
@@ -210,7 +216,7 @@ bool CChildView::OnCommand(int id) {
     // A key or a stale popup must not run a command its update handler has disabled.
     if (!command->state.enabled) return true;
     if (command->map != nullptr)
-        map_selection::RunMapCommand(*this, *command->map);
+        map_commands::RunMapCommand(*this, *command->map);
     else
         command->handler(*this);
     return true;

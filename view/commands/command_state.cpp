@@ -8,9 +8,10 @@
 #include "core/turn/turn_state.h"
 #include "platform/shell.h"
 #include "platform/window_services.h"
+#include "shell/settings.h"
+#include "shell/web_pages.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
-#include "view/commands/web_pages.h"
 
 namespace command_state {
 
@@ -86,7 +87,7 @@ void SetSpeed(CChildView& view, int periodMs, bool fast, bool veryFast, bool fas
     g_isFastSpeed = fast;
     g_isVeryFastSpeed = veryFast;
     g_isFastestSpeed = fastest;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/turn/turn_state.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
+#include "setup/scores_file.h"
 #include "view/child_view.h"
 #include "view/input/board_input.h"
 #include "view/input/board_input_fame.h"

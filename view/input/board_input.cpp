@@ -10,9 +10,11 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "shell/settings.h"
 #include "view/child_view.h"
 
 bool g_isPlacementClick = false;
@@ -92,7 +94,7 @@ void StopDemo(CChildView& view) {
     view.ClearGameState();
     g_isBoardRebuildPending = false;
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
-    view.LoadSettings();
+    shell::LoadSettings(view.Platform());
     if (g_screenWidth <= 800) g_screenSize = 1;
     if (g_screenSize == 3 && (g_screenWidth < 1200 || g_screenHeight < 920)) g_screenSize = 2;
     g_areTerritoriesDealt = false;
@@ -160,5 +162,5 @@ void CChildView::OnMouseMove(int x, int y) {
     if (g_areTerritoriesHidden && state.owner != g_currentPlayer) return;
     char text[48];
     std::snprintf(text, sizeof text, "Armies :     %d", static_cast<int>(state.armies));
-    ShowStatus(text);
+    events::ShowStatus(text);
 }

@@ -5,11 +5,11 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/dialog_host.h"
-#include "view/commands/web_pages.h"
+#include "shell/web_pages.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
 #include "view/child_view.h"

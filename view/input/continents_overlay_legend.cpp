@@ -1,7 +1,7 @@
 // The legend lines of the built-in maps' continents, in continent order, for the bonus window.
 #include <string>
 
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "view/input/continents_overlay.h"
 
 namespace continents_overlay {

@@ -8,7 +8,7 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 
 namespace high_score {
 

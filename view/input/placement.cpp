@@ -11,6 +11,7 @@
 #include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"
 #include "core/services/network.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "view/child_view.h"
@@ -87,16 +88,16 @@ Flow AnnounceHuman(CChildView& view) {
 // The host tells player 2's machine to place and the other machines who places.
 void HandOverFromHost(CChildView& view) {
     net::BuildBoardMessage(view, net_code::kPlacementBegins);
-    if (!net::SendOutgoing(view, 1)) view.ShowStatus(kPlayerLeftText);
+    if (!net::SendOutgoing(view, 1)) events::ShowStatus(kPlayerLeftText);
     g_ackPendingCode = net_code::kPlacementBegins;
     g_ackTicks = g_ackResends = 0;
     g_ackSocket = 1;
-    view.ShowStatus(
+    events::ShowStatus(
         g_playerNames[static_cast<std::size_t>(std::clamp(g_currentPlayer, 0, kMaxPlayers))] +
         ", initial army placement.    ++Chat program on the taskbar++");
     for (int socket = 2; socket <= 4 && g_connectedClients > socket - 1; ++socket) {
         net::BuildBoardMessage(view, net_code::kOtherPlacement);
-        if (!net::SendOutgoing(view, socket)) view.ShowStatus(kPlayerLeftText);
+        if (!net::SendOutgoing(view, socket)) events::ShowStatus(kPlayerLeftText);
     }
     view.DrawPlayersPanel();
 }
@@ -106,7 +107,7 @@ void HandOverFromClient(CChildView& view) {
     g_isInitialPlacement = false;
     net::BuildBoardMessage(view, net_code::kPlacementDone);
     if (!net::SendOutgoing(view, 1))
-        view.ShowStatus(net::SendErrorText(net_code::kPlacementDone, 1));
+        events::ShowStatus(net::SendErrorText(net_code::kPlacementDone, 1));
     g_ackPendingCode = net_code::kPlacementDone;
     g_ackTicks = g_ackResends = 0;
     g_ackSocket = 1;

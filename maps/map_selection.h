@@ -1,10 +1,7 @@
-// Map selection: the Map menu's commands, the set-up of the selected map and its reload.
+// Map selection: the set-up of the selected map and its reload after a change.
 #pragma once
 
 #include <vector>
-
-class CChildView;
-struct BuiltinMap;
 
 // The notice shown while a board is rebuilt.
 inline constexpr char kSlowCommandNotice[] = "This might take a few seconds...";
@@ -20,10 +17,11 @@ struct PreviousMapFlags {
 // The current flags, for a caller that keeps them before something may change the map.
 PreviousMapFlags CurrentMapFlags();
 
-namespace map_selection {
-// What the Map menu command of a built-in map does.
-void RunMapCommand(CChildView& view, const BuiltinMap& map);
-// Draws every territory from the displayed board and the players panel, and asks the window
-// to show the board.
-void RedrawWholeBoard(CChildView& view);
-}  // namespace map_selection
+namespace maps {
+// Sets up the tables of the selected map: a map file's (as its parse left them) before every
+// built-in map, which decide among themselves by precedence. The next paint loads its picture.
+void SetupSelectedMap();
+// Sets the selected map up again unless it was selected before (`previous`; the default map's
+// previous value is g_wasMapSelected).
+void ReloadMapIfChanged(const PreviousMapFlags& previous);
+}  // namespace maps

@@ -4,18 +4,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_selection.h"
 #include "platform/window_services.h"
 #include "render/pictures.h"
-#include "shell/settings_menu.h"
+#include "shell/settings.h"
 #include "view/child_view.h"
+#include "view/commands/settings_menu.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr std::int32_t kBackground3 = 5;
 bool DeferSlowCommand(CChildView& view, std::int32_t type) {
     if (g_isPlayingSlowCommand) return false;
     if (g_gameKind == game_kind::kDemo || IsMessagePending(type)) return true;
-    view.ShowStatus(kSlowCommandNotice);
+    events::ShowStatus(kSlowCommandNotice);
     g_deferSlowCommands = false;
     QueuePauseMessage();
     AppendMessage(type);
@@ -63,7 +65,7 @@ void ChangeScreenSize(CChildView& view, std::int32_t size) {
         return;
     }
     g_screenSize = size;
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
     view.Platform().window.Quit();
 }
 
@@ -101,7 +103,7 @@ void ShowBoardChange(CChildView& view) {
     SetOneCharacterText(g_freshMapMarker, '0');
     view.Platform().window.Invalidate();
     if (IsGameUnderWay()) QueueNextPlayerEvent();
-    view.SaveSettings();
+    shell::SaveSettings(view.Platform());
 }
 
 }  // namespace settings_menu
@@ -154,13 +156,13 @@ void CChildView::OnSmilies() {
                                     refusal->icon);
         if (!refusal->turnsOff) return;
         g_isSmiliesOn = false;
-        SaveSettings();
+        shell::SaveSettings(platform_);
         return;
     }
     if (DeferSlowCommand(*this, message_type::kSmilies)) return;
     SetOneCharacterText(g_statusText, ' ');
     MinimiseChatWindow();
     g_isSmiliesOn = !g_isSmiliesOn;
-    map_selection::RedrawWholeBoard(*this);
+    events::RedrawBoard();
     settings_menu::ShowBoardChange(*this);
 }

@@ -1,6 +1,6 @@
 // The player colour rules: the painter's own colours are nudged away from, colours too close to
 // another player's are refused.
-#include "render/player_colour_rules.h"
+#include "shell/player_colour_rules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,9 +8,8 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
-#include "render/board_rules.h"
 
-namespace render {
+namespace shell {
 namespace {
 
 // Colours closer than this in every channel look the same on the board.
@@ -146,4 +145,4 @@ bool MendPlayerColours(PlayerColourTable& table) {
     return table != before;
 }
 
-}  // namespace render
+}  // namespace shell

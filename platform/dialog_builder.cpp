@@ -1,9 +1,9 @@
-// The set-up dialogs' template builder and the information icon they paint.
-#include "setup/setup_dialogs_layout.h"
+// The dialogs' template builder, the information icon they paint and the information dialog.
+#include "platform/dialog_builder.h"
 
 #include "platform/raster/fill.h"
 
-namespace setup_layout {
+namespace dialog_layout {
 
 TemplateBuilder::TemplateBuilder(int id, std::string caption, int width, int height, bool layered) {
     t_.id = id;
@@ -86,4 +86,8 @@ void PaintInformationIcon(raster::Surface& surface, int x, int y) {
     raster::FillRect(surface, {x + 12, y + 24, x + 20, y + 26}, kWhite);
 }
 
-}  // namespace setup_layout
+}  // namespace dialog_layout
+
+void CInfoDlg::OnPaint(raster::Surface& surface) {
+    dialog_layout::PaintInformationIcon(surface, iconAt_.x, iconAt_.y);
+}

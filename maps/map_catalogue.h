@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CChildView;
 namespace maps {
 struct PlaceData;
 }
@@ -83,7 +83,7 @@ struct BuiltinMap {
     bool* flag = nullptr;
     std::string_view name{};
     std::string_view code{};  // outline files "Mrvekmap" + code + size digit + ".dat"
-    bool (CChildView::*setup)() = nullptr;
+    bool (*setup)() = nullptr;
     int precedence = 0;  // with several flags left set, the lowest precedence decides
     // Menus, dialogs and titles.
     std::string_view menuText{};       // empty: no Map menu entry
@@ -152,13 +152,16 @@ void SelectDefaultMap();
 const BuiltinMap* BuiltinMapByFlag(const bool* flag);
 const BuiltinMap* BuiltinMapByMenuId(int menuId);
 const BuiltinMap* BuiltinMapByCode(std::string_view code);
-const BuiltinMap* BuiltinMapBySetup(bool (CChildView::*setup)());
+const BuiltinMap* BuiltinMapBySetup(bool (*setup)());
 const BuiltinMap* BuiltinMapByFreewareNumber(std::int32_t number);
 // The code-built map whose flag is set (by precedence), or nullptr (a map file or no map).
 const BuiltinMap* SelectedBuiltinMap();
 
 // The Map menu's built-in entries, which are also the New Game map dialog's: by territory count.
 std::vector<const BuiltinMap*> MapMenuOrder();
+// The map a board is played on, where only the owners are known: the Map menu's map with the
+// most territories whose last territory has an owner, the default map when none has.
+const BuiltinMap& BuiltinMapOfBoard(const std::function<bool(std::int32_t territory)>& owned);
 // The maps of one generator, in the order of the table.
 std::vector<const BuiltinMap*> MapsDrawnBy(MapSource source);
 // The name without its blanks: the prefix of the C++ names of a map's generated tables.
@@ -193,7 +196,7 @@ constexpr std::int32_t ReinforcementDivisorFor(std::int32_t territories) {
 }
 
 namespace maps {
-// The work of CChildView::SetBuiltinMapSize and CChildView::SetContinentNames.
+// The selected map's sizes and limits, and its continents' names.
 void SetBuiltinMapSize();
 void SetContinentNames();
 // What the loader of a high-score game serves for a chosen file name: appends the matching

@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-class CChildView;
-
 namespace platform {
+struct Platform;
 class WindowServices;
 class Files;
 class FileDialogs;
@@ -89,10 +88,12 @@ bool ReadTextFile(const LoaderContext& context, const std::string& path);
 void ShowMapFileError(platform::WindowServices& window, const std::string& text);
 }  // namespace map_loading
 
-// The view's own steps.
-class ViewMapLoadSteps : public MapLoadSteps {
+namespace maps {
+
+// The program's own steps of a load.
+class ProgramMapLoadSteps : public MapLoadSteps {
   public:
-    explicit ViewMapLoadSteps(CChildView& view) : view_(view) {}
+    explicit ProgramMapLoadSteps(platform::Platform& platform) : platform_(platform) {}
     bool ShowCreatingMapsNotice(bool hidden) override;
     void SaveSettings() override;
     bool AppendServedMapText(std::string_view fileName) override;
@@ -100,5 +101,13 @@ class ViewMapLoadSteps : public MapLoadSteps {
     void RedrawBoard() override;
 
   private:
-    CChildView& view_;
+    platform::Platform& platform_;
 };
+
+// Load a Map: the file the player picks, or the one a campaign, an opened game or the host names.
+void OnLoadMap(platform::Platform& platform);
+// Test Custom Map: a map file loaded to be shown with its label points marked; a load that makes
+// no map current leaves the map and the test mode as they were.
+void OnTestCustomMap(platform::Platform& platform);
+
+}  // namespace maps

@@ -1,5 +1,5 @@
 // The main window's title and the Scores command's description of the game.
-#include "core/mapsel/window_title.h"
+#include "render/window_title.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,11 +7,10 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/window_services.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -114,8 +113,8 @@ ScoresTexts ScoresDescription() {
     return texts;
 }
 
-void CChildView::UpdateWindowTitle() {
+void render::UpdateWindowTitle(platform::WindowServices& window) {
     // The mission names its continent by the map's names, which a built-in map sets on demand.
-    if (g_missionKind == mission_kind::kContinents) SetContinentNames();
-    platform_.window.SetWindowTitle(WindowTitleText());
+    if (g_missionKind == mission_kind::kContinents) maps::SetContinentNames();
+    window.SetWindowTitle(WindowTitleText());
 }

@@ -1,5 +1,5 @@
 // The one reset of the whole process's game state: each subsystem's own reset, in one place.
-#include "shell/process_state.h"
+#include "view/process_state.h"
 
 #include "ai/ai_state.h"
 #include "ai/route_index.h"
@@ -7,7 +7,6 @@
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_loader.h"
 #include "core/model/map_text.h"
 #include "core/model/options.h"
 #include "core/model/route_table.h"
@@ -16,6 +15,7 @@
 #include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_loader.h"
 #include "net/game_list.h"
 #include "render/pictures.h"
 #include "render/render_state.h"

@@ -14,3 +14,12 @@ struct ScoresTexts {
     std::string options;  // hidden territories, strongholds
 };
 ScoresTexts ScoresDescription();
+
+namespace platform {
+class WindowServices;
+}
+
+namespace render {
+// The main window's title set for the game being played.
+void UpdateWindowTitle(platform::WindowServices& window);
+}  // namespace render

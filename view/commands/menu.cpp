@@ -1,14 +1,14 @@
 // The menu bar, toolbar and status-pane tables, and lookups over them.
-#include "shell/menu.h"
+#include "view/commands/menu.h"
 
 #include <iterator>
 #include <vector>
 #include "core/commands/command_ids.h"
-#include "core/model/map_catalogue.h"
+#include "maps/map_catalogue.h"
 #include "platform/window_services.h"
 #include "view/child_view.h"
 
-namespace shell {
+namespace menu {
 namespace {
 
 constexpr MenuEntry Command(int id, std::string_view text) {
@@ -188,9 +188,9 @@ const std::array<StatusIndicator, 3> g_statusIndicators = {{
     {cmd::kPaneLosses, "Losses : 123456"},
 }};
 
-}  // namespace shell
+}  // namespace menu
 
 // The view's popup menu is the menu bar's untitled popup.
 void CChildView::OnContextMenu(int x, int y) {
-    platform_.window.TrackPopupMenu(shell::kContextMenuIndex, x, y);
+    platform_.window.TrackPopupMenu(menu::kContextMenuIndex, x, y);
 }

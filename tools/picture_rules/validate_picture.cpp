@@ -1,5 +1,5 @@
 // The drawing rules of map pictures and outline files, checked on the finished files.
-#include "maps/validate_picture.h"
+#include "tools/picture_rules/validate_picture.h"
 
 #include <algorithm>
 #include <array>

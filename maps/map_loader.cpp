@@ -1,27 +1,30 @@
 // The map loader: which file, reading it, the parse's verdict, the picture and making the map
 // current; a load that stops puts the previous map back.
-#include "core/model/map_loader.h"
+#include "maps/map_loader.h"
 
 #include "platform/dialog_host.h"
 
 #include <memory>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/campaign_file.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
 #include "core/model/map_text.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
+#include "maps/creating_maps_notice.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_selection.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "platform/raster/bmp.h"
 #include "platform/window_services.h"
-#include "view/child_view.h"
+#include "shell/settings.h"
 
 bool g_isUserMapLoad = false;
 bool g_isMapFileLoaded = false;
@@ -240,34 +243,37 @@ bool LoadMapFile(const LoaderContext& context) {
     return true;
 }
 
-bool ViewMapLoadSteps::ShowCreatingMapsNotice(bool hidden) {
-    return view_.RunCreatingMapsNotice(hidden);
+bool maps::ProgramMapLoadSteps::ShowCreatingMapsNotice(bool hidden) {
+    CCreamapDlg notice;
+    notice.dontShowAgain = hidden ? 1 : 0;
+    platform_.dialogs.RunModal(notice);
+    return notice.dontShowAgain != 0;
 }
 
-void ViewMapLoadSteps::SaveSettings() {
-    view_.SaveSettings();
+void maps::ProgramMapLoadSteps::SaveSettings() {
+    shell::SaveSettings(platform_);
 }
 
-bool ViewMapLoadSteps::AppendServedMapText(std::string_view fileName) {
+bool maps::ProgramMapLoadSteps::AppendServedMapText(std::string_view fileName) {
     return maps::AppendServedMapText(fileName);
 }
 
-void ViewMapLoadSteps::SetupSelectedMap() {
-    view_.SetupSelectedMap();
+void maps::ProgramMapLoadSteps::SetupSelectedMap() {
+    maps::SetupSelectedMap();
 }
 
-void ViewMapLoadSteps::RedrawBoard() {
-    map_selection::RedrawWholeBoard(view_);
+void maps::ProgramMapLoadSteps::RedrawBoard() {
+    events::RedrawBoard();
 }
 
-void CChildView::OnLoadMap() {
-    ViewMapLoadSteps steps(*this);
-    LoadMapFile({platform_.window, platform_.files, &platform_.fileDialogs, steps});
+void maps::OnLoadMap(platform::Platform& platform) {
+    ProgramMapLoadSteps steps(platform);
+    LoadMapFile({platform.window, platform.files, &platform.fileDialogs, steps});
 }
 
 // Test Custom Map loads a map file to be shown with its label points marked; a load that
 // makes no map current leaves the map and the test mode as they were.
-void CChildView::OnTestCustomMap() {
+void maps::OnTestCustomMap(platform::Platform& platform) {
     const bool markers = g_showTestMarkers;
     const bool testing = g_isTestCustomMap;
     const bool custom = g_isMapCustom;
@@ -275,9 +281,9 @@ void CChildView::OnTestCustomMap() {
     g_isTestCustomMap = true;
     g_isMapCustom = false;
     g_isUserMapLoad = true;
-    ViewMapLoadSteps steps(*this);
+    ProgramMapLoadSteps steps(platform);
     const bool loaded =
-        LoadMapFile({platform_.window, platform_.files, &platform_.fileDialogs, steps});
+        LoadMapFile({platform.window, platform.files, &platform.fileDialogs, steps});
     g_isUserMapLoad = true;
     if (loaded) return;
     g_showTestMarkers = markers;

@@ -8,7 +8,7 @@
 
 #include "core/commands/command_ids.h"
 
-namespace shell {
+namespace menu {
 
 enum class MenuEntryKind { Command, Separator, SubMenu };
 
@@ -55,4 +55,4 @@ extern const std::array<StatusIndicator, 3> g_statusIndicators;
 inline constexpr int kProgramIcon = 128;
 inline constexpr int kAboutSeparatorBitmap = 261;
 
-}  // namespace shell
+}  // namespace menu

@@ -7,8 +7,6 @@
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
-#include "core/model/map_catalogue.h"
-#include "core/model/map_loader.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
@@ -17,12 +15,15 @@
 #include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_loader.h"
 #include "maps/shipped_maps.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/window_services.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
+#include "setup/scores_file.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
@@ -193,13 +194,13 @@ void SetNetworkAndClockStartValues(const platform::Clock& clock) {
 // The game's network port.
 constexpr std::int32_t kNetworkPort = 5466;
 
-void SetUpStartMap(CChildView& view) {
+void SetUpStartMap() {
     if (g_isMapCustom) {
         rules::ResetGame();
         return;
     }
     // The selected map (the default one after the start values).
-    if (const BuiltinMap* map = SelectedBuiltinMap()) (view.*map->setup)();
+    if (const BuiltinMap* map = SelectedBuiltinMap()) map->setup();
 }
 
 }  // namespace
@@ -209,7 +210,7 @@ CChildView::CChildView(platform::Platform& platform) : platform_(platform) {
     ReadScreen(platform_.window);
     CreateFonts();
     SetFirstStartValues();
-    SetBuiltinMapSize();  // the default map's counts, for the tables below
+    maps::SetBuiltinMapSize();  // the default map's counts, for the tables below
     FindCurrentDirectory(platform_);
     FindDataFolders(platform_.files);
     if (const std::optional<std::string> program = platform_.files.ProgramFolder()) {
@@ -222,10 +223,10 @@ CChildView::CChildView(platform::Platform& platform) : platform_(platform) {
     // The map files shipped with the game join the user's, never replacing one of theirs.
     maps::CopyMissingShippedMaps(platform_.files, g_programFolder, g_userFilesFolder);
     g_isGradientFill = true;
-    LoadSettings();
+    shell::LoadSettings(platform_);
     g_isGradientPaint = g_isGradientFill;
     g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
-    SetUpStartMap(*this);
+    SetUpStartMap();
     SetPlayStartValues();
     scores::LoadScoresRecord(platform_);
     // The sockets are made when a network game needs them, already knowing their view.

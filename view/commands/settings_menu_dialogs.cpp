@@ -1,17 +1,19 @@
 // The Settings menu's dialog commands: Colors..., Safe Mode..., Sound... and Transparency....
 #include <array>
 
-#include "core/mapsel/map_selection.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
+#include "core/turn/events.h"
+#include "maps/map_selection.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
 #include "shell/colours_dlg.h"
-#include "shell/settings_menu.h"
+#include "shell/settings.h"
 #include "shell/sound_dlg.h"
 #include "shell/transparency_dlg.h"
 #include "view/child_view.h"
+#include "view/commands/settings_menu.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ void CChildView::OnSafeMode() {
     MinimiseChatWindow();
     g_isSafeMode = !g_isSafeMode;
     if (g_isSafeMode) g_isSmiliesOn = false;
-    map_selection::RedrawWholeBoard(*this);
+    events::RedrawBoard();
     settings_menu::ShowBoardChange(*this);
 }
 
@@ -56,7 +58,7 @@ void CChildView::OnSound() {
     for (std::size_t i = 0; i < kSoundFlags.size(); ++i) dialog.checks[i] = *kSoundFlags[i] ? 1 : 0;
     if (platform_.dialogs.RunModal(dialog) != kIdOk) return;
     for (std::size_t i = 0; i < kSoundFlags.size(); ++i) *kSoundFlags[i] = dialog.checks[i] != 0;
-    SaveSettings();
+    shell::SaveSettings(platform_);
 }
 
 // The dialog changes the percent while its slider moves; only OK keeps the change.
@@ -64,7 +66,7 @@ void CChildView::OnTransparency() {
     const std::int32_t kept = g_transparencyPercent;
     CTransparencyDlg dialog;
     if (platform_.dialogs.RunModal(dialog) == kIdOk) {
-        SaveSettings();
+        shell::SaveSettings(platform_);
     } else {
         g_transparencyPercent = kept;
     }

@@ -1,5 +1,5 @@
 // The campaign loader: which campaign file, reading and checking it, and its current map.
-#include "core/model/campaign_loader.h"
+#include "maps/campaign_loader.h"
 
 #include <optional>
 #include <string>
@@ -9,8 +9,9 @@
 #include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "core/model/session_state.h"
+#include "maps/map_catalogue.h"
 #include "platform/files.h"
-#include "view/child_view.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -25,6 +26,22 @@ std::optional<std::string> CampaignFileToLoad(const LoaderContext& context) {
     if (!IsInteractive()) return g_mapFilePath;
     return map_loading::ChooseFile(context, kCampaignFileFilter,
                                    platform::JoinPath(g_userFilesFolder, "*.cmpgn"));
+}
+
+// One step along a built-in campaign's maps (first map first); the last map's flag means the
+// campaign is won.
+void AdvanceBuiltinCampaign(const std::vector<const BuiltinMap*>& chain) {
+    if (chain.empty()) return;
+    if (*chain.back()->flag) {
+        g_isCampaignFinished = true;
+        return;
+    }
+    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+        if (!*chain[i]->flag) continue;
+        *chain[i]->flag = false;
+        *chain[i + 1]->flag = true;
+        return;
+    }
 }
 
 }  // namespace
@@ -52,7 +69,20 @@ bool LoadCampaign(const LoaderContext& context) {
     return true;
 }
 
-void CChildView::LoadCampaignFile() {
-    ViewMapLoadSteps steps(*this);
-    LoadCampaign({platform_.window, platform_.files, &platform_.fileDialogs, steps});
+void maps::LoadCampaignFile(platform::Platform& platform) {
+    ProgramMapLoadSteps steps(platform);
+    LoadCampaign({platform.window, platform.files, &platform.fileDialogs, steps});
+}
+
+void maps::AdvanceCampaign() {
+    if (g_campaignStep < g_campaignLength)
+        ++g_campaignStep;
+    else
+        g_isCampaignFinished = true;
+    if (IsBuiltinCampaign(g_campaignNumber)) {
+        AdvanceBuiltinCampaign(CampaignMaps(g_campaignNumber));
+    } else if (g_campaignNumber == kOwnCampaign && !SelectCampaignMap()) {
+        // A step outside the campaign's maps (a damaged saved game) ends the campaign.
+        g_isCampaignFinished = true;
+    }
 }

@@ -1,4 +1,5 @@
-// The set-up dialogs' shared making: a builder of templates in dialog units and the painted icon.
+// The making of dialogs: a builder of templates in dialog units, the painted information icon and
+// the plain information dialog.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/raster/surface.h"
 
-namespace setup_layout {
+namespace dialog_layout {
 
 // Builds a template control by control in tab order. A radio group starts at its first button;
 // the control added after a group starts a new group, so that groups never run together.
@@ -37,4 +38,15 @@ class TemplateBuilder {
 // The standard information icon (32 x 32) with its top-left corner at (x, y).
 void PaintInformationIcon(raster::Surface& surface, int x, int y);
 
-}  // namespace setup_layout
+}  // namespace dialog_layout
+
+// A dialog of fixed lines, an OK button and the information icon at `iconAt`.
+class CInfoDlg : public CDialog {
+  public:
+    CInfoDlg(const DialogTemplate& dialogTemplate, raster::Point iconAt)
+        : CDialog(dialogTemplate), iconAt_(iconAt) {}
+    void OnPaint(raster::Surface& surface) override;
+
+  private:
+    raster::Point iconAt_;
+};

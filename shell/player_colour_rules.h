@@ -9,7 +9,7 @@
 #include "core/model/options.h"
 #include "platform/raster/surface.h"
 
-namespace render {
+namespace shell {
 
 using PlayerColourTable = std::array<raster::Colour, kPlayerColourSlots + 1>;
 
@@ -41,4 +41,4 @@ bool MendPlayerColours(PlayerColourTable& table);
 // The player's name in the colours dialog: "I" .. "X".
 std::string PlayerNumeral(int player);
 
-}  // namespace render
+}  // namespace shell
