@@ -15,6 +15,7 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_selection.h"
 #include "platform/headless/test_platform.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 
 namespace {
@@ -78,7 +79,7 @@ void Rebuild(benchmark::State& state, bool gradient) {
     for (auto _ : state) {
         g_freshMapMarker = "0";
         g_isBoardRebuildPending = true;
-        board.view->PaintBoard(board.window);
+        render::PaintBoard(board.view->Platform(), board.window);
         benchmark::DoNotOptimize(board.window.Pixels().data());
     }
     state.counters["gradient_in_effect"] = g_isGradientPaint ? 1 : 0;
@@ -98,11 +99,11 @@ void BM_TerritoryRedraw(benchmark::State& state) {
     g_isGradientFill = g_isGradientPaint = state.range(1) != 0;
     g_freshMapMarker = "0";
     g_isBoardRebuildPending = true;
-    board.view->PaintBoard(board.window);
+    render::PaintBoard(board.view->Platform(), board.window);
     std::int32_t owner = 1;
     for (auto _ : state) {
         owner = owner == 1 ? 2 : 1;  // a change of owner recolours every piece
-        board.view->DrawTerritoryArmies(2, 15, owner, false);
+        render::DrawTerritoryArmies(board.view->Platform(), 2, 15, owner, false);
     }
 }
 
@@ -112,13 +113,13 @@ void BM_HitTest(benchmark::State& state) {
     board.Show(state.range(0));
     g_isGradientFill = g_isGradientPaint = true;
     g_freshMapMarker = "0";
-    board.view->PaintBoard(board.window);
+    render::PaintBoard(board.view->Platform(), board.window);
     std::int32_t t = 0;
     std::int32_t found = 0;
     for (auto _ : state) {
         t = t % g_territoryCount + 1;
         const auto& label = g_labelPositions[static_cast<std::size_t>(t)];
-        CChildView::HitTestTerritory(label.x * 125 / 100, label.y * 125 / 100, &found);
+        render::HitTestTerritory(label.x * 125 / 100, label.y * 125 / 100, &found);
         benchmark::DoNotOptimize(found);
     }
 }

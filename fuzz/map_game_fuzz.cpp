@@ -24,8 +24,10 @@
 #include "core/turn/turn_state.h"
 #include "fuzz/fuzz_support.h"
 #include "maps/map_loader.h"
+#include "net/network.h"
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 #include "view/process_state.h"
 
@@ -62,11 +64,11 @@ void PaintAndHitTest(CChildView& view) {
         SetOneCharacterText(g_freshMapMarker, '0');
         g_isBoardRebuildPending = true;
         raster::Surface window(1280, 1024);
-        view.PaintBoard(window);
+        render::PaintBoard(view.Platform(), window);
         for (int y = -40; y < kBoardHeight + 40; y += 37)
             for (int x = -40; x < kBoardWidth + 40; x += 53) {
                 std::int32_t territory = 0;
-                CChildView::HoverTestTerritory(x, y, &territory);
+                render::HoverTestTerritory(x, y, &territory);
                 fuzz::Require(
                     territory == kNoTerritory || (territory >= 1 && territory <= g_territoryCount),
                     "hit test");
@@ -96,7 +98,7 @@ void PlayFirstTurns(CChildView& view, headless::TestPlatform& platform) {
     rules::SetCurrentPlayer(1);
     g_isInitialPlacement = false;
     QueueNextPlayerEvent();
-    view.NextPlayer();
+    net::NextPlayer(view.Net());
     for (int tick = 0; tick < 400 && !g_hasFinishedGame; ++tick) view.RunClockTick();
 }
 

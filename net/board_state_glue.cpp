@@ -4,11 +4,11 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/turn_state.h"
 #include "net/board_state.h"
+#include "net/messages.h"
+#include "net/network.h"
 #include "net/peer_board.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -116,12 +116,12 @@ void ApplyBoardState(const BoardState& state) {
 
 }  // namespace
 
-void CChildView::AppendBoardState() {
+void net::AppendBoardState() {
     g_outgoingMessage += EncodeBoardState(GatherBoardState());
 }
 
 // A text that fails its checks changes nothing; the caller decides what a bad message means.
-bool CChildView::ReadBoardState() {
+bool net::ReadBoardState() {
     const std::optional<BoardState> state = DecodeBoardState(g_incomingMessage, nullptr);
     if (!state) return false;
     ApplyBoardState(*state);

@@ -1,23 +1,28 @@
 // The two halves of the message dispatch and what they share.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
-
-class CChildView;
 
 namespace net {
 
-// Each answers false for a message that it refuses: malformed, out of turn or from a wrong seat.
-bool HostReceive(CChildView& view, int socket, int code, std::string_view payload);
-bool JoinedReceive(CChildView& view, int code, std::string_view payload);
+class Network;
 
-// Every territory drawn plainly from the displayed board, and the window told to show it.
-void RepaintWholeBoard(CChildView& view);
+// Each answers false for a message that it refuses: malformed, out of turn or from a wrong seat.
+bool HostReceive(Network& network, int socket, int code, std::string_view payload);
+bool JoinedReceive(Network& network, int code, std::string_view payload);
+
+// An event of the other machine shown here as this machine's presenter shows it.
+void ShowReceived(std::int32_t type, std::int32_t a = 0, std::int32_t b = 0);
+// Every territory drawn plainly from the displayed board, and the players panel.
+void RepaintWholeBoard();
 // The game is won: the board highlighted, the winner named, play stopped on this machine.
-void ShowGameWon(CChildView& view);
-// The card notice shown for a while: three pauses, then the record that closes it.
-void ShowCardsNoticeForAWhile(CChildView& view);
+void ShowGameWon();
+// The card notice of the last turn-in (g_lastCardTurnIn), and the same shown for a while: three
+// pauses, then the record that closes it.
+void ShowCardNotice();
+void ShowCardsNoticeForAWhile();
 // A board message to every joined socket but `except`, each failure on the status line.
-void Relay(CChildView& view, int code, int except);
+void Relay(Network& network, int code, int except);
 
 }  // namespace net

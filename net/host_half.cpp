@@ -8,7 +8,6 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
@@ -16,11 +15,13 @@
 #include "net/board_state.h"
 #include "net/dispatch.h"
 #include "net/message_text.h"
+#include "net/messages.h"
 #include "net/net_links.h"
+#include "net/network.h"
 #include "net/peer_board.h"
+#include "platform/platform.h"
 #include "platform/window_services.h"
-#include "view/child_view.h"
-#include "view/clock/game_clock.h"
+#include "render/painting.h"
 
 namespace net {
 
@@ -59,36 +60,35 @@ void ClearWatchdog() {
     g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
 }
 
-bool Join(CChildView& view, int socket, std::string_view payload) {
+bool Join(Network& network, int socket, std::string_view payload) {
     if (!g_isHostWaiting || g_isPeerJoined[At(socket)]) return false;
     const std::optional<std::string> name = CleanPlayerName(payload);
     if (!name) return false;
     // Seat k + 1 plays on socket k: a machine that joins ahead of one that connected earlier but
     // has not joined takes that one's socket number.
     if (socket != g_joinedSeatCount) {
-        view.SwapSockets(socket, g_joinedSeatCount);
+        network.SwapSockets(socket, g_joinedSeatCount);
         socket = g_joinedSeatCount;
     }
     g_isPeerJoined[At(socket)] = true;
     g_joinedSeatCount = socket + 1;
     g_playerNames[At(g_joinedSeatCount)] = *name;
     g_playerCount = std::max(g_playerCount, g_joinedSeatCount);
-    view.DrawPlayersPanel();
-    view.Platform().window.Invalidate();
+    events::RedrawPlayersPanel();
     std::array<std::string, 6> names{};
     for (int seat = 1; seat <= g_joinedSeatCount; ++seat) names[At(seat)] = g_playerNames[At(seat)];
     for (int other = 1; other < g_joinedSeatCount; ++other) {
         g_outgoingMessage = EncodeSeatList(other + 1, g_joinedSeatCount, names);
-        if (!SendOutgoing(view, other)) events::ShowStatus(SendErrorText(kSeatList, other));
+        if (!SendOutgoing(network, other)) events::ShowStatus(SendErrorText(kSeatList, other));
     }
     events::ShowStatus("Waiting for others to join...   Press F2 to begin with current players.");
-    if (g_showUsersJoinedRequest && g_joinedSeatCount >= 2) view.ShowUsersJoinedWindow();
+    if (g_showUsersJoinedRequest && g_joinedSeatCount >= 2) network.ShowUsersJoinedWindow();
     return true;
 }
 
-bool Probe(CChildView& view, int socket) {
+bool Probe(Network& network, int socket) {
     if (!g_isHostWaiting || g_isPeerJoined[At(socket)]) return false;
-    view.CloseSocket(socket);
+    network.CloseSocket(socket);
     if (socket == g_connectedClients) --g_connectedClients;
     return true;
 }
@@ -115,17 +115,17 @@ void PlaceComputersAndStart() {
     g_isHumanTurnStarted = false;
 }
 
-bool PlacementDone(CChildView& view, int socket, std::string_view payload) {
+bool PlacementDone(Network& network, int socket, std::string_view payload) {
     const std::int32_t seat = socket + 1;
     if (!IsSeatsTurn(socket) || !(g_isInitialPlacement || g_isStrongholdChoice)) {
         // The same message again (its acknowledgement went astray): answered, not applied.
         if (g_peerLastCode[At(socket)] != kPlacementDone || g_currentPlayer == seat) return false;
-        SendBoard(view, kAckPlacementDone, socket);
+        SendBoard(network, kAckPlacementDone, socket);
         return true;
     }
     if (!ReadSeatBoard(socket, payload)) return true;
     g_peerLastCode[At(socket)] = kPlacementDone;
-    SendBoard(view, kAckPlacementDone, socket);
+    SendBoard(network, kAckPlacementDone, socket);
     g_isInitialPlacement = true;
     g_isStrongholdChoice = false;
     ++g_roundCounter;
@@ -136,84 +136,77 @@ bool PlacementDone(CChildView& view, int socket, std::string_view payload) {
         return true;
     }
     const int nextSocket = next - 1;
-    BuildBoardMessage(view, kPlacementBegins);
-    if (!SendOutgoing(view, nextSocket)) events::ShowStatus(kPlayerLeft);
+    BuildBoardMessage(kPlacementBegins);
+    if (!SendOutgoing(network, nextSocket)) events::ShowStatus(kPlayerLeft);
     events::ShowStatus(g_playerNames[At(next)] +
                        ", initial army placement.   ++Chat program on the taskbar++");
     g_ackPendingCode = kPlacementBegins;
     g_ackSocket = nextSocket;
     g_ackTicks = g_ackResends = 0;
-    view.DrawPlayersPanel();
-    view.Platform().window.Invalidate();
+    events::RedrawPlayersPanel();
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other) {
         if (other == nextSocket) continue;
-        BuildBoardMessage(view, kOtherPlacement);
-        if (!SendOutgoing(view, other)) events::ShowStatus(kPlayerLeft);
+        BuildBoardMessage(kOtherPlacement);
+        if (!SendOutgoing(network, other)) events::ShowStatus(kPlayerLeft);
     }
     return true;
 }
 
-bool TurnEnded(CChildView& view, int socket, std::string_view payload) {
+bool TurnEnded(Network& network, int socket, std::string_view payload) {
     const std::int32_t seat = socket + 1;
     const std::optional<std::int32_t> turns = PeekTurnsPlayed(payload, seat);
     // A repeat of the turn already applied still counts that turn: answered, not applied.
     const bool repeat = turns && *turns < g_turnsPlayed[At(seat)];
     if (repeat && g_peerLastCode[At(socket)] == kTurnEnded) {
-        SendBoard(view, kAckTurnEnded, socket);
+        SendBoard(network, kAckTurnEnded, socket);
         return true;
     }
     if (!IsSeatsTurn(socket) || g_isInitialPlacement || g_isStrongholdChoice) return false;
     if (!ReadSeatBoard(socket, payload)) return true;
     g_peerLastCode[At(socket)] = kTurnEnded;
-    SendBoard(view, kAckTurnEnded, socket);
-    view.NextPlayer();
+    SendBoard(network, kAckTurnEnded, socket);
+    NextPlayer(network);
     if (g_currentPlayer == 1 && !g_isGameOver) {
-        RepaintWholeBoard(view);
+        RepaintWholeBoard();
         g_isHumanTurnStarted = false;
     }
     return true;
 }
 
-bool Selection(CChildView& view, int socket, std::string_view payload) {
+bool Selection(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
     if (!ReadSeatBoard(socket, payload)) return true;
     MarkTerritoryAndSync(g_syncTerritory);
-    Relay(view, kTerritorySelected, socket);
+    Relay(network, kTerritorySelected, socket);
     return true;
 }
 
-bool CardsTurnedIn(CChildView& view, int socket, std::string_view payload) {
+bool CardsTurnedIn(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
     if (!ReadSeatBoard(socket, payload)) return true;
-    ShowCardsNoticeForAWhile(view);
-    Relay(view, kCardsRelay, socket);
+    ShowCardsNoticeForAWhile();
+    Relay(network, kCardsRelay, socket);
     return true;
 }
 
-bool Continent(CChildView& view, int socket, std::string_view payload, bool gained) {
+bool Continent(Network& network, int socket, std::string_view payload, bool gained) {
     if (!IsSeatsTurn(socket)) return false;
     if (!ReadSeatBoard(socket, payload)) return true;
-    if (gained) {
-        view.PlayGameSound(game_sound::kContinentTaken);
-        SetBusy();
-    } else {
-        ClearBusy();
-    }
-    game_clock::DrawContinent(view, g_syncContinent, gained ? kYes : kNo, 0);
-    view.Platform().window.Invalidate();
-    Relay(view, gained ? kContinentHighlight : kContinentRepaint, socket);
+    ShowReceived(gained ? event_type::kContinentGained : event_type::kContinentRepaint,
+                 g_syncContinent, gained ? kYes : kNo);
+    Relay(network, gained ? kContinentHighlight : kContinentRepaint, socket);
     return true;
 }
 
-bool Won(CChildView& view, int socket, std::string_view payload) {
+bool Won(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
     if (!ReadSeatBoard(socket, payload)) return true;
-    ShowGameWon(view);
-    Relay(view, kGameWon, socket);
+    ShowGameWon();
+    Relay(network, kGameWon, socket);
     return true;
 }
 
-bool Quit(CChildView& view, int socket) {
+bool Quit(Network& network, int socket) {
     if (!g_isPeerJoined[At(socket)]) return false;
     const std::int32_t seat = socket + 1;
     const std::string text = g_playerNames[At(seat)] + " has quit the game, End of Game.";
@@ -221,58 +214,58 @@ bool Quit(CChildView& view, int socket) {
     QueueMessage(text);
     {
         rules::ActingAs quitter(seat);
-        Relay(view, kQuitRelay, socket);
+        Relay(network, kQuitRelay, socket);
     }
     g_isGameOver = true;
-    view.Platform().window.MessageBox(text, "Error", platform::MessageButtons::Ok,
-                                      platform::MessageIcon::Error);
-    view.Platform().window.Quit();
+    network.Platform().window.MessageBox(text, "Error", platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
+    network.Platform().window.Quit();
     return true;
 }
 
-bool Chat(CChildView& view, int socket, std::string_view payload) {
+bool Chat(Network& network, int socket, std::string_view payload) {
     if (!g_isPeerJoined[At(socket)]) return false;
     const std::string line = CleanText(payload, kChatLineMost);
     // A line names its sender: a seat cannot speak for another.
     const std::string prefix = g_playerNames[At(socket + 1)] + ": ";
     if (line.compare(0, prefix.size(), prefix) != 0) return false;
-    view.AddChatLine(line);
+    network.AddChatLine(line);
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other)
-        if (other != socket && g_isPeerJoined[At(other)]) SendText(view, kHostChat, line, other);
+        if (other != socket && g_isPeerJoined[At(other)]) SendText(network, kHostChat, line, other);
     return true;
 }
 
 }  // namespace
 
-bool HostReceive(CChildView& view, int socket, int code, std::string_view payload) {
+bool HostReceive(Network& network, int socket, int code, std::string_view payload) {
     if (socket < 1 || socket > g_connectedClients) return false;
     switch (code) {
         case kSearchProbe:
-            return Probe(view, socket);
+            return Probe(network, socket);
         case kJoinRequest:
-            return Join(view, socket, payload);
+            return Join(network, socket, payload);
         case kAckPlacementBegins:
             return Acknowledged(socket, kPlacementBegins);
         case kAckTurnBegins:
             return Acknowledged(socket, kTurnBegins);
         case kPlacementDone:
-            return PlacementDone(view, socket, payload);
+            return PlacementDone(network, socket, payload);
         case kSelectionOnTurn:
-            return Selection(view, socket, payload);
+            return Selection(network, socket, payload);
         case kTurnEnded:
-            return TurnEnded(view, socket, payload);
+            return TurnEnded(network, socket, payload);
         case kCardsOnJoined:
-            return CardsTurnedIn(view, socket, payload);
+            return CardsTurnedIn(network, socket, payload);
         case kJoinedQuits:
-            return Quit(view, socket);
+            return Quit(network, socket);
         case kJoinedContinentHighlight:
-            return Continent(view, socket, payload, true);
+            return Continent(network, socket, payload, true);
         case kJoinedContinentRepaint:
-            return Continent(view, socket, payload, false);
+            return Continent(network, socket, payload, false);
         case kJoinedGameWon:
-            return Won(view, socket, payload);
+            return Won(network, socket, payload);
         case kJoinedChat:
-            return Chat(view, socket, payload);
+            return Chat(network, socket, payload);
         default:
             return false;
     }

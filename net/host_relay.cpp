@@ -4,10 +4,10 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
-#include "view/child_view.h"
+#include "net/messages.h"
+#include "net/network.h"
 
 namespace net {
 
@@ -15,7 +15,7 @@ namespace {
 
 using namespace net_code;
 
-void RelayPlayed(CChildView& view, const QueueRecord& event) {
+void RelayPlayed(Network& network, const QueueRecord& event) {
     switch (event.type) {
         case event_type::kTerritory: {
             if (!IsTerritorySlot(event.a)) return;
@@ -23,18 +23,18 @@ void RelayPlayed(CChildView& view, const QueueRecord& event) {
             g_syncArmies = event.b;
             g_syncOwner = event.c;
             g_syncMarked = event.d == 1;
-            return SendBoardToAll(view, kTerritoryUpdate);
+            return SendBoardToAll(network, kTerritoryUpdate);
         }
         case event_type::kCardTurnIn:
-            return SendBoardToAll(view, kCardsTurnedIn);
+            return SendBoardToAll(network, kCardsTurnedIn);
         case event_type::kCardsWindowOff:
-            return SendBoardToAll(view, kCardsWindowOff);
+            return SendBoardToAll(network, kCardsWindowOff);
         case event_type::kContinentGained:
         case event_type::kContinentRepaint:
             g_syncContinent = event.a;
-            return SendBoardToAll(view, event.type == event_type::kContinentGained
-                                            ? kContinentHighlight
-                                            : kContinentRepaint);
+            return SendBoardToAll(network, event.type == event_type::kContinentGained
+                                               ? kContinentHighlight
+                                               : kContinentRepaint);
         default:
             break;
     }
@@ -43,31 +43,31 @@ void RelayPlayed(CChildView& view, const QueueRecord& event) {
     rules::ActingAs current(event.a);
     switch (event.type) {
         case event_type::kNextPlayer:
-            if (!g_isHostWaiting) SendBoardToAll(view, kNextPlayer);
+            if (!g_isHostWaiting) SendBoardToAll(network, kNextPlayer);
             return;
         case event_type::kPlayerRepaint:
-            return SendBoardToAll(view, kPlayerRepaint);
+            return SendBoardToAll(network, kPlayerRepaint);
         case event_type::kPlacementStep:
-            return SendBoardToAll(view, kPlacementStep);
+            return SendBoardToAll(network, kPlacementStep);
         default:
             return;
     }
 }
 
 // The territory this machine's player selects in his own turn.
-void RelaySelection(CChildView& view, std::int32_t territory) {
+void RelaySelection(Network& network, std::int32_t territory) {
     if (g_networkSeat == 1 && g_currentPlayer == 1) {
         g_syncTerritory = territory;
-        SendBoardToAll(view, kTerritorySelected);
+        SendBoardToAll(network, kTerritorySelected);
     } else if (g_networkSeat >= 2 && g_networkSeat == g_currentPlayer) {
         g_syncTerritory = territory;
-        SendBoard(view, kSelectionOnTurn, 1);
+        SendBoard(network, kSelectionOnTurn, 1);
     }
 }
 
 }  // namespace
 
-HostRelay::HostRelay(CChildView& view) : view_(view) {
+HostRelay::HostRelay(Network& network) : network_(network) {
     events::Attach(*this);
 }
 
@@ -76,9 +76,9 @@ HostRelay::~HostRelay() {
 }
 
 void HostRelay::OnGameEvent(const QueueRecord& event, events::Origin origin) {
-    if (origin == events::Origin::kQueue && g_networkSeat == 1) return RelayPlayed(view_, event);
+    if (origin == events::Origin::kQueue && g_networkSeat == 1) return RelayPlayed(network_, event);
     if (origin == events::Origin::kNow && event.type == event_type::kTerritoryMarked)
-        RelaySelection(view_, event.a);
+        RelaySelection(network_, event.a);
 }
 
 }  // namespace net

@@ -4,13 +4,13 @@
 
 #include "core/turn/events.h"
 
-class CChildView;
-
 namespace net {
+
+class Network;
 
 class HostRelay : public events::Observer {
   public:
-    explicit HostRelay(CChildView& view);
+    explicit HostRelay(Network& network);
     ~HostRelay() override;
     HostRelay(const HostRelay&) = delete;
     HostRelay& operator=(const HostRelay&) = delete;
@@ -18,7 +18,7 @@ class HostRelay : public events::Observer {
     void OnGameEvent(const QueueRecord& event, events::Origin origin) override;
 
   private:
-    CChildView& view_;
+    Network& network_;
 };
 
 }  // namespace net

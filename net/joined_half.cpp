@@ -7,7 +7,6 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
@@ -18,12 +17,14 @@
 #include "net/board_state.h"
 #include "net/dispatch.h"
 #include "net/message_text.h"
+#include "net/messages.h"
 #include "net/net_links.h"
+#include "net/network.h"
 #include "net/peer_board.h"
+#include "platform/platform.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "render/window_title.h"
-#include "view/child_view.h"
-#include "view/clock/game_clock.h"
 
 namespace net {
 
@@ -45,11 +46,7 @@ bool Read(std::string_view payload) {
     return ReadPeerBoard(payload, 1) == nullptr;
 }
 
-void Invalidate(CChildView& view) {
-    view.Platform().window.Invalidate();
-}
-
-bool TakeSeatList(CChildView& view, std::string_view payload) {
+bool TakeSeatList(std::string_view payload) {
     if (g_hasNetworkGameStarted) return false;
     const std::optional<::SeatList> list = DecodeSeatList(payload);
     if (!list || list->seat < 2 || list->seat > list->seatCount || list->seatCount > 5)
@@ -64,8 +61,7 @@ bool TakeSeatList(CChildView& view, std::string_view payload) {
     g_joinedSeatCount = list->seatCount;
     for (int seat = 1; seat <= list->seatCount; ++seat) g_playerNames[At(seat)] = names[At(seat)];
     g_playerCount = std::max(g_playerCount, g_joinedSeatCount);
-    view.DrawPlayersPanel();
-    Invalidate(view);
+    events::RedrawPlayersPanel();
     return true;
 }
 
@@ -76,18 +72,18 @@ std::string WithoutTrailingBlanks(const std::string& text) {
 // A map from a file is not carried by the network: this machine plays the map file of that name
 // from its own map folder, loaded now unless it is the one loaded already. `shownMap` is the
 // name of the map this machine had before the board named its map.
-bool SelectBoardMap(CChildView& view, const std::string& shownMap) {
+bool SelectBoardMap(Network& network, const std::string& shownMap) {
     const bool fromFile = g_mapName.find_first_not_of(' ') != std::string::npos;
     if (fromFile) {
         const bool loaded = g_isMapCustom && g_isMapFileLoaded &&
                             WithoutTrailingBlanks(shownMap) == WithoutTrailingBlanks(g_mapName);
-        if (!loaded) maps::OnLoadMap(view.Platform());
+        if (!loaded) maps::OnLoadMap(network.Platform());
         if (g_isMapCustom && g_isMapFileLoaded) return true;
-        view.Platform().window.MessageBox("Invalid Map, End of Game.", "Error",
-                                          platform::MessageButtons::Ok,
-                                          platform::MessageIcon::Error);
+        network.Platform().window.MessageBox("Invalid Map, End of Game.", "Error",
+                                             platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Error);
         g_isGameOver = true;
-        view.Platform().window.Quit();
+        network.Platform().window.Quit();
         return false;
     }
     const BuiltinMap* map = &BuiltinMapOfBoard(
@@ -100,7 +96,7 @@ bool SelectBoardMap(CChildView& view, const std::string& shownMap) {
     return true;
 }
 
-bool GameStart(CChildView& view, std::string_view payload) {
+bool GameStart(Network& network, std::string_view payload) {
     if (g_hasNetworkGameStarted || !PeekCurrentPlayer(payload)) return false;
     // The map first: its set-up fixes the territory count the board is checked against.
     std::string shownMap;
@@ -112,28 +108,24 @@ bool GameStart(CChildView& view, std::string_view payload) {
         for (int t = 1; t <= kBoardTerritories; ++t)
             g_territories[At(t)].owner = state->territories[At(t)].owner;
     }
-    if (!SelectBoardMap(view, shownMap)) return true;
+    if (!SelectBoardMap(network, shownMap)) return true;
     if (!Read(payload)) return false;
     g_hasNetworkGameStarted = true;
     // The cards pane shows the hands of this game, not those of the demo it replaces.
     g_playerRecordSnapshot = g_players;
-    for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
-        const TerritoryState& shown = g_displayedTerritories[At(t)];
-        view.DrawTerritoryArmies(t, shown.armies, shown.owner, IsYes(g_territoryHighlight[At(t)]));
-    }
     events::ShowStatus(NameOf(1) + ", initial army placement.   ++Chat program on the taskbar++");
-    render::UpdateWindowTitle(view.Platform().window);
+    render::UpdateWindowTitle(network.Platform().window);
     events::RedrawBoard();
     QueueNextPlayerEvent();
-    view.ShowChatWindow();
+    network.ShowChatWindow();
     return true;
 }
 
 // This seat's placement or turn: a repeat of the one already open is only answered.
-bool OwnPlacement(CChildView& view, std::string_view payload) {
+bool OwnPlacement(Network& network, std::string_view payload) {
     if (!g_hasNetworkGameStarted || PeekCurrentPlayer(payload) != g_networkSeat) return false;
     if (g_isOwnTurnOpen || g_hasPlacedOwn) {
-        SendBoard(view, kAckPlacementBegins, 1);
+        SendBoard(network, kAckPlacementBegins, 1);
         return true;
     }
     if (!Read(payload)) return false;
@@ -147,23 +139,23 @@ bool OwnPlacement(CChildView& view, std::string_view payload) {
         g_isInitialPlacement = true;
         QueuePlacementPrompt();
     }
-    SendBoard(view, kAckPlacementBegins, 1);
+    SendBoard(network, kAckPlacementBegins, 1);
     return true;
 }
 
-bool OwnTurn(CChildView& view, std::string_view payload) {
+bool OwnTurn(Network& network, std::string_view payload) {
     if (!g_hasNetworkGameStarted || PeekCurrentPlayer(payload) != g_networkSeat) return false;
     const std::optional<std::int32_t> turns = PeekTurnsPlayed(payload, g_networkSeat);
     if (g_isOwnTurnOpen || (turns && *turns == g_ownTurnMark)) {
-        SendBoard(view, kAckTurnBegins, 1);
+        SendBoard(network, kAckTurnBegins, 1);
         return true;
     }
     if (!turns || !Read(payload)) return false;
     g_isOwnTurnOpen = true;
     g_ownTurnMark = *turns;
     g_isInitialPlacement = g_isStrongholdChoice = false;
-    RepaintWholeBoard(view);
-    SendBoard(view, kAckTurnBegins, 1);
+    RepaintWholeBoard();
+    SendBoard(network, kAckTurnBegins, 1);
     g_isHumanTurnStarted = false;
     return true;
 }
@@ -175,28 +167,15 @@ bool Acknowledged(int pendingCode) {
     return true;
 }
 
-void DrawPlacedTerritories(CChildView& view, char mark) {
-    for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
-        const TerritoryState& state = g_territories[At(t)];
-        if (state.owner != g_currentPlayer || state.armies <= 1) continue;
-        g_territoryHighlight[At(t)] = static_cast<std::uint8_t>(mark);
-        view.DrawTerritoryArmies(t, state.armies, state.owner, mark == kYes);
-    }
-    Invalidate(view);
-}
-
 // The host's mirrored events: shown only while this seat is not playing its own part.
-bool Mirror(CChildView& view, int code, std::string_view payload) {
+bool Mirror(int code, std::string_view payload) {
     if (!g_hasNetworkGameStarted) return false;
     if (g_isOwnTurnOpen) {
         // The host's echo of a turn this seat is playing leaves its board alone. Only the host
         // naming this seat as the next player is shown, so that its player sees whose turn it
         // is rather than the name of the one before.
-        if (code == kNextPlayer && PeekCurrentPlayer(payload) == g_networkSeat) {
-            view.DrawPlayersPanel();
-            events::ShowStatus(NameOf(g_networkSeat) + " to play..");
-            Invalidate(view);
-        }
+        if (code == kNextPlayer && PeekCurrentPlayer(payload) == g_networkSeat)
+            ShowReceived(event_type::kNextPlayer, g_networkSeat);
         return true;
     }
     const std::int32_t remembered = g_currentPlayer;
@@ -204,128 +183,114 @@ bool Mirror(CChildView& view, int code, std::string_view payload) {
     switch (code) {
         case kTerritorySelected:
             MarkTerritoryAndSync(g_syncTerritory);
-            break;
+            return true;
         case kPlacementStep:
-            events::ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
-            view.DrawPlayersPanel();
-            view.PlayGameSound(game_sound::kPlaceArmies);
-            SetBusy();
-            DrawPlacedTerritories(view, kYes);
-            ClearBusy();
-            break;
+            ShowReceived(event_type::kPlacementStep, g_currentPlayer);
+            return true;
         case kPlayerRepaint:
-            ClearBusy();
-            DrawPlacedTerritories(view, kNo);
-            break;
+            ShowReceived(event_type::kPlayerRepaint, g_currentPlayer);
+            return true;
         case kHumanTurnStarts:
         case kOtherTurn:
-            RepaintWholeBoard(view);
-            view.DrawPlayersPanel();
+            RepaintWholeBoard();
             events::ShowStatus(NameOf(g_currentPlayer) + " to play..");
-            break;
+            return true;
         case kNextPlayer:
-            view.DrawPlayersPanel();
-            events::ShowStatus(NameOf(g_currentPlayer) + " to play..");
+            ShowReceived(event_type::kNextPlayer, g_currentPlayer);
             rules::SetCurrentPlayer(remembered);
-            break;
+            return true;
         case kCardsTurnedIn:
-            view.ShowCardsNotice();
-            g_isCardsPanelShown = true;
-            break;
+            ShowCardNotice();
+            return true;
         case kCardsWindowOff:
-            view.HideCardsNotice();
-            g_isCardsPanelShown = false;
-            break;
+            ShowReceived(event_type::kCardsWindowOff);
+            return true;
         case kCardsRelay:
-            ShowCardsNoticeForAWhile(view);
-            break;
+            ShowCardsNoticeForAWhile();
+            return true;
         case kTerritoryUpdate:
             if (g_syncTerritory >= 1 && g_syncTerritory <= g_territoryCount) {
-                const auto t = At(g_syncTerritory);
-                g_isHighlightOn = g_syncMarked;
-                g_territoryHighlight[t] = YesNo(g_syncMarked);
-                g_displayedTerritories[t] = {g_syncOwner, g_syncArmies};
-                view.DrawTerritoryArmies(g_syncTerritory, g_syncArmies, g_syncOwner, g_syncMarked);
+                QueueRecord update;
+                update.type = event_type::kTerritory;
+                update.a = g_syncTerritory;
+                update.b = g_syncArmies;
+                update.c = g_syncOwner;
+                update.d = g_syncMarked ? 1 : 0;
+                events::Publish(update, events::Origin::kReceived);
             }
-            break;
+            return true;
         case kOtherPlacement:
-            RepaintWholeBoard(view);
-            view.DrawPlayersPanel();
+            RepaintWholeBoard();
             events::ShowStatus(NameOf(g_currentPlayer) + kPlacementStatus);
-            break;
+            return true;
         case kContinentHighlight:
-            view.PlayGameSound(game_sound::kContinentTaken);
-            SetBusy();
-            game_clock::DrawContinent(view, g_syncContinent, kYes, 0);
-            break;
+            ShowReceived(event_type::kContinentGained, g_syncContinent, kYes);
+            return true;
         case kContinentRepaint:
-            ClearBusy();
-            game_clock::DrawContinent(view, g_syncContinent, kNo, 0);
-            break;
+            ShowReceived(event_type::kContinentRepaint, g_syncContinent, kNo);
+            return true;
         default:
             return false;
     }
-    Invalidate(view);
-    return true;
 }
 
-void EndWithMessage(CChildView& view, const std::string& text) {
+void EndWithMessage(Network& network, const std::string& text) {
     g_isGameOver = true;
-    view.Platform().window.MessageBox(text, "Error", platform::MessageButtons::Ok,
-                                      platform::MessageIcon::Error);
-    view.Platform().window.Quit();
+    network.Platform().window.MessageBox(text, "Error", platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
+    network.Platform().window.Quit();
 }
 
-bool QuitRelay(CChildView& view, std::string_view payload) {
+bool QuitRelay(Network& network, std::string_view payload) {
     const std::optional<std::int32_t> quitter = PeekCurrentPlayer(payload);
     if (!quitter || *quitter < 1 || *quitter > kMaxPlayers) return false;
     const std::string text = NameOf(*quitter) + ", has quit the game, End of Game.";
     events::ShowStatus(text);
     QueueMessage(text);
-    EndWithMessage(view, text);
+    EndWithMessage(network, text);
     return true;
 }
 
-bool Won(CChildView& view, std::string_view payload) {
+bool Won(std::string_view payload) {
     if (!g_hasNetworkGameStarted || !Read(payload)) return false;
-    ShowGameWon(view);
+    ShowGameWon();
     return true;
 }
 
-bool Chat(CChildView& view, std::string_view payload) {
+bool Chat(Network& network, std::string_view payload) {
     const std::string line = CleanText(payload, kChatLineMost);
     if (line.empty()) return false;
-    view.AddChatLine(line);
+    network.AddChatLine(line);
     return true;
 }
 
 }  // namespace
 
-bool JoinedReceive(CChildView& view, int code, std::string_view payload) {
+bool JoinedReceive(Network& network, int code, std::string_view payload) {
     switch (code) {
         case kSeatList:
-            return TakeSeatList(view, payload);
+            return TakeSeatList(payload);
         case kGameStart:
-            return GameStart(view, payload);
+            return GameStart(network, payload);
         case kPlacementBegins:
-            return OwnPlacement(view, payload);
+            return OwnPlacement(network, payload);
         case kTurnBegins:
-            return OwnTurn(view, payload);
+            return OwnTurn(network, payload);
         case kHostQuits:
-            EndWithMessage(view, "Server player has quit the game, End of Game.");
+            EndWithMessage(network, "Server player has quit the game, End of Game.");
             return true;
         case kQuitRelay:
-            return QuitRelay(view, payload);
+            return QuitRelay(network, payload);
         case kAckPlacementDone:
             return Acknowledged(kPlacementDone);
         case kAckTurnEnded:
             return Acknowledged(kTurnEnded);
         case kGameWon:
-            return Won(view, payload);
+            return Won(payload);
         case kHostChat:
-            return Chat(view, payload);
+            return Chat(network, payload);
         default:
-            return Mirror(view, code, payload);
+            return Mirror(code, payload);
     }
 }
 

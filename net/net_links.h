@@ -1,4 +1,4 @@
-// The view's socket receivers and what the network code remembers about each peer.
+// What the network code remembers about each peer, and a resumed game's seats.
 #pragma once
 
 #include <array>
@@ -7,39 +7,6 @@
 #include <string>
 
 #include "platform/socket.h"
-
-class CChildView;
-
-// Turns one socket's notifications into calls on the view; it knows its socket by index.
-class CMySocket : public platform::SocketEvents {
-  public:
-    void SetView(CChildView* view, int index) {
-        view_ = view;
-        index_ = index;
-    }
-    void OnAccept() override;
-    void OnConnect(platform::SocketError error) override;
-    void OnReceive() override;
-    void OnClose(platform::SocketError error) override;
-
-  private:
-    CChildView* view_ = nullptr;
-    int index_ = 0;
-};
-
-// A receiver for a connection that is refused: it takes no notice of anything.
-class RefusedSocketEvents : public platform::SocketEvents {
-  public:
-    void OnConnect(platform::SocketError) override {}
-    void OnClose(platform::SocketError) override {}
-};
-
-// One receiver per socket, made with it and replaced with it, so that it outlives its socket and
-// follows it when sockets trade places.
-struct NetLinks {
-    std::array<std::unique_ptr<CMySocket>, 5> receivers;
-    RefusedSocketEvents refused;
-};
 
 // What the host knows of each joined socket 1..4, and a joined machine of its own turn.
 extern std::array<bool, 5> g_isPeerJoined;          // the socket's machine has sent its name

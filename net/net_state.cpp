@@ -1,5 +1,5 @@
 // The network message state and the game's sends to the other machines.
-#include "core/services/network.h"
+#include "net/messages.h"
 
 #include <cstdio>
 
@@ -8,9 +8,9 @@
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "net/net_links.h"
+#include "net/network.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
-#include "view/child_view.h"
 
 std::string g_outgoingMessage;
 std::string g_incomingMessage;
@@ -51,22 +51,22 @@ std::string SendErrorText(int code, int socket) {
     return text;
 }
 
-bool SendOutgoing(CChildView& view, int socket) {
-    platform::Socket* link = view.SocketAt(socket);
+bool SendOutgoing(Network& network, int socket) {
+    platform::Socket* link = network.SocketAt(socket);
     if (link == nullptr || !link->IsOpen()) return false;
     return link->Send(g_outgoingMessage) != platform::kSocketFailed;
 }
 
-void BuildBoardMessage(CChildView& view, int code) {
+void BuildBoardMessage(int code) {
     g_outgoingMessage = CodeText(code);
-    view.AppendBoardState();
+    AppendBoardState();
 }
 
 namespace {
 
 // A failed send is not retried: it is reported and play goes on.
-bool SendBuilt(CChildView& view, int code, int socket) {
-    if (SendOutgoing(view, socket)) return true;
+bool SendBuilt(Network& network, int code, int socket) {
+    if (SendOutgoing(network, socket)) return true;
     events::ShowStatus(SendErrorText(code, socket));
     return false;
 }
@@ -82,51 +82,37 @@ void ForEachJoinedSocket(int except, Send send) {
 
 }  // namespace
 
-bool SendBoard(CChildView& view, int code, int socket) {
-    BuildBoardMessage(view, code);
-    return SendBuilt(view, code, socket);
+bool SendBoard(Network& network, int code, int socket) {
+    BuildBoardMessage(code);
+    return SendBuilt(network, code, socket);
 }
 
-bool SendText(CChildView& view, int code, std::string_view payload, int socket) {
+bool SendText(Network& network, int code, std::string_view payload, int socket) {
     g_outgoingMessage = CodeText(code);
     g_outgoingMessage += payload;
-    return SendBuilt(view, code, socket);
+    return SendBuilt(network, code, socket);
 }
 
-void SendTextToAll(CChildView& view, int code, std::string_view payload) {
-    ForEachJoinedSocket(0, [&](int socket) { SendText(view, code, payload, socket); });
+void SendTextToAll(Network& network, int code, std::string_view payload) {
+    ForEachJoinedSocket(0, [&](int socket) { SendText(network, code, payload, socket); });
 }
 
-void SendBoardToAll(CChildView& view, int code, int except) {
-    ForEachJoinedSocket(except, [&](int socket) { SendBoard(view, code, socket); });
+void SendBoardToAll(Network& network, int code, int except) {
+    ForEachJoinedSocket(except, [&](int socket) { SendBoard(network, code, socket); });
 }
 
-void SendBoardFromSeat(CChildView& view, int hostCode, int joinedCode) {
-    if (g_networkSeat == 1) SendBoardToAll(view, hostCode);
-    if (g_networkSeat >= 2) SendBoard(view, joinedCode, 1);
+void SendBoardFromSeat(Network& network, int hostCode, int joinedCode) {
+    if (g_networkSeat == 1) SendBoardToAll(network, hostCode);
+    if (g_networkSeat >= 2) SendBoard(network, joinedCode, 1);
 }
 
-bool IsJoinedSocketConnected(CChildView& view, int socket) {
+bool IsJoinedSocketConnected(Network& network, int socket) {
     if (socket < 1 || socket > g_connectedClients) return false;
-    const platform::Socket* link = view.SocketAt(socket);
+    const platform::Socket* link = network.SocketAt(socket);
     return link != nullptr && link->IsOpen();
 }
 
 }  // namespace net
-
-void SocketDeleter::operator()(platform::Socket* socket) const {
-    delete socket;
-}
-
-void CChildView::AttachSocket(int index, std::unique_ptr<platform::Socket> socket) {
-    if (index < 0 || index >= static_cast<int>(sockets_.size())) return;
-    sockets_[static_cast<std::size_t>(index)].reset(socket.release());
-}
-
-platform::Socket* CChildView::SocketAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(sockets_.size())) return nullptr;
-    return sockets_[static_cast<std::size_t>(index)].get();
-}
 
 std::array<bool, 5> g_isPeerJoined{};
 std::array<bool, 5> g_isPeerReported{};

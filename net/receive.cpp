@@ -4,17 +4,19 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/dispatch.h"
 #include "net/message_text.h"
+#include "net/messages.h"
 #include "net/net_links.h"
+#include "net/network.h"
+#include "platform/platform.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
-#include "view/child_view.h"
+#include "render/painting.h"
 
 namespace {
 
@@ -27,28 +29,29 @@ constexpr int kMostPerNotification = 64;
 
 namespace net {
 
-void RepaintWholeBoard(CChildView& view) {
+void ShowReceived(std::int32_t type, std::int32_t a, std::int32_t b) {
+    QueueRecord event;
+    event.type = type;
+    event.a = a;
+    event.b = b;
+    events::Publish(event, events::Origin::kReceived);
+}
+
+void RepaintWholeBoard() {
     g_isHighlightOn = false;
     for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
         const auto i = static_cast<std::size_t>(t);
         g_territoryHighlight[i] = g_territoryPicked[i] = kNo;
-        view.DrawTerritoryArmies(t, g_displayedTerritories[i].armies,
-                                 g_displayedTerritories[i].owner, false);
     }
-    view.Platform().window.Invalidate();
+    events::RedrawBoard();
 }
 
-void ShowGameWon(CChildView& view) {
-    view.PlayGameSound(game_sound::kVictory);
+void ShowGameWon() {
+    events::PlaySound(game_sound::kVictory);
     SetBusy();
-    for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
-        const auto i = static_cast<std::size_t>(t);
-        g_territoryHighlight[i] = kYes;
-        view.DrawTerritoryArmies(t, g_displayedTerritories[i].armies,
-                                 g_displayedTerritories[i].owner, true);
-    }
-    view.DrawPlayersPanel();
-    view.Platform().window.Invalidate();
+    for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t)
+        g_territoryHighlight[static_cast<std::size_t>(t)] = kYes;
+    events::RedrawBoard();
     std::int32_t winner = 0;
     for (std::int32_t p = 1; p <= g_playerCount && p <= kMaxPlayers; ++p)
         if (!rules::IsOut(p)) winner = p;
@@ -65,22 +68,33 @@ void ShowGameWon(CChildView& view) {
     EmptyQueues();
 }
 
-void ShowCardsNoticeForAWhile(CChildView& view) {
-    view.ShowCardsNotice();
-    g_isCardsPanelShown = true;
+void ShowCardNotice() {
+    QueueRecord notice;
+    notice.type = event_type::kCardTurnIn;
+    notice.a = g_lastCardTurnIn[5];
+    notice.b = g_lastCardTurnIn[4];
+    notice.c = g_lastCardTurnIn[3];
+    notice.d = g_lastCardTurnIn[2];
+    notice.e = g_lastCardTurnIn[1];
+    notice.f = g_lastCardTurnIn[0];
+    events::Publish(notice, events::Origin::kReceived);
+}
+
+void ShowCardsNoticeForAWhile() {
+    ShowCardNotice();
     for (int i = 0; i < 3; ++i) QueuePauseMessage();
     QueueRecord& close = AppendMessage(message_type::kCardsWindowOff);
     close.text = " ";
 }
 
-void Relay(CChildView& view, int code, int except) {
-    SendBoardToAll(view, code, except);
+void Relay(Network& network, int code, int except) {
+    SendBoardToAll(network, code, except);
 }
 
 }  // namespace net
 
-void CChildView::OnSocketReceive(int socket) {
-    platform::Socket* link = SocketAt(socket);
+void net::OnSocketReceive(Network& network, int socket) {
+    platform::Socket* link = network.SocketAt(socket);
     if (link == nullptr || socket < 1 || socket > 4) return;
     char buffer[kReceiveBuffer];
     for (int taken = 0; taken < kMostPerNotification; ++taken) {
@@ -98,14 +112,14 @@ void CChildView::OnSocketReceive(int socket) {
         if (code) {
             const std::string_view payload = message.substr(4);
             if (g_networkSeat == 1)
-                accepted = net::HostReceive(*this, socket, *code, payload);
+                accepted = net::HostReceive(network, socket, *code, payload);
             else if (socket == 1)
-                accepted = net::JoinedReceive(*this, *code, payload);
+                accepted = net::JoinedReceive(network, *code, payload);
         }
         if (!accepted)
             net::ReportBadMessage(socket,
                                   code ? "code " + net::CodeText(*code) + " refused" : "no code");
         // The handling may have closed this socket or ended the game.
-        if (SocketAt(socket) != link || !link->IsOpen()) return;
+        if (network.SocketAt(socket) != link || !link->IsOpen()) return;
     }
 }

@@ -4,11 +4,12 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
-#include "view/child_view.h"
-#include "view/clock/game_clock.h"
+#include "net/messages.h"
+#include "net/network.h"
+
+namespace net {
 
 namespace {
 
@@ -43,9 +44,9 @@ bool IsJoinedHuman(std::int32_t player) {
 }
 
 // Out of the game, or a joined player whose machine is not connected: neither can take a turn.
-bool IsPassedOver(CChildView& view, std::int32_t player) {
+bool IsPassedOver(Network& network, std::int32_t player) {
     if (rules::IsOut(player)) return true;
-    return IsJoinedHuman(player) && !net::IsJoinedSocketConnected(view, SocketOfPlayer(player));
+    return IsJoinedHuman(player) && !net::IsJoinedSocketConnected(network, SocketOfPlayer(player));
 }
 
 void HandOverOnOneMachine() {
@@ -61,9 +62,9 @@ enum class Search { Found, Restarted, NoOne };
 // The next player after `from` who can take a turn becomes current. When player 1 would be
 // passed over, the hand-over is run again on the next tick from player 1 on; it remembers that,
 // so that the restarted search goes on past player 1 instead of meeting him again forever.
-Search FindNextPlayer(CChildView& view, std::int32_t from) {
+Search FindNextPlayer(Network& network, std::int32_t from) {
     const rules::HandOver next = rules::NextWhoCanPlay(
-        from, [&view](std::int32_t player) { return !IsPassedOver(view, player); });
+        from, [&network](std::int32_t player) { return !IsPassedOver(network, player); });
     if (next.player != 0) {
         rules::SetCurrentPlayer(next.player);
         return Search::Found;
@@ -74,18 +75,18 @@ Search FindNextPlayer(CChildView& view, std::int32_t from) {
     return Search::Restarted;
 }
 
-void HandTurnToJoinedPlayer(CChildView& view, std::int32_t player) {
+void HandTurnToJoinedPlayer(Network& network, std::int32_t player) {
     const int socket = SocketOfPlayer(player);
-    net::SendBoard(view, net_code::kTurnBegins, socket);
+    net::SendBoard(network, net_code::kTurnBegins, socket);
     g_ackSocket = socket;
     g_ackPendingCode = net_code::kTurnBegins;
     g_ackTicks = g_ackResends = 0;
     QueueNextPlayerEvent();
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other)
-        if (other != socket) net::SendBoard(view, net_code::kOtherTurn, other);
+        if (other != socket) net::SendBoard(network, net_code::kOtherTurn, other);
 }
 
-void HandOverOnHost(CChildView& view) {
+void HandOverOnHost(Network& network) {
     if (g_isGameOver) return;
     // A restarted hand-over searches on from player 1, who has played no turn.
     std::int32_t from = g_currentPlayer;
@@ -97,13 +98,13 @@ void HandOverOnHost(CChildView& view) {
     }
     // Each pass plays one computer turn and moves on by at least one player.
     for (int pass = 0; pass <= kMaxPlayers; ++pass) {
-        if (FindNextPlayer(view, from) != Search::Found) return;
+        if (FindNextPlayer(network, from) != Search::Found) return;
         if (g_currentPlayer == 1) break;
         if (IsJoinedHuman(g_currentPlayer)) {
-            HandTurnToJoinedPlayer(view, g_currentPlayer);
+            HandTurnToJoinedPlayer(network, g_currentPlayer);
             return;
         }
-        ai::PlayComputerTurn(view.Platform());
+        ai::PlayComputerTurn(network.Platform());
         if (g_isGameOver) return;
         rules::CountTurnPlayed(g_currentPlayer);
         from = g_currentPlayer;
@@ -111,9 +112,9 @@ void HandOverOnHost(CChildView& view) {
     if (g_currentPlayer == 1) g_isHumanTurnStarted = false;
 }
 
-void HandOverOnJoinedMachine(CChildView& view) {
+void HandOverOnJoinedMachine(Network& network) {
     if (g_isGameOver) return;
-    net::SendBoard(view, net_code::kTurnEnded, 1);
+    net::SendBoard(network, net_code::kTurnEnded, 1);
     g_ackPendingCode = net_code::kTurnEnded;
     g_ackTicks = g_ackResends = 0;
     g_ackSocket = 1;
@@ -121,17 +122,15 @@ void HandOverOnJoinedMachine(CChildView& view) {
 
 }  // namespace
 
-void CChildView::NextPlayer() {
+void NextPlayer(Network& network) {
     DisableTurnCommands();
     ClearHighlights();
     if (g_networkSeat == 0)
         HandOverOnOneMachine();
     else if (g_networkSeat == 1)
-        HandOverOnHost(*this);
+        HandOverOnHost(network);
     else
-        HandOverOnJoinedMachine(*this);
+        HandOverOnJoinedMachine(network);
 }
 
-void CChildView::OnNextPlayer() {
-    NextPlayer();
-}
+}  // namespace net

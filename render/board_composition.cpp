@@ -12,15 +12,16 @@
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
+#include "platform/platform.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/fill.h"
 #include "platform/resources.h"
 #include "platform/window_services.h"
 #include "render/board_rules.h"
+#include "render/painting.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
 #include "render/trace_progress.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -189,19 +190,20 @@ void render::LoadOceansPictures(const platform::Files& files, std::int32_t backg
     if (ids != nullptr) ProgramPicture(files, ids[SizeIndex()]);
 }
 
-void CChildView::PaintBoard(raster::Surface& target) {
+void render::PaintBoard(platform::Platform& platform, raster::Surface& target,
+                        TraceProgress* progress) {
     g_isHighlightOn = false;
     // A board never composed has nothing to copy: compose it now.
     if (g_mapDC.Empty()) SetOneCharacterText(g_freshMapMarker, '0');
-    if (g_freshMapMarker == "0") RebuildBoard();
+    if (g_freshMapMarker == "0") RebuildBoard(platform, progress);
     g_isHighlightOn = false;
     if (target.Width() > g_mapDC.Width() || target.Height() > g_mapDC.Height()) target.Fill(0);
     raster::Blit(target, 0, 0, g_mapDC);
     SetOneCharacterText(g_freshMapMarker, '1');
 }
 
-void CChildView::RebuildBoard() {
-    platform_.window.SetTimer(kClockTimer, g_isVeryFastSpeed || g_isFastestSpeed ? 384 : 768);
+void render::RebuildBoard(platform::Platform& platform, TraceProgress* progress) {
+    platform.window.SetTimer(kClockTimer, g_isVeryFastSpeed || g_isFastestSpeed ? 384 : 768);
     g_isPainting = true;
     // Composed into the storage of the board it replaces: no allocation per rebuild, and no
     // second board held. Nothing reads the board while it is composed.
@@ -209,14 +211,14 @@ void CChildView::RebuildBoard() {
     board.Resize(kBoardWidth, kBoardHeight, 0);
     // The desktop behind the window, then the oceans over it: drawn the other way round, so that
     // only what the oceans leave showing is read of the screen.
-    const Covered covered = DrawOceans(board, platform_.files);
-    DrawDesktopBeside(board, platform_.window, covered);
-    LoadMapPicture(platform_.files);
+    const Covered covered = DrawOceans(board, platform.files);
+    DrawDesktopBeside(board, platform.window, covered);
+    LoadMapPicture(platform.files);
     const bool hasMap = !g_mapBitmap.Empty();
     // Outlines belong to one map and size: a change of either makes them again.
     if (hasMap &&
         (g_isBoardRebuildPending || (g_isGradientFill && g_outlinesMadeFor != OutlineKey()))) {
-        MakeTerritoryOutlines();
+        MakeTerritoryOutlines(platform, progress);
     }
     g_isBoardRebuildPending = false;
     if (hasMap) raster::BlitKeyed(board, 0, 0, g_mapBitmap, kSeeThroughColour);
@@ -225,8 +227,8 @@ void CChildView::RebuildBoard() {
     for (std::int32_t t = 1; hasMap && t <= g_territoryCount && t <= kMaxTerritories; ++t) {
         const auto i = static_cast<std::size_t>(t);
         g_isHighlightOn = IsYes(g_territoryHighlight[i]);
-        DrawTerritoryArmies(t, g_displayedTerritories[i].armies, g_displayedTerritories[i].owner,
-                            g_isHighlightOn);
+        DrawTerritoryArmies(platform, t, g_displayedTerritories[i].armies,
+                            g_displayedTerritories[i].owner, g_isHighlightOn);
         if (g_showTestMarkers) MarkLabelPoint(t);
     }
     g_isPainting = false;
@@ -238,7 +240,7 @@ void CChildView::RebuildBoard() {
     }
 }
 
-void CChildView::MakeTerritoryOutlines() {
+void render::MakeTerritoryOutlines(platform::Platform& platform, TraceProgress* progress) {
     const bool wasCustom = g_isMapCustom;
     if (g_isTestCustomMap) g_isMapCustom = true;
     if (g_isGradientFill) g_isGradientPaint = true;
@@ -246,22 +248,22 @@ void CChildView::MakeTerritoryOutlines() {
     bool traced = g_isMapCustom || (map != nullptr && map->tracedByBoard);
     g_outlinesMadeFor = OutlineKey();
     if (!traced && g_isGradientPaint) {
-        OpenMapCacheFile();
+        OpenMapCacheFile(platform);
         // An outline file that is missing or refused: the picture is traced as for a map
         // that has none.
         if (g_mapCachePath.empty()) traced = g_isGradientPaint = true;
     }
-    const bool showProgress = traced && g_isGradientPaint && traceProgress_ != nullptr;
+    const bool showProgress = traced && g_isGradientPaint && progress != nullptr;
     if (showProgress) {
         const raster::Rect bar{10, 3, g_screenSize == 3 ? 800 : 600, 16};
-        traceProgress_->Begin(bar, 1, g_territoryCount);
+        progress->Begin(bar, 1, g_territoryCount);
     }
     bool tracing = traced && g_isGradientPaint;
     for (std::int32_t t = 1; g_isGradientPaint && t <= g_territoryCount && t <= kMaxTerritories;
          ++t) {
         const auto i = static_cast<std::size_t>(t);
         if (tracing) {
-            if (showProgress) traceProgress_->Step();
+            if (showProgress) progress->Step();
             std::int16_t count = 0;
             TraceTerritoryOutline(g_labelPositions[i].x, g_labelPositions[i].y, &count, t);
             g_outlineCounts[i] = count;
@@ -285,5 +287,5 @@ void CChildView::MakeTerritoryOutlines() {
         }
     }
     if (g_isTestCustomMap) g_isMapCustom = wasCustom;
-    if (showProgress) traceProgress_->End();
+    if (showProgress) progress->End();
 }

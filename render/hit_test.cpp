@@ -8,8 +8,9 @@
 #include "core/model/screen.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "platform/platform.h"
 #include "platform/raster/line_walk.h"
-#include "view/child_view.h"
+#include "render/painting.h"
 
 bool g_lineCrossesBorder = false;
 
@@ -46,7 +47,7 @@ std::int32_t FindTerritory(std::int32_t x, std::int32_t y, IsCandidate isCandida
     auto reachable = [&](std::int32_t t) {
         const LabelPosition& label = g_labelPositions[static_cast<std::size_t>(t)];
         bool flag = false;
-        CChildView::IsMarkerReachable(label.x, label.y, &flag, point);
+        render::IsMarkerReachable(label.x, label.y, &flag, point);
         return flag;
     };
     std::int32_t nearest = 0;
@@ -69,7 +70,7 @@ std::int32_t FindTerritory(std::int32_t x, std::int32_t y, IsCandidate isCandida
         if (!isCandidate(t)) continue;
         const LabelPosition& label = g_labelPositions[static_cast<std::size_t>(t)];
         bool near = false;
-        CChildView::IsPointNearMarker(label.x, label.y, &near, point);
+        render::IsPointNearMarker(label.x, label.y, &near, point);
         if (near) return t;
     }
     return kNoTerritory;
@@ -77,12 +78,12 @@ std::int32_t FindTerritory(std::int32_t x, std::int32_t y, IsCandidate isCandida
 
 }  // namespace
 
-void CChildView::LineDdaCheckPixel(std::int32_t x, std::int32_t y, void* /*userValue*/) {
+void render::LineDdaCheckPixel(std::int32_t x, std::int32_t y, void* /*userValue*/) {
     if (!g_lineCrossesBorder && IsBorderPixel(g_mapDC.Pixel(x, y))) g_lineCrossesBorder = true;
 }
 
-void CChildView::IsMarkerReachable(std::int32_t labelX, std::int32_t labelY, bool* reachable,
-                                   raster::Point point) {
+void render::IsMarkerReachable(std::int32_t labelX, std::int32_t labelY, bool* reachable,
+                               raster::Point point) {
     const int shift = MarkerShift();
     const raster::Point from{ScaleToScreen(labelX) + shift, ScaleToScreen(labelY) + shift};
     if (from == point) {
@@ -98,8 +99,8 @@ void CChildView::IsMarkerReachable(std::int32_t labelX, std::int32_t labelY, boo
     if (!g_lineCrossesBorder) *reachable = true;
 }
 
-void CChildView::IsPointNearMarker(std::int32_t labelX, std::int32_t labelY, bool* near,
-                                   raster::Point point) {
+void render::IsPointNearMarker(std::int32_t labelX, std::int32_t labelY, bool* near,
+                               raster::Point point) {
     // In 64 bits: a label point at the edge of the number range has its rectangle past it.
     const std::int64_t x = ScaleToScreen(labelX);
     const std::int64_t y = ScaleToScreen(labelY);
@@ -109,13 +110,13 @@ void CChildView::IsPointNearMarker(std::int32_t labelX, std::int32_t labelY, boo
         *near = true;
 }
 
-void CChildView::HitTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory) {
+void render::HitTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory) {
     *territory = FindTerritory(x, y, [](std::int32_t t) {
         const bool own = g_territories[static_cast<std::size_t>(t)].owner == g_currentPlayer;
         return g_isAttackTo ? !own : own;
     });
 }
 
-void CChildView::HoverTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory) {
+void render::HoverTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory) {
     *territory = FindTerritory(x, y, [](std::int32_t) { return true; });
 }

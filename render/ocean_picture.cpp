@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/commands/command_ui.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
@@ -11,12 +12,13 @@
 #include "core/turn/turn_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_decoder.h"
+#include "platform/platform.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/bmp.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "render/pictures.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -50,39 +52,39 @@ raster::Surface CutToTheBoard(raster::Surface picture) {
 
 }  // namespace
 
-void CChildView::OnOceansPicture() {
-    const std::string folder = PicturesFolder(platform_.files);
+void render::OnOceansPicture(platform::Platform& platform) {
+    const std::string folder = PicturesFolder(platform.files);
     SetOneCharacterText(g_statusText, ' ');
     const std::optional<std::string> chosen =
-        platform_.fileDialogs.OpenFile(kFilter, platform::JoinPath(folder, kPatterns));
+        platform.fileDialogs.OpenFile(kFilter, platform::JoinPath(folder, kPatterns));
     if (!chosen) return;
 
     std::optional<raster::Surface> picture;
     if (const std::optional<platform::Bytes> bytes =
-            platform_.files.Read(*chosen, render::kMaxPictureFileBytes)) {
-        picture = platform_.imageDecoder.Decode(*bytes, nullptr);
+            platform.files.Read(*chosen, render::kMaxPictureFileBytes)) {
+        picture = platform.imageDecoder.Decode(*bytes, nullptr);
     }
     if (!picture || picture->Empty()) {
-        platform_.window.MessageBox(kInvalidPicture, kCaption, platform::MessageButtons::Ok,
-                                    platform::MessageIcon::None);
+        platform.window.MessageBox(kInvalidPicture, kCaption, platform::MessageButtons::Ok,
+                                   platform::MessageIcon::None);
         return;
     }
     // The picture goes in by temporary file and rename: a failed write leaves the old one.
     const std::string target = platform::JoinPath(g_userFilesFolder, kOceanPictureName);
     if (g_userFilesFolder.empty() ||
-        !platform_.files.WriteAtomic(target, raster::WriteBmp(CutToTheBoard(*picture)))) {
-        platform_.window.MessageBox(kNotSaved, kCaption, platform::MessageButtons::Ok,
-                                    platform::MessageIcon::None);
+        !platform.files.WriteAtomic(target, raster::WriteBmp(CutToTheBoard(*picture)))) {
+        platform.window.MessageBox(kNotSaved, kCaption, platform::MessageButtons::Ok,
+                                   platform::MessageIcon::None);
         return;
     }
     g_oceansBackground = 3;
     SetOneCharacterText(g_freshMapMarker, '0');
-    platform_.window.Invalidate();
+    platform.window.Invalidate();
     if (IsGameUnderWay()) QueueNextPlayerEvent();
-    shell::SaveSettings(platform_);
+    shell::SaveSettings(platform);
 }
 
-void CChildView::OnUpdateOceansPicture(CmdUI& ui) {
+void render::OnUpdateOceansPicture(CmdUI& ui) {
     ui.enabled = true;
     ui.checked = g_oceansBackground == 3;
 }

@@ -9,11 +9,12 @@
 #include "core/model/screen.h"
 #include "maps/map_catalogue.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "render/board_rules.h"
 #include "render/outline_file.h"
 #include "render/outline_tracer.h"
+#include "render/painting.h"
 #include "render/render_state.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void ForgetOutlines() {
 
 }  // namespace
 
-void CChildView::OpenMapCacheFile() {
+void render::OpenMapCacheFile(platform::Platform& platform) {
     const BuiltinMap* map = SelectedBuiltinMap();
     if (map == nullptr || g_programFolder.empty()) {
         ForgetOutlines();
@@ -36,7 +37,7 @@ void CChildView::OpenMapCacheFile() {
     const std::string name = render::OutlineFileName(std::string(map->code), g_screenSize);
     const std::string path = platform::JoinPath(g_programFolder, "res/maps/" + name);
     const std::optional<platform::Bytes> bytes =
-        platform_.files.Read(path, render::MaxOutlineFileSize() + 1);
+        platform.files.Read(path, render::MaxOutlineFileSize() + 1);
     std::optional<render::OutlineSet> file;
     if (bytes) file = render::DecodeOutlineFile(*bytes, nullptr, g_territoryCount);
     if (!file) {
@@ -55,8 +56,8 @@ void CChildView::OpenMapCacheFile() {
     }
 }
 
-void CChildView::TraceTerritoryOutline(std::int32_t x, std::int32_t y, std::int16_t* count,
-                                       std::int32_t territory) {
+void render::TraceTerritoryOutline(std::int32_t x, std::int32_t y, std::int16_t* count,
+                                   std::int32_t territory) {
     // A map may trace some territories of the small screen from points of their own.
     const BuiltinMap* map = SelectedBuiltinMap();
     if (g_screenSize == 1 && map != nullptr) {

@@ -9,12 +9,13 @@
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "platform/platform.h"
 #include "platform/raster/fill.h"
 #include "platform/raster/text_draw.h"
 #include "platform/window_services.h"
 #include "render/board_rules.h"
+#include "render/painting.h"
 #include "render/render_state.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -178,27 +179,26 @@ bool ShowsActingPlayer() {
 
 }  // namespace
 
-void CChildView::DrawPlayersPanel() {
+void render::DrawPlayersPanel(platform::Platform& platform) {
     if (g_mapDC.Empty()) return;
     const raster::Point origin = PanelOriginNow();
     const int players = std::min<int>(g_playerCount, kMaxPlayers);
     if (IsIconMode()) {
         for (int p = 1; p <= players; ++p) {
             const Slot slot = SlotOf(p, origin);
-            DrawPlayerIcon(p, slot.at.x + 7, slot.at.y + 20 * slot.row - 17);
+            DrawPlayerIcon(platform, p, slot.at.x + 7, slot.at.y + 20 * slot.row - 17);
         }
     } else {
         for (int p = 1; p <= kMaxPlayers && (p <= 3 || p <= players); ++p) {
             DrawBox(g_mapDC, p, origin);
         }
     }
-    const Writer writer{g_mapDC, &platform_.glyphs,
-                        IsSmall() ? g_fontSansSerif6 : g_fontSansSerif8};
+    const Writer writer{g_mapDC, &platform.glyphs, IsSmall() ? g_fontSansSerif6 : g_fontSansSerif8};
     for (int p = 1; p <= players; ++p) DrawRowTexts(writer, p, origin);
     if (ShowsActingPlayer() && g_currentPlayer >= 1) {
         g_actingPlayerName =
             g_playerNames[static_cast<std::size_t>(g_currentPlayer)] + " to play..";
-        platform_.window.SetStatusPane(0, g_actingPlayerName);
+        platform.window.SetStatusPane(0, g_actingPlayerName);
     }
-    if (!g_isPainting) platform_.window.Invalidate();
+    if (!g_isPainting) platform.window.Invalidate();
 }

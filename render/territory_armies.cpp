@@ -7,10 +7,11 @@
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "maps/map_catalogue.h"
+#include "platform/platform.h"
 #include "platform/window_services.h"
 #include "render/board_rules.h"
 #include "render/map_art.h"
-#include "view/child_view.h"
+#include "render/painting.h"
 
 namespace {
 
@@ -54,16 +55,16 @@ std::optional<LabelPoint> LabelPointOf(std::int32_t territory) {
 
 }  // namespace
 
-void CChildView::DrawTerritoryArmies(std::int32_t territory, std::int32_t armies,
-                                     std::int32_t owner, bool highlight) {
+void render::DrawTerritoryArmies(platform::Platform& platform, std::int32_t territory,
+                                 std::int32_t armies, std::int32_t owner, bool highlight) {
     std::int32_t count = g_showTestMarkers ? 72 : armies;
     const bool narrow = g_screenSize == 1 || g_screenWidth <= 800 || g_isLargeFonts;
     count = std::min(count, narrow ? 99 : 999);
     const std::optional<LabelPoint> label = LabelPointOf(territory);
     if (!label) return;
-    PaintTerritory(label->x, label->y, label->code, std::to_string(count), highlight, owner,
-                   territory, count);
+    PaintTerritory(platform, label->x, label->y, label->code, std::to_string(count), highlight,
+                   owner, territory, count);
     // Outside a paint the board picture changed under the window: ask for a repaint rather than
     // draw into a paint that has ended.
-    if (!g_isPainting) platform_.window.Invalidate();
+    if (!g_isPainting) platform.window.Invalidate();
 }

@@ -8,6 +8,7 @@
 #include "core/model/screen.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "platform/platform.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/fill.h"
 #include "platform/raster/flood_fill.h"
@@ -16,9 +17,9 @@
 #include "render/army_labels.h"
 #include "render/board_rules.h"
 #include "render/map_art.h"
+#include "render/painting.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ int render::PaintPointShiftOf(const BuiltinMap* map, int size) {
     return index == 0 ? 1 : 3;
 }
 
-void CChildView::PaintTerritory(std::int32_t x, std::int32_t y, const std::string& code,
-                                const std::string& countText, bool highlight, std::int32_t owner,
-                                std::int32_t territory, std::int32_t armies) {
+void render::PaintTerritory(platform::Platform& platform, std::int32_t x, std::int32_t y,
+                            const std::string& code, const std::string& countText, bool highlight,
+                            std::int32_t owner, std::int32_t territory, std::int32_t armies) {
     if (territory < 1 || territory > kMaxTerritories || g_mapDC.Empty()) return;
     const raster::Point p = PaintPoint(x, y);
     const bool stronghold = render::IsStronghold(territory);
@@ -103,12 +104,12 @@ void CChildView::PaintTerritory(std::int32_t x, std::int32_t y, const std::strin
     const render::LabelRequest label{p,          fill,  code,      countText, highlight,
                                      stronghold, owner, territory, armies};
     if (const std::optional<render::IconRequest> icon =
-            render::DrawTerritoryLabel(g_mapDC, &platform_.glyphs, label)) {
-        DrawPlayerIcon(icon->code, icon->at.x, icon->at.y);
+            render::DrawTerritoryLabel(g_mapDC, &platform.glyphs, label)) {
+        DrawPlayerIcon(platform, icon->code, icon->at.x, icon->at.y);
     }
 }
 
-void CChildView::GradientFillTerritory(std::int32_t territory, std::int32_t owner) {
+void render::GradientFillTerritory(std::int32_t territory, std::int32_t owner) {
     if (territory < 1 || territory > kMaxTerritories) return;
     const auto t = static_cast<std::size_t>(territory);
     const int points = std::min<int>(g_outlineCounts[t], kMaxOutlineIndex + 1);
@@ -119,11 +120,12 @@ void CChildView::GradientFillTerritory(std::int32_t territory, std::int32_t owne
     raster::GradientFillV(g_mapDC, region.Bounds(), colours.top, colours.bottom, &region);
 }
 
-void CChildView::DrawPlayerIcon(std::int32_t code, std::int32_t x, std::int32_t y) {
+void render::DrawPlayerIcon(platform::Platform& platform, std::int32_t code, std::int32_t x,
+                            std::int32_t y) {
     const int bitmap = IconBitmap(code);
     if (bitmap == 0) return;
-    const raster::Surface* mask = render::ProgramPicture(platform_.files, kIconMask);
-    const raster::Surface* icon = render::ProgramPicture(platform_.files, bitmap);
+    const raster::Surface* mask = render::ProgramPicture(platform.files, kIconMask);
+    const raster::Surface* icon = render::ProgramPicture(platform.files, bitmap);
     if (mask == nullptr || icon == nullptr) return;
     const raster::Rect size{0, 0, icon->Width(), icon->Height()};
     raster::Blit(g_mapDC, x, y, *mask, size, raster::RasterOp::kAnd);

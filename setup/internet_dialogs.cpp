@@ -13,6 +13,7 @@
 #include "platform/window_services.h"
 #include "setup/new_game.h"
 #include "shell/settings.h"
+#include "shell/transparency_dlg.h"
 #include "view/child_view.h"
 
 namespace {

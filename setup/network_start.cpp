@@ -9,12 +9,12 @@
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_selection.h"
 #include "net/game_list.h"
+#include "net/messages.h"
 #include "net/net_links.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
@@ -42,8 +42,8 @@ void NameComputerSeats() {
 
 // The listening socket and every connection that never joined are closed: no one joins now.
 void CloseJoining(CChildView& view) {
-    view.CloseSocket(0);
-    for (int socket = g_joinedSeatCount; socket <= 4; ++socket) view.CloseSocket(socket);
+    view.Net().CloseSocket(0);
+    for (int socket = g_joinedSeatCount; socket <= 4; ++socket) view.Net().CloseSocket(socket);
     g_connectedClients = std::min(g_connectedClients, g_joinedSeatCount - 1);
 }
 
@@ -74,7 +74,7 @@ void ReseatByName() {
 
 void SendStart(CChildView& view) {
     for (int socket = 1; socket <= g_connectedClients && socket <= 4; ++socket)
-        net::SendBoard(view, net_code::kGameStart, socket);
+        net::SendBoard(view.Net(), net_code::kGameStart, socket);
 }
 
 // Answers false when the dialog cannot be shown: the host then goes on waiting.
@@ -134,7 +134,7 @@ void CChildView::StartNetworkGame() {
         events::RedrawBoard();
         QueueNextPlayerEvent();
         g_isHumanTurnStarted = false;
-        ShowChatWindow();
+        network_.ShowChatWindow();
         return;
     }
     if (!ChooseComputerPlayers(*this)) {
@@ -153,5 +153,5 @@ void CChildView::StartNetworkGame() {
     g_roundCounter = 1;
     SendStart(*this);
     OpenFirstPhase();
-    ShowChatWindow();
+    network_.ShowChatWindow();
 }

@@ -8,6 +8,7 @@
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
 #include "net/host_address.h"
+#include "net/network.h"
 #include "platform/dialog_host.h"
 #include "platform/socket.h"
 #include "render/window_title.h"
@@ -65,7 +66,7 @@ bool Sequence::HostAddress() {
 
 Next Sequence::HostInternet() {
     if (!HostAddress()) return Reenable(Next::kRestart);
-    if (!view_.HostNetworkGame()) return Reenable(Next::kRestart);
+    if (!net::HostNetworkGame(view_.Net())) return Reenable(Next::kRestart);
     events::ShowStatus("Waiting for others to join...   Your IP:   " + g_hostIpText);
     InternetWindows& windows = view_.Internet();
     windows.askFtp.choice = 0;
@@ -88,7 +89,7 @@ Next Sequence::HostInternet() {
         g_chatRoomRequest = g_emailIpRequest = false;
     }
     if (!chosen) {
-        view_.CloseSocket(0);
+        view_.Net().CloseSocket(0);
         g_isHostWaiting = false;
         g_networkSeat = 0;
         events::ShowStatus(" ");

@@ -8,10 +8,11 @@
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "net/network.h"
+#include "net/network_windows.h"
 #include "platform/dialog_host.h"
 #include "platform/socket.h"
 #include "render/window_title.h"
-#include "setup/network_windows.h"
 #include "setup/new_game.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
@@ -57,13 +58,13 @@ Next Sequence::NetworkSteps() {
     if (g_isInternetGame)
         return g_gameKind == game_kind::kNetworkHost ? HostInternet() : JoinInternet();
     if (g_gameKind == game_kind::kNetworkHost) {
-        if (!view_.HostNetworkGame()) return Reenable(Next::kRestart);
+        if (!net::HostNetworkGame(view_.Net())) return Reenable(Next::kRestart);
         events::ShowStatus("Waiting for others to join...   Hostname:  " +
                            view_.Platform().sockets.LocalHostName());
         render::UpdateWindowTitle(view_.Platform().window);
         return Next::kLeave;
     }
-    CHostnaamDlg& dialog = view_.NetWindows().hostName;
+    CHostnaamDlg& dialog = view_.Net().Windows().hostName;
     dialog.host = g_settingsString176;
     if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return Reenable(Next::kRestart);
     const std::size_t first = dialog.host.find_first_not_of(' ');
@@ -86,7 +87,7 @@ Next Sequence::Connect(std::string& remembered, const std::string& host) {
     shell::SaveSettings(view_.Platform());
     g_isSavingHostAddress = false;
     view_.PlayGameSound(kStartSound);
-    if (!view_.JoinNetworkGame(host)) return Reenable(Next::kRestart);
+    if (!net::JoinNetworkGame(view_.Net(), host)) return Reenable(Next::kRestart);
     return Next::kLeave;
 }
 

@@ -13,9 +13,11 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_selection.h"
+#include "net/network.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "render/window_title.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
@@ -98,7 +100,7 @@ void Sequence::StartPlay() {
     platform::Platform& platform = view_.Platform();
     g_isTestCustomMap = false;
     g_isQuickLaunch = false;
-    view_.DrawPlayersPanel();
+    render::DrawPlayersPanel(view_.Platform());
     platform.window.Invalidate();
 
     render::UpdateWindowTitle(view_.Platform().window);
@@ -120,7 +122,7 @@ void Sequence::StartPlay() {
         rules::SetCurrentPlayer(2);
         g_isInitialPlacement = false;
         QueueNextPlayerEvent();
-        view_.NextPlayer();
+        net::NextPlayer(view_.Net());
         return;
     }
     game_clock::RearmTimer(view_, fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);

@@ -13,6 +13,7 @@
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
+#include "shell/transparency_dlg.h"
 
 namespace {
 

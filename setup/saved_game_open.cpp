@@ -19,6 +19,7 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
 #include "maps/map_selection.h"
+#include "net/network.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -158,7 +159,7 @@ bool ResumeHosting(CChildView& view, bool internet) {
         ipCode.size() >= 2 && ipCode.substr(0, 2) > "  " ? ipCode : platform.sockets.LocalAddress();
     events::ShowStatus(WaitingText(internet, platform.sockets.LocalHostName(), address));
     // The same listening step as New Game's hosting; the game goes on when the host presses F2.
-    return view.HostNetworkGame();
+    return net::HostNetworkGame(view.Net());
 }
 
 void ContinueGame(CChildView& view, const FileKind& kind, const Record& record) {

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
+#include "shell/transparency_dlg.h"
 #include "view/child_view.h"
 
 namespace {
@@ -296,10 +297,6 @@ void EnableChoices(CDialog& dialog, int firstId, const std::array<bool, N>& enab
 }
 
 }  // namespace
-
-void ApplyDialogTransparency(CDialog& dialog) {
-    dialog.SetOpacity(g_transparencyPercent);
-}
 
 bool CChoiceDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -243,6 +243,3 @@ struct SetupDialogs {
     CMissionDlg mission;
     CMap1Dlg map1;
 };
-
-// The applied opacity of the transparent set-up dialogs.
-void ApplyDialogTransparency(CDialog& dialog);

@@ -32,6 +32,10 @@ int Clamped(int percent) {
 
 }  // namespace
 
+void ApplyDialogTransparency(CDialog& dialog) {
+    dialog.SetOpacity(g_transparencyPercent);
+}
+
 const DialogTemplate& TransparencyTemplate() {
     static const DialogTemplate t = MakeTransparencyTemplate();
     return t;

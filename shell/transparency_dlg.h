@@ -8,6 +8,9 @@
 
 const DialogTemplate& TransparencyTemplate();
 
+// The chosen opacity applied to a dialog that follows the setting.
+void ApplyDialogTransparency(CDialog& dialog);
+
 class CTransparencyDlg : public CDialog {
   public:
     static constexpr int kIdd = 364;

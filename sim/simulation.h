@@ -32,6 +32,7 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
 #include "maps/map_texts.h"
+#include "net/network.h"
 #include "platform/headless/test_platform.h"
 #include "view/child_view.h"
 
@@ -176,7 +177,7 @@ class Simulation {
         rules::SetCurrentPlayer(1);
         g_isInitialPlacement = false;
         QueueNextPlayerEvent();
-        view_->NextPlayer();
+        net::NextPlayer(view_->Net());
         return true;
     }
 

@@ -10,6 +10,7 @@
 
 #include "core/commands/command_ui.h"
 #include "net/host_relay.h"
+#include "net/network.h"
 #include "platform/platform.h"
 #include "platform/raster/surface.h"
 #include "setup/scores_file.h"
@@ -54,21 +55,6 @@ void DestroyScoresWindows(ScoresWindows* windows);
 // The internet game's dialogs the view holds (setup/internet_dialogs.h), made on first use.
 struct InternetWindows;
 void DestroyInternetWindows(InternetWindows* windows);
-
-// Deletes a socket where its class is known (net/net_state.cpp), so that this header needs only
-// its name.
-struct SocketDeleter {
-    void operator()(platform::Socket* socket) const;
-};
-
-// The notification receivers of the view's sockets (net/net_links.h).
-struct NetLinks;
-void DestroyNetLinks(NetLinks* links);
-
-// The network windows the view holds: the LAN host dialog, the chat window and the joined
-// players' window (setup/network_windows.h).
-struct NetworkWindows;
-void DestroyNetworkWindows(NetworkWindows* windows);
 
 class CChildView {
   public:
@@ -138,8 +124,6 @@ class CChildView {
     void ReportLastError(const std::string& text);
     // One tick of the game clock (timer 1); a tick that starts while one runs does nothing.
     void RunClockTick();
-    void NextPlayer();
-    void OnNextPlayer();
 
     // Speed and view commands (core/commands/command_state.cpp).
     void OnSpeedSlow();
@@ -150,53 +134,11 @@ class CChildView {
     void OnMoreMaps();
     void RepaintOnFocus();
 
-    // Network messages and links (net/board_state_glue.cpp, net/net_state.cpp). Socket 0
-    // listens on a host; 1..4 are a host's joined machines, 1 a joining machine's host.
-    void AppendBoardState();
-    // False when the received text fails its checks; nothing is applied then.
-    bool ReadBoardState();
-    void AttachSocket(int index, std::unique_ptr<platform::Socket> socket);
-    platform::Socket* SocketAt(int index) const;
-    // Socket notifications and the receive with its dispatch (net/receive.cpp, net/links.cpp).
-    void OnSocketAccept();
-    void OnSocketReceive(int socket);
-    void OnSocketClose(int socket);
-    void OnSocketConnect(int socket, bool connected);
-    // A new socket at `index` that reports to this view.
-    platform::Socket& OpenSocket(int index);
-    void CloseSocket(int index);
-    // Sockets a and b (1..4) trade places, each keeping its receiver.
-    void SwapSockets(int a, int b);
-    // Hosting: listens on g_networkPort and waits for players (the New Game host step, and the
-    // resume of a saved network game). False when the port cannot be opened.
-    bool HostNetworkGame();
-    // Joining: connects to the host and queues the join request with the player's name.
-    bool JoinNetworkGame(const std::string& host);
+    // This machine's side of a network game: its sockets and network windows.
+    net::Network& Net() { return network_; }
     // F2 on a waiting host: seats the players and starts the game (setup/network_start.cpp).
     void StartNetworkGame();
-    // The chat window, created minimised once per network game (setup/network_windows.cpp).
-    void ShowChatWindow();
-    void CloseNetworkWindows();
-    NetworkWindows& NetWindows();
 
-    // Board rendering (render/): the composed board, outlines, territory painting and labels,
-    // the players panel and the ocean picture. PaintBoard is the work of OnPaint.
-    void PaintBoard(raster::Surface& target);
-    void RebuildBoard();
-    void MakeTerritoryOutlines();
-    void OpenMapCacheFile();
-    void TraceTerritoryOutline(std::int32_t x, std::int32_t y, std::int16_t* count,
-                               std::int32_t territory);
-    void GradientFillTerritory(std::int32_t territory, std::int32_t owner);
-    void PaintTerritory(std::int32_t x, std::int32_t y, const std::string& code,
-                        const std::string& countText, bool highlight, std::int32_t owner,
-                        std::int32_t territory, std::int32_t armies);
-    void DrawTerritoryArmies(std::int32_t territory, std::int32_t armies, std::int32_t owner,
-                             bool highlight);
-    void DrawPlayerIcon(std::int32_t code, std::int32_t x, std::int32_t y);
-    void DrawPlayersPanel();
-    void OnOceansPicture();
-    void OnUpdateOceansPicture(CmdUI& ui);
     // The tracing progress bar is optional UI: without one no progress is shown.
     void SetTraceProgress(render::TraceProgress* progress) { traceProgress_ = progress; }
 
@@ -209,13 +151,6 @@ class CChildView {
     // (core/input/). The hit tests answer a territory or kNoTerritory.
     void SelectPlacementTerritory(std::int32_t territory);
     void PlaceArmies(std::int32_t* pool, std::int32_t count);
-    static void HitTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory);
-    static void HoverTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory);
-    static void IsMarkerReachable(std::int32_t labelX, std::int32_t labelY, bool* reachable,
-                                  raster::Point point);
-    static void IsPointNearMarker(std::int32_t labelX, std::int32_t labelY, bool* near,
-                                  raster::Point point);
-    static void LineDdaCheckPixel(std::int32_t x, std::int32_t y, void* userValue);
     void OnContinents();
 
     // Game set-up: New Game, Quick Launch, the reset of game state, personalities, the set-up
@@ -246,23 +181,11 @@ class CChildView {
     void DestroyDirectIpWindow();
     void OnHostingInternetGames();
     InternetWindows& Internet();
-    // The network windows (setup/network_windows.cpp).
-    void ShowUsersJoinedWindow();
-    // Out of the way of a settings change that redraws the board.
-    void MinimiseChatWindow();
-    void DestroyUsersJoinedWindow();
-    void GetChatText(std::string* text);
-    void ClearChatText();
-    void AddChatLine(const std::string& line);
 
   private:
     platform::Platform& platform_;
     render::TraceProgress* traceProgress_ = nullptr;
-    // Before the sockets: the receivers must outlive the sockets that report to them.
-    std::unique_ptr<NetLinks, void (*)(NetLinks*)> netLinks_{nullptr, &DestroyNetLinks};
-    std::array<std::unique_ptr<platform::Socket, SocketDeleter>, 5> sockets_;
-    std::unique_ptr<NetworkWindows, void (*)(NetworkWindows*)> networkWindows_{
-        nullptr, &DestroyNetworkWindows};
+    net::Network network_{platform_};
     std::unique_ptr<CardWindows, void (*)(CardWindows*)> cardWindows_{nullptr, &DestroyCardWindows};
     std::unique_ptr<ClegersDlg, void (*)(ClegersDlg*)> armiesDialog_{nullptr, &DestroyArmiesDialog};
     std::unique_ptr<SetupDialogs, void (*)(SetupDialogs*)> setupDialogs_{nullptr,
@@ -273,6 +196,6 @@ class CChildView {
         nullptr, &DestroyInternetWindows};
     // Last, so that they are told of events only once everything they show through is made.
     Presenter presenter_{*this};
-    net::HostRelay hostRelay_{*this};
+    net::HostRelay hostRelay_{network_};
     scores::ScoreRecorder scoreRecorder_{platform_};
 };

@@ -1,8 +1,9 @@
 // The view's window events that no subsystem has taken over yet, and the forwarding of the rest.
+#include "render/painting.h"
 #include "view/child_view.h"
 
 void CChildView::OnPaint(raster::Surface& target) {
-    PaintBoard(target);
+    render::PaintBoard(platform_, target, traceProgress_);
 }
 // Timer 1 is the game clock; the view arms no other.
 void CChildView::OnTimer(int id) {

@@ -9,6 +9,7 @@
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "shell/idle.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
@@ -47,7 +48,7 @@ class Show {
             view_.PlayGameSound(static_cast<std::uint32_t>(event.e));
         g_territoryHighlight[t] = YesNo(g_isHighlightOn);
         g_displayedTerritories[t] = {event.c, event.b};
-        view_.DrawTerritoryArmies(event.a, event.b, event.c, g_isHighlightOn);
+        render::DrawTerritoryArmies(view_.Platform(), event.a, event.b, event.c, g_isHighlightOn);
         Invalidate();
         g_isHidingActive = true;
     }
@@ -56,7 +57,8 @@ class Show {
     void Displayed(std::int32_t territory) {
         if (!IsTerritorySlot(territory)) return;
         const TerritoryState& shown = g_displayedTerritories[At(territory)];
-        view_.DrawTerritoryArmies(territory, shown.armies, shown.owner, g_isHighlightOn);
+        render::DrawTerritoryArmies(view_.Platform(), territory, shown.armies, shown.owner,
+                                    g_isHighlightOn);
     }
 
     void Continent(const QueueRecord& event, bool gained) {
@@ -73,7 +75,7 @@ class Show {
     void NextPlayer(std::int32_t player, Origin origin) {
         if (!IsPlayer(player)) return;
         rules::ActingAs current(player);
-        view_.DrawPlayersPanel();
+        render::DrawPlayersPanel(view_.Platform());
         Invalidate();
         if (ShowsNetworkStatus(origin) && !g_isHostWaiting)
             Status(NameOf(player) + " to play..", true);
@@ -85,7 +87,8 @@ class Show {
             const TerritoryState& state = g_territories[At(t)];
             if (state.owner != player || state.armies <= 1) continue;
             g_territoryHighlight[At(t)] = static_cast<std::uint8_t>(mark);
-            view_.DrawTerritoryArmies(t, state.armies, state.owner, g_isHighlightOn);
+            render::DrawTerritoryArmies(view_.Platform(), t, state.armies, state.owner,
+                                        g_isHighlightOn);
         }
         Invalidate();
     }
@@ -100,7 +103,7 @@ class Show {
     void PlacementStep(std::int32_t player, Origin origin) {
         if (!IsPlayer(player)) return;
         rules::ActingAs current(player);
-        if (origin == Origin::kReceived) view_.DrawPlayersPanel();
+        if (origin == Origin::kReceived) render::DrawPlayersPanel(view_.Platform());
         view_.PlayGameSound(game_sound::kPlaceArmies);
         SetBusy();
         if (g_areTerritoriesHidden) g_isHidingActive = false;
@@ -122,7 +125,7 @@ class Show {
     }
 
     void PlayersPanel() {
-        view_.DrawPlayersPanel();
+        render::DrawPlayersPanel(view_.Platform());
         Invalidate();
     }
 
@@ -130,8 +133,8 @@ class Show {
     void Board() {
         for (std::int32_t t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
             const TerritoryState& shown = g_displayedTerritories[At(t)];
-            view_.DrawTerritoryArmies(t, shown.armies, shown.owner,
-                                      IsYes(g_territoryHighlight[At(t)]));
+            render::DrawTerritoryArmies(view_.Platform(), t, shown.armies, shown.owner,
+                                        IsYes(g_territoryHighlight[At(t)]));
         }
         PlayersPanel();
     }
@@ -139,8 +142,8 @@ class Show {
     // Every territory as the tables hold it: what a hiding or fastest game shows.
     void RevealedBoard(bool highlight) {
         for (int t = 1; t <= std::clamp(g_territoryCount, 0, kMaxTerritories); ++t)
-            view_.DrawTerritoryArmies(t, g_territories[At(t)].armies, g_territories[At(t)].owner,
-                                      highlight);
+            render::DrawTerritoryArmies(view_.Platform(), t, g_territories[At(t)].armies,
+                                        g_territories[At(t)].owner, highlight);
         Invalidate();
     }
 

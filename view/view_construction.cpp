@@ -12,12 +12,12 @@
 #include "core/model/session_state.h"
 #include "core/rules/board_reset.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
 #include "maps/shipped_maps.h"
+#include "net/messages.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/window_services.h"
@@ -240,12 +240,12 @@ CChildView::~CChildView() {
     switch (g_exitReason) {
         case 1:
             // The host leaves: every joined machine hears it, as far as they are connected.
-            net::SendBoard(*this, net_code::kHostQuits, 1);
+            net::SendBoard(network_, net_code::kHostQuits, 1);
             for (int socket = 2; socket <= 4 && g_connectedClients >= socket; ++socket)
-                net::SendBoard(*this, net_code::kHostQuits, socket);
+                net::SendBoard(network_, net_code::kHostQuits, socket);
             break;
         case 2:
-            net::SendBoard(*this, net_code::kJoinedQuits, 1);
+            net::SendBoard(network_, net_code::kJoinedQuits, 1);
             break;
         case 3:
             PublishGameListEntry(g_publishedGameSlot, g_publishedHostText, 1);
@@ -253,8 +253,10 @@ CChildView::~CChildView() {
         default:
             break;
     }
-    // The windows left open leave the dialog host before the view that owns them goes.
-    CloseNetworkWindows();
+    // The windows left open leave the dialog host before the view that owns them goes; the
+    // Internet Game window among them.
+    DestroyDirectIpWindow();
+    network_.CloseNetworkWindows();
     if (cardWindows_) HideCardsNotice();
     g_isChatWindowShown = false;
     // The blocks, pictures and sockets are released by their owners' destructors.

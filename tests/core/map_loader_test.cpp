@@ -10,6 +10,7 @@
 #include "core/model/screen.h"
 #include "loader_fixture.h"
 #include "maps/map_loader.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 
 namespace {
@@ -356,7 +357,7 @@ TEST_F(ViewLoaderTest, RefusedLoadKeepsTheMapFileOnTheBoard) {
     g_isUserMapLoad = false;  // as New Game loads it
     dialogs_.ScriptOpen(WriteMap(elsewhere_, "Isles", kIslesText));
     maps::OnLoadMap(view_->Platform());
-    view_->RebuildBoard();
+    render::RebuildBoard(view_->Platform());
     ASSERT_TRUE(g_isMapCustom);
 
     g_isUserMapLoad = true;
@@ -364,7 +365,7 @@ TEST_F(ViewLoaderTest, RefusedLoadKeepsTheMapFileOnTheBoard) {
                                  "[continents]\n1 A 1 2\n[territories]\n"
                                  "1 a 2000 5 2\n2 b 5 5 1\n"));
     maps::OnLoadMap(view_->Platform());
-    view_->RebuildBoard();
+    render::RebuildBoard(view_->Platform());
     EXPECT_TRUE(g_isMapCustom) << "the board still shows the map file";
     ExpectIslesCurrent();
 }

@@ -6,6 +6,7 @@
 #include "core/model/options.h"
 #include "platform/raster/text.h"
 #include "render/board_rules.h"
+#include "render/painting.h"
 #include "tests/input/input_fixture.h"
 #include "view/input/continents_overlay.h"
 
@@ -42,7 +43,8 @@ class ContinentsTest : public InputFixture {
         platform_->glyphs.Use(&glyphs_);
         // The board as the game shows it.
         for (int t = 1; t <= 5; ++t)
-            View().DrawTerritoryArmies(t, g_territories[t].armies, g_territories[t].owner, false);
+            render::DrawTerritoryArmies(View().Platform(), t, g_territories[t].armies,
+                                        g_territories[t].owner, false);
     }
     raster::Colour At(int t) const { return g_mapDC.Pixel(kInside[t].x, kInside[t].y); }
     const headless::ShownDialog& Shown() const { return platform_->dialogs.Shown().back(); }
@@ -54,7 +56,7 @@ TEST_F(ContinentsTest, OverlayShowsContinentsAndLeavesTheGameAlone) {
     g_areTerritoriesHidden = g_isHidingActive = true;
     g_isHighlightOn = true;
     g_territoryHighlight[3] = 'j';
-    View().DrawTerritoryArmies(2, 4, 2, false);
+    render::DrawTerritoryArmies(View().Platform(), 2, 4, 2, false);
     const raster::Colour hidden = At(2);
     const auto tables = rules_test::BoardOf(g_territories);
     bool sawOverlay = false;

@@ -9,6 +9,7 @@
 #include "core/model/screen.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
+#include "render/painting.h"
 #include "tests/input/input_fixture.h"
 
 namespace input_test {
@@ -16,14 +17,14 @@ namespace {
 
 int HitAt(int x, int y) {
     std::int32_t t = 0;
-    CChildView::HitTestTerritory(x, y, &t);
+    render::HitTestTerritory(x, y, &t);
     return t;
 }
 
 bool BlocksLine(raster::Colour colour) {
     g_mapDC.SetPixel(5, 5, colour);
     g_lineCrossesBorder = false;
-    CChildView::LineDdaCheckPixel(5, 5, nullptr);
+    render::LineDdaCheckPixel(5, 5, nullptr);
     return g_lineCrossesBorder;
 }
 
@@ -45,10 +46,10 @@ TEST_F(InputFixture, PixelTestKnowsBordersFromLandAndSea) {
 
 TEST_F(InputFixture, PixelOffTheBoardBlocksAndTheFlagStaysSet) {
     g_lineCrossesBorder = false;
-    CChildView::LineDdaCheckPixel(-1, 5, nullptr);
+    render::LineDdaCheckPixel(-1, 5, nullptr);
     EXPECT_TRUE(g_lineCrossesBorder);
     g_mapDC.SetPixel(5, 5, 0);
-    CChildView::LineDdaCheckPixel(5, 5, nullptr);
+    render::LineDdaCheckPixel(5, 5, nullptr);
     EXPECT_TRUE(g_lineCrossesBorder);
 }
 
@@ -104,7 +105,7 @@ TEST_F(InputFixture, AttackTargetClickOnlyFindsEnemies) {
 TEST_F(InputFixture, LabelRectangleByMapAndScreenSize) {
     auto near = [](int dx, int dy) {
         bool flag = false;
-        CChildView::IsPointNearMarker(200, 200, &flag, {200 + dx, 200 + dy});
+        render::IsPointNearMarker(200, 200, &flag, {200 + dx, 200 + dy});
         return flag;
     };
     g_isMapWorld = true;
@@ -122,9 +123,9 @@ TEST_F(InputFixture, LabelRectangleByMapAndScreenSize) {
     ClearMapFlags();
     g_isMapWorld = true;
     bool flag = false;
-    CChildView::IsPointNearMarker(200, 200, &flag, {140, 128});
+    render::IsPointNearMarker(200, 200, &flag, {140, 128});
     EXPECT_FALSE(flag);
-    CChildView::IsPointNearMarker(200, 200, &flag, {130, 152});
+    render::IsPointNearMarker(200, 200, &flag, {130, 152});
     EXPECT_TRUE(flag);
 }
 
@@ -142,12 +143,12 @@ TEST_F(InputFixture, LabelsAtTheEdgesOfTheNumberRange) {
             g_labelPositions[1] = {value, value};
             g_labelPositions[2] = {INT32_MIN, value};
             std::int32_t hovered = -1;
-            CChildView::HoverTestTerritory(10, 10, &hovered);
+            render::HoverTestTerritory(10, 10, &hovered);
             EXPECT_NE(hovered, 1);
             EXPECT_NE(hovered, 2);
             EXPECT_EQ(HitAt(0, 0), kNoTerritory);
             bool near = false;
-            CChildView::IsPointNearMarker(value, value, &near, {INT32_MAX, INT32_MAX});
+            render::IsPointNearMarker(value, value, &near, {INT32_MAX, INT32_MAX});
             EXPECT_FALSE(near);
         }
     }
@@ -158,13 +159,13 @@ TEST_F(InputFixture, RealWorldLineStartsFourPixelsOff) {
     bool reachable = false;
     g_mapDC.SetPixel(54, 54, kGrey);
     // The shifted start pixel itself is reachable without a line.
-    CChildView::IsMarkerReachable(50, 50, &reachable, {54, 54});
+    render::IsMarkerReachable(50, 50, &reachable, {54, 54});
     EXPECT_TRUE(reachable);
     reachable = false;
-    CChildView::IsMarkerReachable(50, 50, &reachable, {50, 50});
+    render::IsMarkerReachable(50, 50, &reachable, {50, 50});
     EXPECT_FALSE(reachable);  // the line starts on the grey pixel
     ClearMapFlags();
-    CChildView::IsMarkerReachable(50, 50, &reachable, {50, 50});
+    render::IsMarkerReachable(50, 50, &reachable, {50, 50});
     EXPECT_TRUE(reachable);  // unshifted: the label pixel is the point
 }
 

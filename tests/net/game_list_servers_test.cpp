@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/model/session_state.h"
-#include "core/services/network.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
+#include "net/messages.h"
 #include "platform/curl/curl_transfer.h"
 #include "platform/headless/test_platform.h"
 #include "shell/settings.h"

@@ -10,6 +10,7 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
+#include "net/network.h"
 #include "tests/support/view_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ class HostSeating : public test_support::ViewFixture {
     void Host() {
         g_networkPort = 5466;
         g_playerNames[1] = "Ann";
-        ASSERT_TRUE(View().HostNetworkGame());
+        ASSERT_TRUE(net::HostNetworkGame(View().Net()));
     }
     Remote& Connect() {
         remotes_.push_back(std::make_unique<Remote>());
@@ -123,7 +124,7 @@ TEST_F(HostSeating, AReopenedGameGivesReturningPlayersTheirSavedPositions) {
         ASSERT_FALSE(got.empty());
         EXPECT_EQ(got[0].substr(0, 4), "1002");
     }
-    EXPECT_FALSE(View().SocketAt(0)->IsOpen());
+    EXPECT_FALSE(View().Net().SocketAt(0)->IsOpen());
 }
 
 }  // namespace

@@ -15,12 +15,13 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_loader.h"
+#include "net/messages.h"
 #include "net/net_links.h"
+#include "net/network.h"
 #include "platform/raster/bmp.h"
 #include "tests/support/view_fixture.h"
 
@@ -51,7 +52,7 @@ class JoinedMachine : public test_support::ViewFixture {
         g_networkPort = 5466;
         host_ = Net().CreateSocket(hostLog_);
         ASSERT_TRUE(host_->Listen(5466));
-        ASSERT_TRUE(View().JoinNetworkGame(Net().LocalHostName()));
+        ASSERT_TRUE(net::JoinNetworkGame(View().Net(), Net().LocalHostName()));
         Net().Pump();
         hostSide_ = Net().CreateSocket(hostLog_);
         ASSERT_TRUE(host_->Accept(*hostSide_));
@@ -73,7 +74,7 @@ class JoinedMachine : public test_support::ViewFixture {
     void FromHost(int code, std::int32_t current) {
         const std::int32_t kept = g_currentPlayer;
         g_currentPlayer = current;
-        net::BuildBoardMessage(View(), code);
+        net::BuildBoardMessage(code);
         g_currentPlayer = kept;
         ASSERT_GE(hostSide_->Send(g_outgoingMessage), 0);
         Net().Pump();

@@ -20,11 +20,12 @@
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
 #include "net/net_links.h"
+#include "net/network.h"
+#include "net/network_windows.h"
 #include "platform/curl/curl_transfer.h"
 #include "platform/headless/test_platform.h"
 #include "platform/posix/posix_socket.h"
 #include "setup/internet_dialogs.h"
-#include "setup/network_windows.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "tests/net/routed_sockets.h"
@@ -136,11 +137,12 @@ class Seat {
         } else if (options_.host) {
             g_gameKind = game_kind::kNetworkHost;
             g_playerCount = 1;
-            if (!view_->HostNetworkGame()) return Fail("cannot listen");
+            if (!net::HostNetworkGame(view_->Net())) return Fail("cannot listen");
             log_ << "listening" << std::endl;
         } else {
             g_gameKind = game_kind::kNetworkJoined;
-            if (!view_->JoinNetworkGame(options_.address)) return Fail("cannot connect");
+            if (!net::JoinNetworkGame(view_->Net(), options_.address))
+                return Fail("cannot connect");
         }
         const Clock::time_point end = Clock::now() + std::chrono::seconds(options_.seconds);
         Clock::time_point lastTick = Clock::now();
@@ -239,7 +241,7 @@ class Seat {
     }
 
     int Finish() {
-        const CChatterDlg& chat = view_->NetWindows().chat;
+        const CChatterDlg& chat = view_->Net().Windows().chat;
         for (int i = 0; i < chat.ItemCount(CChatterDlg::kIdLines); ++i)
             log_ << "chat " << chat.ItemText(CChatterDlg::kIdLines, i) << "\n";
         for (const auto& box : test_.window.messageBoxes) log_ << "box " << box.text << "\n";
@@ -297,13 +299,13 @@ class Seat {
         playedTurn_ = TurnsPlayed();
         g_isHumanTurnStarted = true;
         ai::PlayComputerTurn(view_->Platform());
-        if (!g_isGameOver) view_->NextPlayer();
+        if (!g_isGameOver) net::NextPlayer(view_->Net());
     }
 
     void SendChatOnce() {
         if (options_.chat.empty() || chatSent_ || !Started()) return;
         chatSent_ = true;
-        CChatterDlg& chat = view_->NetWindows().chat;
+        CChatterDlg& chat = view_->Net().Windows().chat;
         chat.line = options_.chat;
         g_isChatLinePending = true;
     }

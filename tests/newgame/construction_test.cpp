@@ -6,11 +6,12 @@
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/options.h"
-#include "core/services/network.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
+#include "net/messages.h"
 #include "newgame_fixture.h"
 #include "platform/raster/bmp.h"
+#include "render/painting.h"
 #include "render/pictures.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
@@ -91,7 +92,7 @@ TEST_F(ViewConstruction, BackgroundPicturesAreReadWhenFirstDrawnAtTheSizeInUse) 
         Make({});
         const int inUse = g_screenSize == 3 ? 2 : g_screenSize == 2 ? 1 : 0;
         raster::Surface window(kBoardWidth, kBoardHeight);
-        View().PaintBoard(window);
+        render::PaintBoard(View().Platform(), window);
         // Gone from the disk: only what was read by now is still there.
         for (int id : c.pictures) std::filesystem::remove(bitmaps / (std::to_string(id) + ".bmp"));
         for (int size = 0; size < 3; ++size)

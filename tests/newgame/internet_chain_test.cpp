@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "core/commands/command_ids.h"
-#include "core/services/network.h"
 #include "net/game_list.h"
+#include "net/messages.h"
 #include "newgame_fixture.h"
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"

@@ -9,8 +9,8 @@
 #include "core/model/session_state.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/network_windows.h"
 #include "newgame_fixture.h"
-#include "setup/network_windows.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
 #include "setup/personalities.h"
@@ -107,8 +107,8 @@ TEST_F(NewGameChain, LanHostListensOnTheGamePortAndWaits) {
     EXPECT_EQ(g_networkSeat, 1);
     EXPECT_TRUE(g_isHostWaiting);
     EXPECT_EQ(g_joinedSeatCount, 1);
-    ASSERT_NE(View().SocketAt(0), nullptr);
-    EXPECT_EQ(View().SocketAt(0)->LocalPort(), 5466);
+    ASSERT_NE(View().Net().SocketAt(0), nullptr);
+    EXPECT_EQ(View().Net().SocketAt(0)->LocalPort(), 5466);
     EXPECT_EQ(g_statusText.rfind("Waiting for others to join...   Hostname:  ", 0), 0u);
     EXPECT_EQ(g_playerNames[1], "Ann");
 }

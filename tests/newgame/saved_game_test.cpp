@@ -186,8 +186,8 @@ TEST_F(SavedGameTest, AHostsLanGameWaitsForItsPlayersAgain) {
     EXPECT_TRUE(g_isHostWaiting);
     EXPECT_EQ(g_networkSeat, 1);
     EXPECT_EQ(g_joinedSeatCount, 1);
-    ASSERT_NE(View().SocketAt(0), nullptr);
-    EXPECT_EQ(View().SocketAt(0)->LocalPort(), 5466);
+    ASSERT_NE(View().Net().SocketAt(0), nullptr);
+    EXPECT_EQ(View().Net().SocketAt(0)->LocalPort(), 5466);
     EXPECT_EQ(g_statusText.rfind("Waiting for others to join...   Hostname:  ", 0), 0u);
     EXPECT_EQ(g_playerNames[2], "Bo..");
     EXPECT_EQ(g_isInternetGame, 0);

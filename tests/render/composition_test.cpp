@@ -13,6 +13,7 @@
 #include "core/turn/turn_state.h"
 #include "maps/map_loader.h"
 #include "platform/raster/fill.h"
+#include "render/painting.h"
 #include "render/render_state.h"
 #include "render_fixture.h"
 #include "shell/settings.h"
@@ -66,7 +67,7 @@ class CompositionTest : public RenderFixture {
 
     raster::Surface Paint(CChildView& view) {
         raster::Surface window(kBoardWidth, kBoardHeight, 0x010203);
-        view.PaintBoard(window);
+        render::PaintBoard(view.Platform(), window);
         return window;
     }
 };

@@ -9,6 +9,7 @@
 #include "core/turn/turn_state.h"
 #include "platform/headless/scripted_file_dialogs.h"
 #include "platform/posix/posix_files.h"
+#include "render/painting.h"
 #include "render/pictures.h"
 #include "render_fixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(OceanPictureTest, AChosenPictureBecomesTheOceans) {
     WritePicture(home_ + "/sea.bmp", picture);
     Dialogs().ScriptOpen(home_ + "/sea.bmp");
     g_gameKind = 4;  // a hotseat game is under way even before its first placement
-    view_->OnOceansPicture();
+    render::OnOceansPicture(view_->Platform());
     ASSERT_EQ(Dialogs().Calls().size(), 1u);
     EXPECT_EQ(Dialogs().Calls()[0].filter,
               "All Picture Files|*.JPG;*.JPEG;*.GIF;*.BMP;*.PNG|JPEG (*.JPG;*.JPEG)|*.JPG;*.JPEG|"
@@ -48,7 +49,7 @@ TEST_F(OceanPictureTest, AChosenPictureBecomesTheOceans) {
     EXPECT_GE(platform_->window.invalidations, 1);
     EXPECT_EQ(g_statusText, " ");
     CmdUI ui;
-    view_->OnUpdateOceansPicture(ui);
+    render::OnUpdateOceansPicture(ui);
     EXPECT_TRUE(ui.checked);
 }
 
@@ -59,7 +60,7 @@ TEST_F(OceanPictureTest, CancelAndBadFilesChangeNothing) {
     Dialogs().ScriptOpen(std::nullopt);
     Dialogs().ScriptOpen(home_ + "/broken.png");
     Dialogs().ScriptOpen(home_ + "/missing.jpg");
-    for (int i = 0; i < 3; ++i) view_->OnOceansPicture();
+    for (int i = 0; i < 3; ++i) render::OnOceansPicture(view_->Platform());
     EXPECT_EQ(platform_->window.messageBoxes.size(), 2u);
     for (const auto& box : platform_->window.messageBoxes)
         EXPECT_EQ(box.text, "File not found or invalid format");
@@ -74,7 +75,7 @@ TEST_F(OceanPictureTest, AFailedWriteShowsTheMessageAndChangesNothing) {
     WriteBytes(home_ + "/not-a-folder", {1});
     g_userFilesFolder = home_ + "/not-a-folder";
     Dialogs().ScriptOpen(home_ + "/sea.bmp");
-    view_->OnOceansPicture();
+    render::OnOceansPicture(view_->Platform());
     ASSERT_EQ(platform_->window.messageBoxes.size(), 1u);
     EXPECT_EQ(platform_->window.messageBoxes[0].text, "The picture could not be saved.");
     EXPECT_EQ(g_oceansBackground, 0);
@@ -94,7 +95,7 @@ TEST_F(OceanPictureTest, APictureLargerThanTheBoardIsCutToIt) {
         picture.SetPixel(c.storedWidth - 1, c.storedHeight - 1, raster::Rgb(0, 200, 0));
         WritePicture(home_ + "/big.bmp", picture);
         Dialogs().ScriptOpen(home_ + "/big.bmp");
-        view_->OnOceansPicture();
+        render::OnOceansPicture(view_->Platform());
         const auto stored =
             render::ReadPictureFile(platform_->files, g_userFilesFolder + "/oceans.bmp");
         ASSERT_TRUE(stored);

@@ -7,6 +7,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "render/outline_file.h"
+#include "render/painting.h"
 #include "render/render_state.h"
 #include "render_fixture.h"
 
@@ -116,7 +117,7 @@ TEST_F(OpenMapCacheFileTest, ReadsTheSelectedMapsFileIntoTheTables) {
     counts[1] = -1;
     WriteBytes(program_ + "/res/maps/MrvekmapWor2.dat", OutlineBytes(counts));
     g_isGradientPaint = true;
-    view.OpenMapCacheFile();
+    render::OpenMapCacheFile(view.Platform());
     EXPECT_EQ(g_mapCachePath, program_ + "/res/maps/MrvekmapWor2.dat");
     EXPECT_EQ(g_outlineCounts[1], 3);
     EXPECT_EQ(g_outlineX[1][3], 23);
@@ -132,18 +133,18 @@ TEST_F(OpenMapCacheFileTest, AMissingOrForeignFileLeavesNoOutlinesAndPaintsFlat)
     // First a good file, then its size's file goes missing: nothing of it may be painted.
     WriteBytes(program_ + "/res/maps/MrvekmapWor2.dat",
                OutlineBytes(std::vector<int>(static_cast<std::size_t>(g_territoryCount), 5)));
-    view.OpenMapCacheFile();
+    render::OpenMapCacheFile(view.Platform());
     ASSERT_EQ(g_outlineCounts[7], 5);
     g_screenSize = 3;
     g_isGradientPaint = true;
-    view.OpenMapCacheFile();
+    render::OpenMapCacheFile(view.Platform());
     EXPECT_EQ(g_outlineCounts[7], -1);
     EXPECT_FALSE(g_isGradientPaint);
     EXPECT_TRUE(g_mapCachePath.empty());
     // A file made for a map of another territory count is refused the same way.
     WriteBytes(program_ + "/res/maps/MrvekmapWor3.dat", OutlineBytes(std::vector<int>(44, 5)));
     g_isGradientPaint = true;
-    view.OpenMapCacheFile();
+    render::OpenMapCacheFile(view.Platform());
     EXPECT_EQ(g_outlineCounts[7], -1);
     EXPECT_FALSE(g_isGradientPaint);
 }
@@ -171,7 +172,7 @@ TEST_F(OpenMapCacheFileTest, ARefusedFileIsTracedFromThePicture) {
     g_mapBitmap = std::move(picture);
     g_isGradientFill = true;
     g_isGradientPaint = true;
-    view.MakeTerritoryOutlines();
+    render::MakeTerritoryOutlines(view.Platform());
     EXPECT_TRUE(g_mapCachePath.empty());
     EXPECT_GE(g_outlineCounts[1], 100) << "territory 1 was traced around its square";
     EXPECT_EQ(g_outlineY[1][0], y - 30);

@@ -12,6 +12,7 @@
 #include "maps/world_art.h"
 #include "render/army_labels.h"
 #include "render/board_rules.h"
+#include "render/painting.h"
 #include "render/render_state.h"
 #include "render_fixture.h"
 #include "shell/settings.h"
@@ -126,7 +127,7 @@ TEST_F(PaintTerritoryTest, TheLabelPointIsScaledAndShifted) {
     g_mapDC.SetPixel(71, 129, 0xFFFFFF);  // (100, 200) * 70 / 100 + 1, 12 up
     g_mapDC.SetPixel(70, 128, 0xFFFFFF);  // one off on both axes: never the paint point
     g_freshMapMarker = "0";
-    view.PaintTerritory(100, 200, "", "", false, 1, 5, 3);
+    render::PaintTerritory(view.Platform(), 100, 200, "", "", false, 1, 5, 3);
     EXPECT_EQ(g_mapDC.Pixel(71, 129), g_playerColours[1]);
     EXPECT_EQ(g_mapDC.Pixel(70, 128), 0xFFFFFFu);
 }
@@ -143,12 +144,12 @@ TEST_F(PaintTerritoryTest, ExtraSeedsRecolourEveryPieceAndFollowTheOldColour) {
     g_mapDC = raster::Surface(kBoardWidth, kBoardHeight, 0);
     for (const maps::FillSeed& seed : own) g_mapDC.SetPixel(seed.x, seed.y, 0xFFFFFF);
     g_freshMapMarker = "0";
-    view.PaintTerritory(0, 0, "", "", false, 1, 2, 3);
+    render::PaintTerritory(view.Platform(), 0, 0, "", "", false, 1, 2, 3);
     for (const maps::FillSeed& seed : own)
         EXPECT_EQ(g_mapDC.Pixel(seed.x, seed.y), g_playerColours[1]);
     // A new owner: every piece changes, from the colour recorded last time.
     g_freshMapMarker = "1";
-    view.PaintTerritory(0, 0, "", "", false, 2, 2, 3);
+    render::PaintTerritory(view.Platform(), 0, 0, "", "", false, 2, 2, 3);
     for (const maps::FillSeed& seed : own)
         EXPECT_EQ(g_mapDC.Pixel(seed.x, seed.y), g_playerColours[2]);
     EXPECT_EQ(g_territoryColours[2], g_playerColours[2]);
@@ -168,7 +169,7 @@ TEST_F(PaintTerritoryTest, UnderGradientPaintTheFurtherPiecesTakeTheGradientsCol
     for (const maps::FillSeed& seed : own) g_mapDC.SetPixel(seed.x, seed.y, 0xFFFFFF);
     g_freshMapMarker = "0";
     for (const std::int32_t owner : {1, 2, 1}) {  // and again from the colour left last time
-        view.PaintTerritory(0, 0, "", "", false, owner, 2, 3);
+        render::PaintTerritory(view.Platform(), 0, 0, "", "", false, owner, 2, 3);
         const raster::Colour expected = render::GradientColoursOf(owner, false).bottom;
         ASSERT_NE(expected, render::FillColour(owner, false));
         for (const maps::FillSeed& seed : own)
@@ -178,17 +179,17 @@ TEST_F(PaintTerritoryTest, UnderGradientPaintTheFurtherPiecesTakeTheGradientsCol
 }
 
 TEST_F(PaintTerritoryTest, APolygonOfFewerThanThreePointsDrawsNothing) {
-    CChildView& view = StartView();
+    StartView();
     g_mapDC = raster::Surface(100, 100, 0xFFFFFF);
     g_outlineCounts[4] = 2;
     g_outlinePolygons[4][0] = {10, 10};
     g_outlinePolygons[4][1] = {50, 10};
     g_outlinePolygons[4][2] = {50, 50};
-    view.GradientFillTerritory(4, 1);
+    render::GradientFillTerritory(4, 1);
     for (const raster::Colour c : g_mapDC.Pixels()) ASSERT_EQ(c, 0xFFFFFFu);
     g_outlineCounts[4] = 3;
     g_outlinePolygons[4][3] = {10, 50};
-    view.GradientFillTerritory(4, 1);
+    render::GradientFillTerritory(4, 1);
     EXPECT_EQ(g_mapDC.Pixel(45, 10), 0u);  // the gradient's top row: black
     EXPECT_NE(g_mapDC.Pixel(40, 20), 0xFFFFFFu);
     EXPECT_EQ(g_mapDC.Pixel(20, 40), 0xFFFFFFu);  // outside the triangle
@@ -214,18 +215,18 @@ TEST_F(PaintTerritoryTest, CountsAreCappedByScreen) {
         g_screenWidth = c.width;
         g_isLargeFonts = c.largeFonts;
         glyphs_.texts.clear();
-        view.DrawTerritoryArmies(1, 1234, 1, false);
+        render::DrawTerritoryArmies(view.Platform(), 1, 1234, 1, false);
         ASSERT_FALSE(glyphs_.texts.empty());
         EXPECT_EQ(glyphs_.texts.back(), c.text) << c.size << " " << c.width;
     }
     // Drawn outside a paint: the window is asked to repaint.
     EXPECT_GE(platform_->window.invalidations, 1);
     g_showTestMarkers = true;
-    view.DrawTerritoryArmies(1, 5, 1, false);
+    render::DrawTerritoryArmies(view.Platform(), 1, 5, 1, false);
     EXPECT_EQ(glyphs_.texts.back(), "72");
     // Beyond World's table nothing is drawn.
     glyphs_.texts.clear();
-    view.DrawTerritoryArmies(43, 5, 1, false);
+    render::DrawTerritoryArmies(view.Platform(), 43, 5, 1, false);
     EXPECT_TRUE(glyphs_.texts.empty());
 }
 
@@ -322,7 +323,7 @@ TEST_F(PaintTerritoryTest, EveryMapKeepsItsBoardRules) {
         }
         g_screenSize = 2;
         bool near = false;
-        CChildView::IsPointNearMarker(200, 200, &near, {200, 185});
+        render::IsPointNearMarker(200, 200, &near, {200, 185});
         EXPECT_EQ(near, c.tallLabels);
     }
 }

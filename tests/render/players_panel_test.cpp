@@ -8,6 +8,7 @@
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
+#include "render/painting.h"
 #include "render_fixture.h"
 #include "shell/settings.h"
 
@@ -40,7 +41,7 @@ class PlayersPanelTest : public RenderFixture {
 
 TEST_F(PlayersPanelTest, BoxesForThreeAndFourPlayersWithTheCurrentMark) {
     g_playerCount = 3;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(BoxAt(700, 160, 1), g_playerColours[1]);
     EXPECT_EQ(BoxAt(700, 160, 3), g_playerColours[3]);
     EXPECT_EQ(BoxAt(700, 160, 4), 0xFFFFFFu);
@@ -49,26 +50,26 @@ TEST_F(PlayersPanelTest, BoxesForThreeAndFourPlayersWithTheCurrentMark) {
     EXPECT_EQ(g_mapDC.Pixel(712, 192), g_playerColours[7]);
     EXPECT_EQ(glyphs_.texts, (std::vector<std::string>{"P1", "P2", "P3"}));
     g_playerCount = 4;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(BoxAt(700, 160, 4), g_playerColours[4]);
 }
 
 TEST_F(PlayersPanelTest, TheDemoLeavesOutTheFirstBoxButNotItsName) {
     g_playerCount = 3;
     g_gameKind = 5;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(BoxAt(700, 160, 1), 0xFFFFFFu);
     EXPECT_EQ(glyphs_.texts.front(), "P1");
 }
 
 TEST_F(PlayersPanelTest, EightPlayersRunDownOrIntoASecondColumnOnWorld) {
     g_playerCount = 8;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(BoxAt(700, 160, 8), g_playerColours[13]);  // player 8's colour is entry 13
     ClearMapFlags();
     g_isMapWorld = true;
     g_mapDC.Fill(0xFFFFFF);
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(BoxAt(260, 510, 3), g_playerColours[3]);
     EXPECT_EQ(BoxAt(260 + 330, 510, 3), g_playerColours[13]);
     EXPECT_EQ(BoxAt(260, 510, 6), 0xFFFFFFu);
@@ -79,7 +80,7 @@ TEST_F(PlayersPanelTest, TroopExperienceWidensTheBoxesAndShowsTheValues) {
     g_isTroopExperienceOn = true;
     g_networkSeat = 0;
     for (int p = 1; p <= 3; ++p) g_troopExperienceSnapshots[2][p] = 100 + p;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(g_mapDC.Pixel(728, 170), g_playerColours[1]);  // 30 wide
     EXPECT_EQ(g_mapDC.Pixel(712, 192), g_playerColours[2]);  // no current mark
     EXPECT_EQ(glyphs_.texts, (std::vector<std::string>{"101", "P1", "102", "P2", "103", "P3"}));
@@ -92,7 +93,7 @@ TEST_F(PlayersPanelTest, PlayersOutForMoreThanTwoTurnsTurnBlack) {
     g_players[3][player_field::kTerritories] = 0;
     g_turnsPlayed[2] = 2;  // keeps its colour
     g_turnsPlayed[3] = 3;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     // Each name's first block: at (X + 30, Y + 20 r - 18).
     EXPECT_EQ(g_mapDC.Pixel(731, 160 + 40 - 18 + 1), g_playerColours[2]);
     EXPECT_EQ(g_mapDC.Pixel(731, 160 + 60 - 18 + 1), 0u);
@@ -107,7 +108,7 @@ TEST_F(PlayersPanelTest, NamesStandOnAPlateThatContrastsWithTheirColour) {
     rules::SetCurrentPlayer(3);
     g_playerColours[1] = raster::Rgb(0x20, 0x20, 0x90);  // dark blue
     g_playerColours[2] = raster::Rgb(0xFF, 0xFF, 0x80);  // light yellow
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     // Block letters: ink in the first three columns of each 4-pixel cell, the fourth is a gap.
     const auto ink = [](int row) { return raster::Point{731, 160 + 20 * row - 18 + 1}; };
     const auto gap = [](int row) { return raster::Point{733, 160 + 20 * row - 18 + 1}; };
@@ -124,11 +125,11 @@ TEST_F(PlayersPanelTest, ANetworkPlayerElsewhereIsNamedInTheStatusBar) {
     g_lastNetworkSeat = 3;
     rules::SetCurrentPlayer(2);
     g_roundCounter = 2;
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(platform_->window.statusPanes[0], "P2 to play..");
     g_roundCounter = 1;
     platform_->window.statusPanes.clear();
-    view_->DrawPlayersPanel();
+    render::DrawPlayersPanel(view_->Platform());
     EXPECT_TRUE(platform_->window.statusPanes.empty());
 }
 

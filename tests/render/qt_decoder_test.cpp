@@ -8,6 +8,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "platform/qt/qt_image_decoder.h"
+#include "render/painting.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -26,7 +27,7 @@ TEST_F(QtDecoderTest, APngBecomesTheOceans) {
     qtplatform::QtImageDecoder decoder;
     StartView(1280, 1024, &decoder);
     platform_->fileDialogs.ScriptOpen(home_ + "/sea.png");
-    view_->OnOceansPicture();
+    render::OnOceansPicture(view_->Platform());
     const auto bytes = platform_->files.Read(g_userFilesFolder + "/oceans.bmp", 1 << 20);
     ASSERT_TRUE(bytes);
     const auto stored = raster::ReadBmp(*bytes, nullptr);

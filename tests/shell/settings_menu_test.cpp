@@ -291,7 +291,7 @@ TEST_F(SettingsMenu, BoardChangesMinimiseAShownChatWindow) {
     view.OnCommand(cmd::kSafeMode);
     EXPECT_EQ(minimised(), 0);
 
-    view.ShowChatWindow();
+    view.Net().ShowChatWindow();
     EXPECT_EQ(minimised(), 1) << "the chat window opens as an icon";
     view.OnCommand(cmd::kColors);
     EXPECT_EQ(minimised(), 2);

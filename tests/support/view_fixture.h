@@ -99,7 +99,7 @@ class JoinedMachines {
             std::unique_ptr<platform::Socket> hostSide = net.CreateSocket(log_);
             ASSERT_TRUE(listener_->Accept(*hostSide));
             socketIds_[static_cast<headless::LoopbackSocket*>(hostSide.get())->Id()] = k;
-            view.AttachSocket(k, std::move(hostSide));
+            view.Net().AttachSocket(k, std::move(hostSide));
         }
         net.Pump();
     }

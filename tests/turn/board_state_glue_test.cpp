@@ -2,6 +2,7 @@
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "net/board_state.h"
+#include "net/network.h"
 #include "turn_fixture.h"
 
 namespace turn_test {
@@ -50,7 +51,7 @@ void FillTables() {
 TEST_F(BoardGlueTest, EveryCarriedFieldComesBack) {
     FillTables();
     g_outgoingMessage = "1003";
-    View().AppendBoardState();
+    net::AppendBoardState();
     ASSERT_EQ(g_outgoingMessage.size(), 944u);
     const auto territories = g_territories;
     const auto players = g_players;
@@ -75,7 +76,7 @@ TEST_F(BoardGlueTest, EveryCarriedFieldComesBack) {
     g_mapName = "";
 
     g_incomingMessage = g_outgoingMessage.substr(4);
-    ASSERT_TRUE(View().ReadBoardState());
+    ASSERT_TRUE(net::ReadBoardState());
     EXPECT_EQ(g_currentPlayer, 7);
     for (int t = 1; t <= 117; ++t) {
         EXPECT_EQ(g_territories[t].owner, territories[t].owner) << t;
@@ -115,7 +116,7 @@ TEST_F(BoardGlueTest, TheWriterLowersTheSendersOwnArmiesTo999) {
     g_territories[3] = {10, 1500};
     g_playerCount = 10;
     g_outgoingMessage = "1017";
-    View().AppendBoardState();
+    net::AppendBoardState();
     EXPECT_EQ(g_territories[3].armies, 999);
     EXPECT_EQ(g_outgoingMessage.substr(4 + 2 + 6, 3), "V7A");
 }
@@ -123,7 +124,7 @@ TEST_F(BoardGlueTest, TheWriterLowersTheSendersOwnArmiesTo999) {
 TEST_F(BoardGlueTest, ATextThatFailsAppliesNothing) {
     FillTables();
     g_outgoingMessage = "";
-    View().AppendBoardState();
+    net::AppendBoardState();
     const std::string good = g_outgoingMessage;
     std::string badOwner = good;
     badOwner[2 + 3 * 50 + 2] = 'Z';
@@ -132,7 +133,7 @@ TEST_F(BoardGlueTest, ATextThatFailsAppliesNothing) {
     rules::SetCurrentPlayer(1);
     for (const std::string& text : cases) {
         g_incomingMessage = text;
-        EXPECT_FALSE(View().ReadBoardState());
+        EXPECT_FALSE(net::ReadBoardState());
         EXPECT_EQ(g_currentPlayer, 1);
         EXPECT_EQ(g_territories[51].armies, 4);
     }
@@ -144,10 +145,10 @@ TEST_F(BoardGlueTest, TheBattleRuleSetsTheComputersMinimumAttack) {
     for (char rule : {'j', 'n'}) {
         g_isOneForOneRule = rule;
         g_outgoingMessage.clear();
-        View().AppendBoardState();
+        net::AppendBoardState();
         g_isOneForOneRule = 'x';
         g_incomingMessage = g_outgoingMessage;
-        ASSERT_TRUE(View().ReadBoardState());
+        ASSERT_TRUE(net::ReadBoardState());
         EXPECT_EQ(g_isOneForOneRule, rule);
         EXPECT_EQ(g_aiMinAttackArmies, rule == 'j' ? 3 : 2);
     }

@@ -4,6 +4,7 @@
 #include "core/model/options.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/network.h"
 #include "turn_fixture.h"
 #include "view/clock/game_clock.h"
 
@@ -25,7 +26,7 @@ TEST_F(HandOverTest, OnOneMachineTheTurnEndsAndTheComputersAreQueued) {
         g_gameKind = c.gameKind;
         g_isFastSpeed = c.fast;
         g_canAttack = g_canNextPlayer = g_canSetFastSpeeds = g_isAttackFrom = true;
-        View().NextPlayer();
+        net::NextPlayer(View().Net());
         ASSERT_EQ(g_messageCount, static_cast<int>(c.texts.size()) + 1);
         for (std::size_t i = 0; i < c.texts.size(); ++i)
             EXPECT_EQ(g_messageQueue[i + 1].text, c.texts[i]);
@@ -40,7 +41,7 @@ TEST_F(HandOverTest, HighlightedTerritoriesAreRedrawnPlain) {
     g_territoryHighlight[4] = 'j';
     g_territories[4] = {1, 5};
     g_isHighlightOn = true;
-    View().NextPlayer();
+    net::NextPlayer(View().Net());
     EXPECT_EQ(g_territoryHighlight[4], 'n');
     EXPECT_EQ(g_displayedTerritories[4].armies, 5);
     EXPECT_FALSE(g_isHighlightOn);
@@ -52,7 +53,7 @@ TEST_F(HandOverTest, AHostPlaysItsComputersAtOnceAndStopsAtPlayerOne) {
     ConnectJoinedMachines(0);
     g_lastNetworkSeat = 1;
     g_isHumanTurnStarted = true;
-    View().NextPlayer();
+    net::NextPlayer(View().Net());
     EXPECT_EQ(ComputerTurnsPlayed(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(g_currentPlayer, 1);
     EXPECT_FALSE(g_isHumanTurnStarted);
@@ -74,7 +75,7 @@ TEST_F(HandOverTest, AHostHandsTheTurnToAJoinedPlayerAndWaitsForTheAcknowledgeme
         StartGame(4, 1, c.player - 1);
         ConnectJoinedMachines(3);
         g_lastNetworkSeat = 4;
-        View().NextPlayer();
+        net::NextPlayer(View().Net());
         EXPECT_EQ(SentCodes(), c.codes);
         EXPECT_EQ(g_ackPendingCode, 1007);
         EXPECT_EQ(g_ackSocket, c.socket);
@@ -91,7 +92,7 @@ TEST_F(HandOverTest, AJoinedPlayerWhoseMachineIsNotConnectedIsPassedOverWithoutA
     DealBoard();
     ConnectJoinedMachines(0);
     g_lastNetworkSeat = 2;
-    View().NextPlayer();
+    net::NextPlayer(View().Net());
     EXPECT_EQ(g_ackPendingCode, 0);
     EXPECT_EQ(ComputerTurnsPlayed(), std::vector<int>{3});
     EXPECT_EQ(g_currentPlayer, 1);
@@ -105,7 +106,7 @@ TEST_F(HandOverTest, PlayerOneOutOfTheGameRestartsTheHandOverWhichMakesProgress)
     g_lastNetworkSeat = 1;
     g_isHumanTurnStarted = true;  // as player 1's last turn left it
     QueueMessage("left over");
-    View().NextPlayer();
+    net::NextPlayer(View().Net());
     ASSERT_EQ(g_messageCount, 1);
     EXPECT_EQ(g_messageReadIndex, 0);
     EXPECT_EQ(g_messageQueue[1].type, 9);
@@ -126,10 +127,10 @@ TEST_F(HandOverTest, AJoinedMachineReportsTheEndOfItsTurnUnlessTheGameIsOver) {
     StartGame(3, 2, 2);
     ConnectToHost(2);
     g_isGameOver = true;
-    View().NextPlayer();
+    net::NextPlayer(View().Net());
     EXPECT_TRUE(SentCodes().empty());
     g_isGameOver = false;
-    View().NextPlayer();
+    net::NextPlayer(View().Net());
     EXPECT_EQ(SentCodes(), (std::vector<std::string>{"1011@1"}));
     EXPECT_EQ(g_ackPendingCode, 1011);
     EXPECT_EQ(g_ackSocket, 1);

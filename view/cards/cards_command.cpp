@@ -6,9 +6,9 @@
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_changes.h"
-#include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/messages.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
 #include "view/cards/card_windows.h"
@@ -81,7 +81,7 @@ void CChildView::OnCards() {
         g_cardsLinePlayer = p;
         if (g_networkSeat > 0) {
             g_lastCardTurnIn = {p, armies, (*row)[3], (*row)[2], (*row)[1], (*row)[0]};
-            net::SendBoardFromSeat(*this, net_code::kCardsRelay, net_code::kCardsOnJoined);
+            net::SendBoardFromSeat(network_, net_code::kCardsRelay, net_code::kCardsOnJoined);
         }
     } else {
         g_isAddForCards = false;

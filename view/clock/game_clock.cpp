@@ -5,10 +5,11 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
+#include "net/messages.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
 
@@ -22,7 +23,8 @@ void RearmTimer(CChildView& view, int periodMs) {
 void DrawDisplayed(CChildView& view, std::int32_t territory) {
     if (!IsTerritorySlot(territory)) return;
     const TerritoryState& shown = g_displayedTerritories[static_cast<std::size_t>(territory)];
-    view.DrawTerritoryArmies(territory, shown.armies, shown.owner, g_isHighlightOn);
+    render::DrawTerritoryArmies(view.Platform(), territory, shown.armies, shown.owner,
+                                g_isHighlightOn);
 }
 
 void DrawContinent(CChildView& view, std::int32_t continent, char highlightMark, char pickedMark) {
@@ -49,16 +51,16 @@ constexpr std::size_t kChatSendLength = 120;
 void SendChatLine(CChildView& view) {
     if (!g_isChatLinePending) return;
     std::string typed;
-    view.GetChatText(&typed);
+    view.Net().GetChatText(&typed);
     const std::string name =
         IsPlayer(g_networkSeat) ? g_playerNames[static_cast<std::size_t>(g_networkSeat)] : "";
     const std::string line = name + ": " + typed;
-    view.AddChatLine(line);
-    view.ClearChatText();
+    view.Net().AddChatLine(line);
+    view.Net().ClearChatText();
     g_isChatLinePending = false;
     const std::string sent = line.substr(0, kChatSendLength);
-    if (g_networkSeat == 1) net::SendTextToAll(view, net_code::kHostChat, sent);
-    if (g_networkSeat >= 2) net::SendText(view, net_code::kJoinedChat, sent, 1);
+    if (g_networkSeat == 1) net::SendTextToAll(view.Net(), net_code::kHostChat, sent);
+    if (g_networkSeat >= 2) net::SendText(view.Net(), net_code::kJoinedChat, sent, 1);
 }
 
 void SaveIfHostAddressChanged(CChildView& view) {
@@ -67,10 +69,10 @@ void SaveIfHostAddressChanged(CChildView& view) {
 
 void ServeNetworkWindowRequests(CChildView& view) {
     if (g_isUsersJoinedShown && g_chatRoomRequest) {
-        view.DestroyUsersJoinedWindow();
+        view.Net().DestroyUsersJoinedWindow();
         g_showUsersJoinedRequest = g_isUsersJoinedShown = false;
     } else if (g_showUsersJoinedRequest && !g_isUsersJoinedShown) {
-        view.ShowUsersJoinedWindow();
+        view.Net().ShowUsersJoinedWindow();
         g_isUsersJoinedShown = true;
     }
     for (bool* request : {&g_chatRoomRequest, &g_emailIpRequest}) {
@@ -97,16 +99,16 @@ void ClearWatchdog() {
 void ResendPending(CChildView& view) {
     switch (g_ackPendingCode) {
         case net_code::kPlacementBegins:
-            net::BuildBoardMessage(view, g_ackPendingCode);
-            if (!net::SendOutgoing(view, g_ackSocket))
+            net::BuildBoardMessage(g_ackPendingCode);
+            if (!net::SendOutgoing(view.Net(), g_ackSocket))
                 events::ShowStatus("Player has left the game. End of game.");
             break;
         case net_code::kTurnBegins:
-            net::SendBoard(view, g_ackPendingCode, g_ackSocket);
+            net::SendBoard(view.Net(), g_ackPendingCode, g_ackSocket);
             break;
         case net_code::kPlacementDone:
         case net_code::kTurnEnded:
-            net::SendBoard(view, g_ackPendingCode, 1);
+            net::SendBoard(view.Net(), g_ackPendingCode, 1);
             break;
         default:
             break;
@@ -173,7 +175,7 @@ void StartHumanTurnIfDue(CChildView& view) {
     view.Platform().window.Invalidate();
     if (g_networkSeat != 1) return;
     events::ShowStatus(g_playerNames[static_cast<std::size_t>(g_currentPlayer)] + " to play..");
-    net::SendBoardToAll(view, net_code::kHumanTurnStarts);
+    net::SendBoardToAll(view.Net(), net_code::kHumanTurnStarts);
 }
 
 void PlayNextMessage(CChildView& view) {

@@ -10,7 +10,9 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "net/network.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 #include "view/clock/game_clock.h"
 
@@ -66,7 +68,7 @@ void SetUpDemo(CChildView& view) {
     rules::DealTerritories(view.Platform());
     g_isFastSpeed = true;
     DrawWholeBoard(view);
-    view.DrawPlayersPanel();
+    render::DrawPlayersPanel(view.Platform());
     g_canNewGame = g_canOpen = g_canChangeMap = false;
     g_isInitialPlacement = true;
     rules::SetCurrentPlayer(2);
@@ -79,7 +81,7 @@ void SetUpDemo(CChildView& view) {
     rules::SetCurrentPlayer(2);
     g_isInitialPlacement = false;
     QueueNextPlayerEvent();
-    view.NextPlayer();
+    net::NextPlayer(view.Net());
 }
 
 }  // namespace

@@ -4,14 +4,16 @@
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/campaign_loader.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
 #include "maps/map_selection.h"
+#include "net/messages.h"
+#include "net/network.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "render/window_title.h"
 #include "setup/scores_file.h"
 #include "view/child_view.h"
@@ -80,7 +82,7 @@ void QueueFirstPlacement(CChildView& view, bool localSide) {
         rules::SetCurrentPlayer(2);
         g_isInitialPlacement = false;
         QueueNextPlayerEvent();
-        view.NextPlayer();
+        net::NextPlayer(view.Net());
         return;
     }
     if (g_areStrongholdsOn) {
@@ -103,7 +105,7 @@ void StartNextCampaignMap(CChildView& view, bool localSide) {
     if (localSide) g_missionProgress = 1;
     DrawBoardByMarks(view);
     ResetTroopExperience();
-    view.DrawPlayersPanel();
+    render::DrawPlayersPanel(view.Platform());
     render::UpdateWindowTitle(view.Platform().window);
     view.Platform().window.Invalidate();
     rules::SetCurrentPlayer(IsDemo() && !localSide ? 2 : 1);
@@ -127,7 +129,7 @@ void ShowFinalBoard(CChildView& view, bool localSide) {
     for (int p = 1; p <= kMaxPlayers; ++p)
         if (g_players[static_cast<std::size_t>(p)][player_field::kTerritories] == 0)
             g_troopExperience[static_cast<std::size_t>(p)] = 0;
-    view.DrawPlayersPanel();
+    render::DrawPlayersPanel(view.Platform());
     view.Platform().window.Invalidate();
     ClearBusy();
     if (g_areTerritoriesHidden) g_isHidingActive = true;
@@ -183,12 +185,12 @@ void EndTheGame(CChildView& view, bool localSide) {
         return;
     }
     if (localSide)
-        net::SendBoardFromSeat(view, net_code::kGameWon, net_code::kJoinedGameWon);
+        net::SendBoardFromSeat(view.Net(), net_code::kGameWon, net_code::kJoinedGameWon);
     else if (g_networkSeat == 1)
-        net::SendBoardToAll(view, net_code::kGameWon);
+        net::SendBoardToAll(view.Net(), net_code::kGameWon);
     else if (g_networkSeat >= 2 && g_currentPlayer == g_networkSeat)
         // Won in this seat's own turn: the host tells the others.
-        net::SendBoard(view, net_code::kJoinedGameWon, 1);
+        net::SendBoard(view.Net(), net_code::kJoinedGameWon, 1);
     if (g_networkSeat == 0) {
         g_hasFinishedGame = true;
         g_canNewGame = true;

@@ -7,11 +7,12 @@
 #include "core/model/session_state.h"
 #include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "net/messages.h"
+#include "net/network.h"
 #include "platform/window_services.h"
 #include "render/window_title.h"
 #include "view/child_view.h"
@@ -34,7 +35,7 @@ void PlayContinentHighlight(CChildView& view, const QueueRecord& record) {
     DrawContinent(view, record.a, kYes, kYes);
     view.Platform().window.Invalidate();
     g_syncContinent = record.a;
-    net::SendBoardFromSeat(view, net_code::kContinentHighlight,
+    net::SendBoardFromSeat(view.Net(), net_code::kContinentHighlight,
                            net_code::kJoinedContinentHighlight);
 }
 
@@ -64,7 +65,8 @@ void PlayContinentRepaint(CChildView& view, const QueueRecord& record) {
     DrawContinent(view, record.a, kNo, kNo);
     view.Platform().window.Invalidate();
     g_syncContinent = record.a;
-    net::SendBoardFromSeat(view, net_code::kContinentRepaint, net_code::kJoinedContinentRepaint);
+    net::SendBoardFromSeat(view.Net(), net_code::kContinentRepaint,
+                           net_code::kJoinedContinentRepaint);
 }
 
 void PlayTurnEnables(const QueueRecord& record) {
@@ -122,7 +124,7 @@ void PlaySlowCommand(CChildView& view, std::int32_t type) {
 
 void PlayJoinRequest(CChildView& view, const QueueRecord& record) {
     g_outgoingMessage = net::CodeText(net_code::kJoinRequest) + record.text;
-    if (net::SendOutgoing(view, 1)) return;
+    if (net::SendOutgoing(view.Net(), 1)) return;
     events::ShowStatus(
         g_isInternetGame
             ? "ERROR - Can't find the host's game."
@@ -167,7 +169,7 @@ void PlayMessage(CChildView& view, const QueueRecord& record) {
         case message_type::kLocalGameEnd:
             return PlayGameEnd(view, true);
         case message_type::kHandOver:
-            return view.NextPlayer();
+            return net::NextPlayer(view.Net());
         case message_type::kEnableToolbars:
             return view.Platform().window.EnableToolbars(true);
         case message_type::kMapCommand:

@@ -15,7 +15,9 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
 #include "maps/map_selection.h"
+#include "net/network.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 #include "view/commands/command_state.h"
 #include "view/commands/map_commands.h"
@@ -150,7 +152,7 @@ const std::array kCommands = std::to_array<CommandRow>({
     {cmd::kYourColorSettings, ViewCommand<&CChildView::OnYourColorSettings>, UpdateBackground<1>},
     {cmd::kDesktopShiningThrough, ViewCommand<&CChildView::OnDesktopShiningThrough>,
      UpdateBackground<2>},
-    {cmd::kOceansPicture, ViewCommand<&CChildView::OnOceansPicture>, UpdateBackground<3>},
+    {cmd::kOceansPicture, PlatformCommand<&render::OnOceansPicture>, UpdateBackground<3>},
     {cmd::kBackground2, ViewCommand<&CChildView::OnBackground2>, UpdateBackground<4>},
     {cmd::kBackground3, ViewCommand<&CChildView::OnBackground3>, UpdateBackground<5>},
     {cmd::kSmilies, ViewCommand<&CChildView::OnSmilies>, UpdateSmilies},
@@ -169,7 +171,8 @@ const std::array kCommands = std::to_array<CommandRow>({
     {cmd::kMove, GameCommand<&rules::OnMoveArmies>, state::UpdateMove},
     {cmd::kAdd, GameCommand<&rules::OnAdd>, state::UpdateAdd},
     {cmd::kAttack, GameCommand<&rules::OnAttack>, state::UpdateAttack},
-    {cmd::kNextPlayer, ViewCommand<&CChildView::OnNextPlayer>, state::UpdateNextPlayer},
+    {cmd::kNextPlayer, [](CChildView& view) { net::NextPlayer(view.Net()); },
+     state::UpdateNextPlayer},
 });
 
 const CommandRow* FindCommand(int id) {

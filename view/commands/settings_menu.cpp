@@ -49,7 +49,7 @@ bool DeferSlowCommand(CChildView& view, std::int32_t type) {
 void RunOceansCommand(CChildView& view, std::int32_t type, std::int32_t background) {
     if (DeferSlowCommand(view, type)) return;
     SetOneCharacterText(g_statusText, ' ');
-    view.MinimiseChatWindow();
+    view.Net().MinimiseChatWindow();
     g_oceansBackground = background;
     render::LoadOceansPictures(view.Platform().files, background);
     settings_menu::ShowBoardChange(view);
@@ -161,7 +161,7 @@ void CChildView::OnSmilies() {
     }
     if (DeferSlowCommand(*this, message_type::kSmilies)) return;
     SetOneCharacterText(g_statusText, ' ');
-    MinimiseChatWindow();
+    Net().MinimiseChatWindow();
     g_isSmiliesOn = !g_isSmiliesOn;
     events::RedrawBoard();
     settings_menu::ShowBoardChange(*this);

@@ -12,8 +12,10 @@
 #include "core/rules/turn_commands.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/network.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
+#include "render/painting.h"
 #include "setup/scores_file.h"
 #include "view/child_view.h"
 #include "view/input/board_input.h"
@@ -60,7 +62,7 @@ void RevealTarget(CChildView& view, std::int32_t t) {
     if (!g_areTerritoriesHidden) return;
     g_isHidingActive = false;
     const TerritoryState& state = g_territories[static_cast<std::size_t>(t)];
-    view.DrawTerritoryArmies(t, state.armies, state.owner, true);
+    render::DrawTerritoryArmies(view.Platform(), t, state.armies, state.owner, true);
     g_isHidingActive = true;
 }
 
@@ -219,7 +221,7 @@ Flow MoveToBlock(CChildView& view, std::int32_t territory) {
     // The last free move ends the turn.
     g_canMove = false;
     QueueMessage(" ");
-    view.NextPlayer();
+    net::NextPlayer(view.Net());
     return Flow::Continue;
 }
 

@@ -14,6 +14,7 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
 
@@ -110,7 +111,7 @@ bool IsOwnTerritory(std::int32_t territory) {
 bool OpenAddByClick(CChildView& view, std::int32_t x, std::int32_t y) {
     if (g_canAdd) {
         std::int32_t territory = kNoTerritory;
-        CChildView::HitTestTerritory(x, y, &territory);
+        render::HitTestTerritory(x, y, &territory);
         if (IsOwnTerritory(territory)) {
             g_isAddForTerritories = true;
             g_canAttack = g_canCards = g_canSave = g_canSaveAs = false;
@@ -143,7 +144,7 @@ void CChildView::OnLButtonDown(int x, int y) {
     }
     if (!IsAnyPhaseOpen() && !OpenAddByClick(*this, x, y)) return;
     std::int32_t territory = kNoTerritory;
-    HitTestTerritory(x, y, &territory);
+    render::HitTestTerritory(x, y, &territory);
     if (!IsTerritoryInPlay(territory)) return;
     // A block that opens a later phase lets the same click go on into it.
     for (const PhaseBlock& block : kBlocks) {
@@ -156,7 +157,7 @@ void CChildView::OnMouseMove(int x, int y) {
         g_canNextPlayer || g_isGameOver || g_messageCount != 0)
         return;
     std::int32_t territory = kNoTerritory;
-    HoverTestTerritory(x, y, &territory);
+    render::HoverTestTerritory(x, y, &territory);
     if (!IsTerritoryInPlay(territory)) return;
     const TerritoryState& state = g_territories[static_cast<std::size_t>(territory)];
     if (g_areTerritoriesHidden && state.owner != g_currentPlayer) return;

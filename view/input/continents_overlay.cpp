@@ -10,6 +10,7 @@
 #include "maps/map_catalogue.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 
 namespace {
@@ -49,7 +50,8 @@ void DrawBoard(CChildView& view, const std::array<TerritoryState, kMaxTerritorie
     for (std::int32_t t = 1; t <= TerritoriesInPlay(); ++t) {
         const auto i = static_cast<std::size_t>(t);
         g_isHighlightOn = IsYes(g_territoryHighlight[i]);
-        view.DrawTerritoryArmies(t, board[i].armies, board[i].owner, g_isHighlightOn);
+        render::DrawTerritoryArmies(view.Platform(), t, board[i].armies, board[i].owner,
+                                    g_isHighlightOn);
     }
     g_isHighlightOn = highlightWas;
     g_isHidingActive = hidingWas;

@@ -10,10 +10,12 @@
 #include "core/rules/board_changes.h"
 #include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"
-#include "core/services/network.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/messages.h"
+#include "net/network.h"
+#include "render/painting.h"
 #include "view/child_view.h"
 #include "view/input/board_input.h"
 
@@ -87,8 +89,8 @@ Flow AnnounceHuman(CChildView& view) {
 
 // The host tells player 2's machine to place and the other machines who places.
 void HandOverFromHost(CChildView& view) {
-    net::BuildBoardMessage(view, net_code::kPlacementBegins);
-    if (!net::SendOutgoing(view, 1)) events::ShowStatus(kPlayerLeftText);
+    net::BuildBoardMessage(net_code::kPlacementBegins);
+    if (!net::SendOutgoing(view.Net(), 1)) events::ShowStatus(kPlayerLeftText);
     g_ackPendingCode = net_code::kPlacementBegins;
     g_ackTicks = g_ackResends = 0;
     g_ackSocket = 1;
@@ -96,17 +98,17 @@ void HandOverFromHost(CChildView& view) {
         g_playerNames[static_cast<std::size_t>(std::clamp(g_currentPlayer, 0, kMaxPlayers))] +
         ", initial army placement.    ++Chat program on the taskbar++");
     for (int socket = 2; socket <= 4 && g_connectedClients > socket - 1; ++socket) {
-        net::BuildBoardMessage(view, net_code::kOtherPlacement);
-        if (!net::SendOutgoing(view, socket)) events::ShowStatus(kPlayerLeftText);
+        net::BuildBoardMessage(net_code::kOtherPlacement);
+        if (!net::SendOutgoing(view.Net(), socket)) events::ShowStatus(kPlayerLeftText);
     }
-    view.DrawPlayersPanel();
+    render::DrawPlayersPanel(view.Platform());
 }
 
 // A joined machine's own placement is done: the host goes on.
 void HandOverFromClient(CChildView& view) {
     g_isInitialPlacement = false;
-    net::BuildBoardMessage(view, net_code::kPlacementDone);
-    if (!net::SendOutgoing(view, 1))
+    net::BuildBoardMessage(net_code::kPlacementDone);
+    if (!net::SendOutgoing(view.Net(), 1))
         events::ShowStatus(net::SendErrorText(net_code::kPlacementDone, 1));
     g_ackPendingCode = net_code::kPlacementDone;
     g_ackTicks = g_ackResends = 0;
@@ -131,7 +133,7 @@ void StartFirstTurn(CChildView& view) {
     if (g_isFastSpeed) QueueMessage(" ");
     QueueNextPlayerEvent();
     if (g_currentPlayer > g_humanPlayerCount) {
-        view.NextPlayer();
+        net::NextPlayer(view.Net());
     } else {
         ai::StartHumanTurn();
     }

@@ -10,6 +10,7 @@
 #include "core/rules/turn_commands.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/network.h"
 #include "view/child_view.h"
 #include "view/input/board_input.h"
 
@@ -102,7 +103,7 @@ Flow AddForTerritoriesBlock(CChildView& view, std::int32_t territory) {
     g_canAdd = false;
     g_canNextPlayer = true;
     QueueMessage(" ");
-    view.NextPlayer();
+    net::NextPlayer(view.Net());
     return Flow::Continue;
 }
 

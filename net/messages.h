@@ -1,12 +1,14 @@
-// What the game asks of the network (net/ defines it): the message codes, the message being built
-// and the one received, the values the board text echoes, and the sends to the other machines.
+// The network's messages: their codes, the message being built and the one received, the values
+// the board text echoes, and the sends to the other machines.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class CChildView;
+namespace net {
+class Network;
+}
 
 // Every message code, declared once: what a host or a joining machine sends.
 namespace net_code {
@@ -76,22 +78,22 @@ std::string SendErrorText(int code, int socket);
 
 // Sends g_outgoingMessage whole on one socket; false when the socket is missing, not connected
 // or the send fails.
-bool SendOutgoing(CChildView& view, int socket);
+bool SendOutgoing(Network& network, int socket);
 // g_outgoingMessage = the code followed by the board text.
-void BuildBoardMessage(CChildView& view, int code);
+void BuildBoardMessage(int code);
 // A board message to one of a host's joined sockets, or (socket 1) to a joining machine's host;
 // a failure shows the send error. Answers whether it went.
-bool SendBoard(CChildView& view, int code, int socket);
+bool SendBoard(Network& network, int code, int socket);
 // A message of a code and a plain payload (no board), sent like SendBoard.
-bool SendText(CChildView& view, int code, std::string_view payload, int socket);
+bool SendText(Network& network, int code, std::string_view payload, int socket);
 // A plain message to every joined socket of the host, like SendBoardToAll.
-void SendTextToAll(CChildView& view, int code, std::string_view payload);
+void SendTextToAll(Network& network, int code, std::string_view payload);
 // A board message to every joined socket of the host (1 always, 2..4 as far as connected),
 // leaving out `except` (0: none).
-void SendBoardToAll(CChildView& view, int code, int except = 0);
+void SendBoardToAll(Network& network, int code, int except = 0);
 // The host sends to every joined socket, a joining machine to its host; other machines nothing.
-void SendBoardFromSeat(CChildView& view, int hostCode, int joinedCode);
+void SendBoardFromSeat(Network& network, int hostCode, int joinedCode);
 // Whether the host's joined socket is counted as connected and open.
-bool IsJoinedSocketConnected(CChildView& view, int socket);
+bool IsJoinedSocketConnected(Network& network, int socket);
 
 }  // namespace net

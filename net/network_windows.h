@@ -1,5 +1,5 @@
 // The network windows: the LAN host dialog, the in-game chat window and the joined players'
-// window, held by the view for its lifetime.
+// window, held by the network side for the program's lifetime.
 #pragma once
 
 #include <array>

@@ -1,19 +1,15 @@
-// The network windows' templates and handlers, and the view's operations on them.
-#include "setup/network_windows.h"
+// The network windows' templates and handlers.
+#include "net/network_windows.h"
 
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_host.h"
-#include "setup/setup_dialogs.h"
-#include "view/child_view.h"
+#include "shell/transparency_dlg.h"
 
 namespace {
 
 using dialog_layout::TemplateBuilder;
-
-// The most lines the chat list keeps; older ones scroll away.
-constexpr int kMostChatLines = 200;
 
 const DialogTemplate& HostNameTemplate() {
     static const DialogTemplate t =
@@ -105,66 +101,4 @@ bool CUsersjoinedDlg::DoDataExchange(bool save) {
             SetText(kIdNames[i], names[i]);
     }
     return true;
-}
-
-void DestroyNetworkWindows(NetworkWindows* windows) {
-    delete windows;
-}
-
-NetworkWindows& CChildView::NetWindows() {
-    if (!networkWindows_) networkWindows_.reset(new NetworkWindows);
-    return *networkWindows_;
-}
-
-void CChildView::ShowChatWindow() {
-    CChatterDlg& chat = NetWindows().chat;
-    // It opens as an icon, out of the board's way; the player brings it up to chat.
-    if (!chat.IsOpen() && platform_.dialogs.CreateModeless(chat))
-        platform_.dialogs.MinimiseModeless(chat);
-    g_isChatWindowShown = true;
-}
-
-void CChildView::MinimiseChatWindow() {
-    if (g_isChatWindowShown && networkWindows_)
-        platform_.dialogs.MinimiseModeless(networkWindows_->chat);
-}
-
-void CChildView::CloseNetworkWindows() {
-    // The Internet Game window may still be open when the view goes.
-    DestroyDirectIpWindow();
-    if (!networkWindows_) return;
-    platform_.dialogs.DestroyModeless(networkWindows_->chat);
-    platform_.dialogs.DestroyModeless(networkWindows_->usersJoined);
-}
-
-void CChildView::ShowUsersJoinedWindow() {
-    CUsersjoinedDlg& window = NetWindows().usersJoined;
-    for (std::size_t i = 0; i < window.names.size(); ++i) {
-        const auto seat = static_cast<std::int32_t>(i) + 2;
-        window.names[i] = seat <= g_joinedSeatCount ? g_playerNames[seat] : "";
-    }
-    if (!window.IsOpen()) platform_.dialogs.CreateModeless(window);
-    window.DoDataExchange(false);
-}
-
-void CChildView::DestroyUsersJoinedWindow() {
-    if (networkWindows_) platform_.dialogs.DestroyModeless(networkWindows_->usersJoined);
-}
-
-void CChildView::GetChatText(std::string* text) {
-    *text = networkWindows_ ? networkWindows_->chat.line : std::string();
-}
-
-void CChildView::ClearChatText() {
-    if (!networkWindows_) return;
-    CChatterDlg& chat = networkWindows_->chat;
-    chat.line.clear();
-    chat.SetText(CChatterDlg::kIdLine, "");
-}
-
-void CChildView::AddChatLine(const std::string& line) {
-    CChatterDlg& chat = NetWindows().chat;
-    chat.InsertItem(CChatterDlg::kIdLines, 0, line);
-    while (chat.ItemCount(CChatterDlg::kIdLines) > kMostChatLines)
-        chat.DeleteItem(CChatterDlg::kIdLines, chat.ItemCount(CChatterDlg::kIdLines) - 1);
 }

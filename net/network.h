@@ -1,0 +1,89 @@
+// This machine's side of a network game: the five sockets with their receivers, the network
+// windows, and the platform they reach out through. Socket 0 listens on a host; 1..4 are a host's
+// joined machines, 1 a joining machine's host.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "net/network_windows.h"
+#include "platform/socket.h"
+
+namespace platform {
+struct Platform;
+}
+
+namespace net {
+
+// Turns one socket's notifications into the network's handlers; it knows its socket by index.
+class CMySocket;
+
+class Network {
+  public:
+    explicit Network(platform::Platform& platform);
+    ~Network();
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    platform::Platform& Platform() { return platform_; }
+
+    platform::Socket* SocketAt(int index) const;
+    void AttachSocket(int index, std::unique_ptr<platform::Socket> socket);
+    // A new socket at `index` that reports to this network.
+    platform::Socket& OpenSocket(int index);
+    void CloseSocket(int index);
+    // Sockets a and b (1..4) trade places, each keeping its receiver.
+    void SwapSockets(int a, int b);
+    // A receiver for a connection that is refused: it takes no notice of anything.
+    platform::SocketEvents& RefusedEvents() { return refused_; }
+
+    // The network windows: the LAN host dialog, the chat window (created minimised once per
+    // network game) and the joined players' window.
+    NetworkWindows& Windows();
+    void ShowChatWindow();
+    // Out of the way of a settings change that redraws the board.
+    void MinimiseChatWindow();
+    void CloseNetworkWindows();
+    void ShowUsersJoinedWindow();
+    void DestroyUsersJoinedWindow();
+    void GetChatText(std::string* text);
+    void ClearChatText();
+    void AddChatLine(const std::string& line);
+
+  private:
+    class Refused : public platform::SocketEvents {
+      public:
+        void OnConnect(platform::SocketError) override {}
+        void OnClose(platform::SocketError) override {}
+    };
+
+    platform::Platform& platform_;
+    // Before the sockets: the receivers must outlive the sockets that report to them.
+    std::array<std::unique_ptr<CMySocket>, 5> receivers_;
+    Refused refused_;
+    std::array<std::unique_ptr<platform::Socket>, 5> sockets_;
+    std::unique_ptr<NetworkWindows> windows_;
+};
+
+// The socket notifications.
+void OnSocketAccept(Network& network);
+void OnSocketReceive(Network& network, int socket);
+void OnSocketClose(Network& network, int socket);
+void OnSocketConnect(Network& network, int socket, bool connected);
+
+// Hosting: listens on g_networkPort and waits for players (the New Game host step, and the
+// resume of a saved network game). False when the port cannot be opened.
+bool HostNetworkGame(Network& network);
+// Joining: connects to the host and queues the join request with the player's name.
+bool JoinNetworkGame(Network& network, const std::string& host);
+
+// The end of a turn and the hand-over to the next player, on one machine, a host or a joined one.
+void NextPlayer(Network& network);
+
+// The board text of the game's tables appended to g_outgoingMessage; and g_incomingMessage's
+// board applied, false (nothing applied) when it fails its checks.
+void AppendBoardState();
+bool ReadBoardState();
+
+}  // namespace net
