@@ -9,7 +9,7 @@
 #include "platform/dialog.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_info.h"
-#include "view/commands/mail_dlg.h"
+#include "shell/mail_dlg.h"
 
 class CChildView;
 namespace platform {

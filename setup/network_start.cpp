@@ -9,6 +9,7 @@
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/clock_rate.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -20,7 +21,6 @@
 #include "platform/dialog_host.h"
 #include "setup/setup_dialogs.h"
 #include "view/child_view.h"
-#include "view/clock/game_clock.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void OpenFirstPhase() {
 }  // namespace
 
 void CChildView::StartNetworkGame() {
-    PlayGameSound(0);
+    events::PlaySound(0);
     if (!g_isHostWaiting) return;
     g_isHostWaiting = false;
     events::ShowStatus(" ");

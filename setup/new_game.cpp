@@ -10,6 +10,7 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/turn/clock_rate.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "maps/campaign_loader.h"
@@ -27,8 +28,6 @@
 #include "shell/settings.h"
 #include "shell/storage.h"
 #include "view/child_view.h"
-#include "view/clock/game_clock.h"
-#include "view/commands/command_state.h"
 
 namespace new_game {
 
@@ -133,7 +132,7 @@ void Sequence::RestartValues() {
     g_repaintOnFocus = true;
     g_publishedGameSlot = 99;
     if (g_isVeryFastSpeed || g_isFastestSpeed)
-        game_clock::RearmTimer(view_, game_clock::kFastPeriodMs);
+        game_clock::RearmTimer(view_.Platform().window, game_clock::kFastPeriodMs);
     ClearMissiles();
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/clock_rate.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
@@ -17,7 +18,6 @@
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
-#include "view/clock/game_clock.h"
 
 namespace new_game {
 
@@ -51,10 +51,10 @@ Next Sequence::HostOptions() {
 }
 
 Next Sequence::NetworkSteps() {
-    game_clock::RearmTimer(view_, game_clock::kSlowPeriodMs);
+    game_clock::RearmTimer(view_.Platform().window, game_clock::kSlowPeriodMs);
     g_isFastSpeed = true;
     g_isVeryFastSpeed = g_isFastestSpeed = false;
-    view_.PlayGameSound(kConnectSound);
+    events::PlaySound(kConnectSound);
     if (g_isInternetGame)
         return g_gameKind == game_kind::kNetworkHost ? HostInternet() : JoinInternet();
     if (g_gameKind == game_kind::kNetworkHost) {
@@ -86,7 +86,7 @@ Next Sequence::Connect(std::string& remembered, const std::string& host) {
     g_isSavingHostAddress = true;
     shell::SaveSettings(view_.Platform());
     g_isSavingHostAddress = false;
-    view_.PlayGameSound(kStartSound);
+    events::PlaySound(kStartSound);
     if (!net::JoinNetworkGame(view_.Net(), host)) return Reenable(Next::kRestart);
     return Next::kLeave;
 }

@@ -9,6 +9,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
+#include "core/turn/clock_rate.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -19,13 +20,12 @@
 #include "platform/window_services.h"
 #include "render/painting.h"
 #include "render/window_title.h"
+#include "setup/high_score_code.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
-#include "view/clock/game_clock.h"
-#include "view/input/high_score_code.h"
 
 namespace new_game {
 
@@ -117,7 +117,8 @@ void Sequence::StartPlay() {
 
     const bool fast = g_isVeryFastSpeed || g_isFastestSpeed;
     if (g_gameKind == game_kind::kDemo) {
-        game_clock::RearmTimer(view_, fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
+        game_clock::RearmTimer(view_.Platform().window,
+                               fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
         g_isFastSpeed = true;
         rules::SetCurrentPlayer(2);
         g_isInitialPlacement = false;
@@ -125,7 +126,8 @@ void Sequence::StartPlay() {
         net::NextPlayer(view_.Net());
         return;
     }
-    game_clock::RearmTimer(view_, fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
+    game_clock::RearmTimer(view_.Platform().window,
+                           fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
     if (g_areStrongholdsOn) {
         QueueNextPlayerEvent();
         QueueMessage(kStrongholdPrompt);

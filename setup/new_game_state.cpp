@@ -10,7 +10,6 @@ std::uint8_t g_savedGameByte3708 = 0;
 bool g_moreNamesFollow = false;
 bool g_isGreyOutline = false;
 bool g_isFixedPalette = false;
-std::int32_t g_networkPort = 0;
 std::array<std::int32_t, kMaxPlayers + 1> g_savedPersonalities{};
 bool g_savedRandomMix = false;
 std::array<std::int32_t, kMaxPlayers + 1> g_personalitiesBackup{};

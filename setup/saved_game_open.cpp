@@ -153,7 +153,7 @@ bool ResumeHosting(CChildView& view, bool internet) {
         if (!name.empty() && name.compare(0, 2, "pc") != 0) name = name.substr(0, 2) + "..";
     }
     QueueNextPlayerEvent();
-    view.PlayGameSound(game_sound::kSonar);
+    events::PlaySound(game_sound::kSonar);
     const std::string& ipCode = g_settingsString216;
     const std::string address =
         ipCode.size() >= 2 && ipCode.substr(0, 2) > "  " ? ipCode : platform.sockets.LocalAddress();

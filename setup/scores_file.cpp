@@ -23,7 +23,6 @@
 #include "shell/settings.h"
 #include "shell/storage.h"
 
-std::int32_t g_joinedSeatCount = 0;
 // A score that could not be written has been reported; once is enough for a session.
 bool g_scoreWriteFailureReported = false;
 

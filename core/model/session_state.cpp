@@ -105,3 +105,6 @@ void ResetSessionState() {
     g_chatRoomRequest = g_emailIpRequest = g_showUsersJoinedRequest = g_advancedIpRequest = false;
     g_isUsersJoinedShown = g_isChatWindowShown = g_isChatLinePending = false;
 }
+
+std::int32_t g_joinedSeatCount = 0;
+std::int32_t g_networkPort = 0;

@@ -16,7 +16,6 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "platform/window_services.h"
-#include "view/input/board_input.h"
 
 std::int32_t g_territoryArmiesToAdd = 0;
 std::int32_t g_continentArmiesToAdd = 0;
@@ -132,8 +131,7 @@ bool rules::ComputeReinforcements() {
             g_isAddForContinents = true;
             g_continentArmiesToAdd = bonus;
             const int times = g_networkSeat > 0 ? 3 : 1;
-            for (int i = 0; i < times; ++i)
-                QueueMessage(board_input::AddArmiesText(bonus, "continents"));
+            for (int i = 0; i < times; ++i) QueueMessage(AddArmiesText(bonus, "continents"));
             g_canAttack = false;
             if (IsYes(g_canTurnInCards)) g_canCards = false;
             if (mustTurnIn) g_mustTurnInCards = kCardsDemanded;
@@ -147,4 +145,11 @@ bool rules::ComputeReinforcements() {
         g_canSave = g_canSaveAs = true;
     if (!g_isFastSpeed) QueueMessage("press Attack/Add etc.");
     return true;
+}
+
+std::string AddArmiesText(std::int32_t armies, const char* what) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Add %d %s based on your %s.", static_cast<int>(armies),
+                  armies == 1 ? "army" : "armies", what);
+    return text;
 }

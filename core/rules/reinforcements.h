@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // A player is local when played at this machine: a human of the hotseat or this network seat.
 bool IsLocalPlayer(std::int32_t player);
@@ -20,3 +21,6 @@ namespace rules {
 // Answers whether the player plays at this machine.
 bool ComputeReinforcements();
 }  // namespace rules
+
+// "Add %d army based on your <what>." for one army, "armies" otherwise.
+std::string AddArmiesText(std::int32_t armies, const char* what);

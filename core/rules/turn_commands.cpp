@@ -12,7 +12,6 @@
 #include "core/rules/reinforcements.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
-#include "view/input/board_input.h"
 
 char g_canAttackState = kMustPass;
 
@@ -100,7 +99,7 @@ void rules::OnAdd() {
     g_isAddForTerritories = true;
     g_canAttack = g_canCards = g_canSave = g_canSaveAs = false;
     g_canCancel = true;
-    QueueMessage(board_input::AddArmiesText(g_territoryArmiesToAdd, "territories"));
+    QueueMessage(AddArmiesText(g_territoryArmiesToAdd, "territories"));
 }
 
 void rules::OnCancel() {

@@ -13,8 +13,8 @@
 #include "platform/qt/qt_images.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_window_services.h"
+#include "shell/mail_dlg.h"
 #include "test_support.h"
-#include "view/commands/mail_dlg.h"
 
 namespace {
 

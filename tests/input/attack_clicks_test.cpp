@@ -2,10 +2,10 @@
 // records, and the end of the game with and without the high-score window.
 #include "core/model/campaign_state.h"
 #include "maps/map_catalogue.h"
+#include "setup/high_score_code.h"
 #include "shell/web_pages.h"
 #include "tests/input/input_fixture.h"
 #include "view/input/board_input_fame.h"
-#include "view/input/high_score_code.h"
 
 namespace input_test {
 namespace {

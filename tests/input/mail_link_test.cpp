@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "view/commands/mail_dlg.h"
+#include "shell/mail_dlg.h"
 
 namespace {
 

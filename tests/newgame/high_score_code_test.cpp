@@ -6,7 +6,7 @@
 #include "core/model/campaign_state.h"
 #include "core/model/game_state.h"
 #include "maps/map_catalogue.h"
-#include "view/input/high_score_code.h"
+#include "setup/high_score_code.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "core/turn/turn_state.h"
 #include "net/network_windows.h"
 #include "newgame_fixture.h"
+#include "setup/high_score_code.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
 #include "setup/personalities.h"
 #include "shell/settings.h"
-#include "view/input/high_score_code.h"
 
 namespace newgame_test {
 namespace {

@@ -15,11 +15,6 @@
 
 namespace game_clock {
 
-void RearmTimer(CChildView& view, int periodMs) {
-    view.Platform().window.KillTimer(kTimerId);
-    view.Platform().window.SetTimer(kTimerId, periodMs);
-}
-
 void DrawDisplayed(CChildView& view, std::int32_t territory) {
     if (!IsTerritorySlot(territory)) return;
     const TerritoryState& shown = g_displayedTerritories[static_cast<std::size_t>(territory)];

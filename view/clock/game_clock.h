@@ -3,18 +3,12 @@
 
 #include <cstdint>
 
+#include "core/turn/clock_rate.h"
 #include "core/turn/queues.h"
 
 class CChildView;
 
 namespace game_clock {
-
-inline constexpr int kTimerId = 1;
-inline constexpr int kSlowPeriodMs = 768;
-inline constexpr int kFastPeriodMs = 384;
-
-// Timer 1 armed again with the period.
-void RearmTimer(CChildView& view, int periodMs);
 
 // The demo's banner and, while the demo has not been set up, its set-up. Answers true when the
 // tick ends here.

@@ -76,7 +76,7 @@ void SetUpDemo(CChildView& view) {
     g_deckArtilleryCards = g_deckInfantryCards = g_deckCavalryCards = 17;
     g_deckWildCards = 2;
     QueueComputerPlacements();
-    RearmTimer(view, kFastPeriodMs);
+    RearmTimer(view.Platform().window, kFastPeriodMs);
     g_isFastSpeed = true;
     rules::SetCurrentPlayer(2);
     g_isInitialPlacement = false;

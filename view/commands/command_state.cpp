@@ -83,7 +83,7 @@ void UpdatePersonalities(CmdUI& ui) {
 namespace {
 
 void SetSpeed(CChildView& view, int periodMs, bool fast, bool veryFast, bool fastest) {
-    game_clock::RearmTimer(view, periodMs);
+    game_clock::RearmTimer(view.Platform().window, periodMs);
     g_isFastSpeed = fast;
     g_isVeryFastSpeed = veryFast;
     g_isFastestSpeed = fastest;

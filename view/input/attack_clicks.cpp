@@ -16,11 +16,11 @@
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "render/painting.h"
+#include "setup/high_score_code.h"
 #include "setup/scores_file.h"
 #include "view/child_view.h"
 #include "view/input/board_input.h"
 #include "view/input/board_input_fame.h"
-#include "view/input/high_score_code.h"
 
 namespace board_input {
 

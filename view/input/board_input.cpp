@@ -10,6 +10,7 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/rules/reinforcements.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -40,13 +41,6 @@ void Unpick(std::int32_t territory) {
     if (!IsTerritoryInPlay(territory)) return;
     g_territoryPicked[static_cast<std::size_t>(territory)] = kNo;
     MarkTerritoryAndSync(territory);
-}
-
-std::string AddArmiesText(std::int32_t armies, const char* what) {
-    char text[96];
-    std::snprintf(text, sizeof text, "Add %d %s based on your %s.", static_cast<int>(armies),
-                  armies == 1 ? "army" : "armies", what);
-    return text;
 }
 
 namespace {

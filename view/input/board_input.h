@@ -34,8 +34,6 @@ void Beep(CChildView& view);
 std::int32_t ArmiesOf(std::int32_t territory);
 // The territory is no longer picked and is drawn plainly.
 void Unpick(std::int32_t territory);
-// "Add %d army based on your <what>." for one army, "armies" otherwise.
-std::string AddArmiesText(std::int32_t armies, const char* what);
 // Some input phase is open.
 bool IsAnyPhaseOpen();
 void CloseAllPhases();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "view/commands/mail_dlg.h"
+#include "shell/mail_dlg.h"
 
 namespace platform {
 class DialogHost;

@@ -1,5 +1,5 @@
 // The "Compose email" window and the encoding of its "mailto:" link.
-#include "view/commands/mail_dlg.h"
+#include "shell/mail_dlg.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // The high-score code: nine digits (salt, map, losses, check) written through two alphabets.
-#include "view/input/high_score_code.h"
+#include "setup/high_score_code.h"
 
 #include <algorithm>
 #include <array>
