@@ -3,19 +3,29 @@
 # so that no two folders depend on each other: the platform knows no game, the game core knows
 # only the platform, and each subsystem builds on the core and the subsystems listed before it.
 # Only the tests may include the tests' own headers.
-set(LAYERS platform view core shell maps render ai net setup)
+set(LAYERS platform core shell maps render ai net setup view)
 set(found "")
 
+set(OURS ${LAYERS} app tools bench sim fuzz tests)
+
 function(check_file f folder allowed)
-    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    set(local "${found}")
+    file(RELATIVE_PATH name "${ROOT}" "${f}")
+    # A path that climbs ("../shell/settings.h") would pass by any rule.
+    file(STRINGS "${f}" climbing REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+    foreach(line ${climbing})
+        set(local "${local}\n  ${name} (${folder}/) includes by a relative path: ${line}")
+    endforeach()
+    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][a-z_]+/")
     foreach(line ${includes})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([a-z_]+)/.*" "\\1" target "${line}")
+        list(FIND OURS "${target}" ours)
         list(FIND allowed "${target}" at)
-        if(at EQUAL -1)
-            file(RELATIVE_PATH name "${ROOT}" "${f}")
-            set(found "${found}\n  ${name} (${folder}/) includes ${target}/" PARENT_SCOPE)
+        if(at EQUAL -1 AND NOT ours EQUAL -1)
+            set(local "${local}\n  ${name} (${folder}/) includes ${target}/")
         endif()
     endforeach()
+    set(found "${local}" PARENT_SCOPE)
 endfunction()
 
 set(below "")
@@ -23,11 +33,7 @@ foreach(folder ${LAYERS})
     list(APPEND below ${folder})
     file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
     foreach(f ${files})
-        if(folder STREQUAL "view")  # TRANSITION: the view still reaches every folder
-            check_file("${f}" ${folder} "${LAYERS}")
-        else()
-            check_file("${f}" ${folder} "${below}")
-        endif()
+        check_file("${f}" ${folder} "${below}")
     endforeach()
 endforeach()
 foreach(folder app tools bench sim fuzz)

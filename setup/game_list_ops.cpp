@@ -13,9 +13,9 @@
 #include "platform/transfer.h"
 #include "platform/window_services.h"
 #include "setup/new_game.h"
+#include "setup/setup_commands.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ constexpr std::size_t kReadLimit = 256;
 constexpr std::size_t kMostErrorText = 1024;
 constexpr std::int32_t kQuittingHost = 3;
 
-void Tell(CChildView& view, std::string text) {
+void Tell(SetupCommands& setup, std::string text) {
     if (text.size() > kMostErrorText) text.resize(kMostErrorText);
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    view.Platform().window.MessageBox(text, "Marovek", platform::MessageButtons::Ok,
-                                      platform::MessageIcon::Exclamation);
+    setup.Platform().window.MessageBox(text, "Marovek", platform::MessageButtons::Ok,
+                                       platform::MessageIcon::Exclamation);
 }
 
 std::string MapTitle() {
@@ -41,7 +41,7 @@ std::string MapTitle() {
 
 }  // namespace
 
-bool CChildView::FetchInternetGameList(std::string& status) {
+bool SetupCommands::FetchInternetGameList(std::string& status) {
     status = "D";
     ResetGameListState();
     const game_list::Servers servers = game_list::CurrentServers();
@@ -76,7 +76,8 @@ bool CChildView::FetchInternetGameList(std::string& status) {
     return true;
 }
 
-void CChildView::PublishGameListEntry(std::int32_t slot, std::string hostText, std::int32_t close) {
+void SetupCommands::PublishGameListEntry(std::int32_t slot, std::string hostText,
+                                         std::int32_t close) {
     if (slot < 0 || slot >= game_list::kSlotCount) return;
     // While the program ends there is nobody left to tell.
     const bool quiet = g_exitReason == kQuittingHost;

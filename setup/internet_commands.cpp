@@ -5,23 +5,19 @@
 #include "platform/socket.h"
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"
+#include "setup/setup_commands.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
-void DestroyInternetWindows(InternetWindows* windows) {
-    delete windows;
-}
-
-InternetWindows& CChildView::Internet() {
+InternetWindows& SetupCommands::Internet() {
     if (!internetWindows_) internetWindows_.reset(new InternetWindows(*this));
     return *internetWindows_;
 }
 
-void CChildView::DestroyDirectIpWindow() {
+void SetupCommands::DestroyDirectIpWindow() {
     if (internetWindows_) platform_.dialogs.DestroyModeless(internetWindows_->directIp);
 }
 
-void CChildView::OnHostingInternetGames() {
+void SetupCommands::OnHostingInternetGames() {
     CHostip2Dlg& dialog = Internet().hostip2;
     dialog.external = new_game::SettingsText(kExternalAddressOffset);
     dialog.gameName = new_game::SettingsText(kGameListNameOffset);

@@ -12,9 +12,9 @@
 #include "platform/shell.h"
 #include "platform/window_services.h"
 #include "setup/new_game.h"
+#include "setup/setup_commands.h"
 #include "shell/settings.h"
 #include "shell/transparency_dlg.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -220,15 +220,15 @@ void CHostipDlg::OnCommand(int controlId, Notification code) {
 
 CInfoiplistDlg::CInfoiplistDlg() : CInfoDlg(InfoIpListTemplate(), {15, 15}) {}
 
-CIplistDlg::CIplistDlg(CChildView& view) : CDialog(IpListTemplate()), view_(view) {}
+CIplistDlg::CIplistDlg(SetupCommands& setup) : CDialog(IpListTemplate()), setup_(setup) {}
 
 bool CIplistDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const std::string now = game_list::UtcTimeText(view_.Platform().clock.Now());
+    const std::string now = game_list::UtcTimeText(setup_.Platform().clock.Now());
     if (now.empty()) {
-        view_.Platform().window.MessageBox("Invalid Argument to _gmtime64_s.", "Marovek",
-                                           platform::MessageButtons::Ok,
-                                           platform::MessageIcon::None);
+        setup_.Platform().window.MessageBox("Invalid Argument to _gmtime64_s.", "Marovek",
+                                            platform::MessageButtons::Ok,
+                                            platform::MessageIcon::None);
     }
     timeLine = "Universal Time (UT) is " + now;
     ResetContent(kIdList);
@@ -264,12 +264,12 @@ void CIplistDlg::OnCommand(int controlId, Notification code) {
 void CIplistDlg::OnRefresh() {
     ResetContent(kIdList);
     std::string status;
-    view_.FetchInternetGameList(status);
+    setup_.FetchInternetGameList(status);
     OnInitDialog();
 }
 
 void CIplistDlg::OnInfo() {
-    view_.Platform().dialogs.RunModal(info);
+    setup_.Platform().dialogs.RunModal(info);
 }
 
 CHostip2Dlg::CHostip2Dlg(platform::Shell& shell) : CDialog(HostIp2Template()), shell_(shell) {}
@@ -308,11 +308,11 @@ void CHostip2Dlg::OnRouterGuideWebsite() {
     shell_.OpenUrl(kRouterGuideSite);
 }
 
-CDirectipinfoDlg::CDirectipinfoDlg(CChildView& view)
+CDirectipinfoDlg::CDirectipinfoDlg(SetupCommands& setup)
     : CDialog(DirectIpTemplate()),
-      mail(view.Platform().shell),
-      hostip2(view.Platform().shell),
-      view_(view) {}
+      mail(setup.Platform().shell),
+      hostip2(setup.Platform().shell),
+      setup_(setup) {}
 
 bool CDirectipinfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -342,14 +342,14 @@ void CDirectipinfoDlg::OnEmailIP() {
     mail.body = "Load Marovek, go to Multiplayer/Internet Game/Join and type this IP number.";
     mail.recipient = " ";
     mail.sendTo = " ";
-    if (view_.Platform().dialogs.RunModal(mail) == kIdOk) g_emailIpRequest = true;
+    if (setup_.Platform().dialogs.RunModal(mail) == kIdOk) g_emailIpRequest = true;
 }
 
 void CDirectipinfoDlg::OnAdvanced() {
     hostip2.external = new_game::SettingsText(kExternalAddressOffset);
     hostip2.gameName = new_game::SettingsText(kGameListNameOffset);
-    if (view_.Platform().dialogs.RunModal(hostip2) != kIdOk || IsUnchanged(hostip2)) return;
-    if (!CheckHostAddress(view_, hostip2.external)) return;
+    if (setup_.Platform().dialogs.RunModal(hostip2) != kIdOk || IsUnchanged(hostip2)) return;
+    if (!CheckHostAddress(setup_, hostip2.external)) return;
     // The previous address stays until a new one is accepted.
     g_hostIpText = hostip2.external;
     address = hostip2.external;
@@ -359,12 +359,12 @@ void CDirectipinfoDlg::OnAdvanced() {
     g_advancedIpRequest = true;
 }
 
-InternetWindows::InternetWindows(CChildView& view)
-    : hostIp(view.Platform()), gameList(view), hostip2(view.Platform().shell), directIp(view) {}
+InternetWindows::InternetWindows(SetupCommands& setup)
+    : hostIp(setup.Platform()), gameList(setup), hostip2(setup.Platform().shell), directIp(setup) {}
 
-bool CheckHostAddress(CChildView& view, const std::string& address) {
+bool CheckHostAddress(SetupCommands& setup, const std::string& address) {
     if (host_address::IsAcceptable(address)) return true;
-    view.Platform().window.MessageBox("Invalid IP", "Marovek", platform::MessageButtons::Ok,
-                                      platform::MessageIcon::None);
+    setup.Platform().window.MessageBox("Invalid IP", "Marovek", platform::MessageButtons::Ok,
+                                       platform::MessageIcon::None);
     return false;
 }

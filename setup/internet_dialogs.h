@@ -11,7 +11,7 @@
 #include "setup/setup_dialogs_info.h"
 #include "shell/mail_dlg.h"
 
-class CChildView;
+class SetupCommands;
 namespace platform {
 class DialogHost;
 class Shell;
@@ -68,7 +68,7 @@ class CIplistDlg : public CDialog {
     static constexpr int kIdTime = 1006;
     static constexpr int kIdRefresh = 1013;
     static constexpr int kIdInfo = 1014;
-    explicit CIplistDlg(CChildView& view);
+    explicit CIplistDlg(SetupCommands& setup);
     bool OnInitDialog() override;
     bool DoDataExchange(bool save) override;
     void OnCommand(int controlId, Notification code) override;
@@ -80,7 +80,7 @@ class CIplistDlg : public CDialog {
     CInfoiplistDlg info;
 
   private:
-    CChildView& view_;
+    SetupCommands& setup_;
 };
 
 // "Hosting Internet Games (behind a router)": the external address, the internal one and the
@@ -118,7 +118,7 @@ class CDirectipinfoDlg : public CDialog {
     static constexpr int kIdChatRoom = 1013;
     static constexpr int kIdEmail = 1014;
     static constexpr int kIdAdvanced = 1015;
-    explicit CDirectipinfoDlg(CChildView& view);
+    explicit CDirectipinfoDlg(SetupCommands& setup);
     bool OnInitDialog() override;
     bool DoDataExchange(bool save) override;
     void OnCommand(int controlId, Notification code) override;
@@ -130,12 +130,12 @@ class CDirectipinfoDlg : public CDialog {
     CHostip2Dlg hostip2;
 
   private:
-    CChildView& view_;
+    SetupCommands& setup_;
 };
 
 // The internet dialogs the view holds for its lifetime.
 struct InternetWindows {
-    explicit InternetWindows(CChildView& view);
+    explicit InternetWindows(SetupCommands& setup);
     CAskftpDlg askFtp;
     CJoinftpDlg joinFtp;
     CHostipDlg hostIp;
@@ -145,4 +145,4 @@ struct InternetWindows {
 };
 
 // The check every host address passes before it is kept or tried: "Invalid IP" when refused.
-bool CheckHostAddress(CChildView& view, const std::string& address);
+bool CheckHostAddress(SetupCommands& setup, const std::string& address);

@@ -19,8 +19,8 @@
 #include "net/net_links.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ void NameComputerSeats() {
 }
 
 // The listening socket and every connection that never joined are closed: no one joins now.
-void CloseJoining(CChildView& view) {
-    view.Net().CloseSocket(0);
-    for (int socket = g_joinedSeatCount; socket <= 4; ++socket) view.Net().CloseSocket(socket);
+void CloseJoining(SetupCommands& setup) {
+    setup.Net().CloseSocket(0);
+    for (int socket = g_joinedSeatCount; socket <= 4; ++socket) setup.Net().CloseSocket(socket);
     g_connectedClients = std::min(g_connectedClients, g_joinedSeatCount - 1);
 }
 
@@ -72,21 +72,21 @@ void ReseatByName() {
     }
 }
 
-void SendStart(CChildView& view) {
+void SendStart(SetupCommands& setup) {
     for (int socket = 1; socket <= g_connectedClients && socket <= 4; ++socket)
-        net::SendBoard(view.Net(), net_code::kGameStart, socket);
+        net::SendBoard(setup.Net(), net_code::kGameStart, socket);
 }
 
 // Answers false when the dialog cannot be shown: the host then goes on waiting.
-bool ChooseComputerPlayers(CChildView& view) {
-    view.Setup().name.name.clear();
-    CPlayers810Dlg& dialog = view.Setup().players810;
+bool ChooseComputerPlayers(SetupCommands& setup) {
+    setup.Setup().name.name.clear();
+    CPlayers810Dlg& dialog = setup.Setup().players810;
     dialog.isHotseat = false;
     dialog.seated = g_joinedSeatCount;
     const std::int32_t preset = std::max(3 - g_joinedSeatCount, 0);
     do {
         dialog.choice = preset;
-        if (view.Platform().dialogs.RunModal(dialog) < 0) return false;
+        if (setup.Platform().dialogs.RunModal(dialog) < 0) return false;
         if (dialog.choice >= 0 && dialog.choice <= 9)
             g_computerPlayerCount = dialog.choice;
         else
@@ -116,7 +116,7 @@ void OpenFirstPhase() {
 
 }  // namespace
 
-void CChildView::StartNetworkGame() {
+void SetupCommands::StartNetworkGame() {
     events::PlaySound(0);
     if (!g_isHostWaiting) return;
     g_isHostWaiting = false;

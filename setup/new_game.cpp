@@ -23,11 +23,11 @@
 #include "platform/window_services.h"
 #include "setup/new_game_rules.h"
 #include "setup/quick_launch.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 namespace new_game {
 
@@ -77,7 +77,7 @@ std::string SettingsText(std::size_t offset) {
     return text;
 }
 
-Sequence::Sequence(CChildView& view) : view_(view), dialogs_(view.Setup()) {}
+Sequence::Sequence(SetupCommands& setup) : setup_(setup), dialogs_(setup.Setup()) {}
 
 void Sequence::Run() {
     if (Prepare()) {
@@ -90,7 +90,7 @@ void Sequence::Run() {
 }
 
 bool Sequence::Prepare() {
-    platform::Platform& platform = view_.Platform();
+    platform::Platform& platform = setup_.Platform();
     timeStamp_ = TimeStamp(platform.clock.Now());
     g_showTestMarkers = false;
     events::ShowStatus(" ");
@@ -100,13 +100,13 @@ bool Sequence::Prepare() {
             return false;
         g_canNewGame = true;
         g_newGameEnablePending = false;
-        view_.ClearGameState();
+        setup_.ClearGameState();
         g_canCancel = g_canCards = g_canMove = g_canAdd = g_canAttack = g_canNextPlayer = false;
     }
     platform.window.SetWindowTitle("Marovek ");
     if (g_hasFinishedGame) {
         g_isGameOver = g_hasFinishedGame = false;
-        view_.ClearGameState();
+        setup_.ClearGameState();
     }
     return true;
 }
@@ -132,17 +132,17 @@ void Sequence::RestartValues() {
     g_repaintOnFocus = true;
     g_publishedGameSlot = 99;
     if (g_isVeryFastSpeed || g_isFastestSpeed)
-        game_clock::RearmTimer(view_.Platform().window, game_clock::kFastPeriodMs);
+        game_clock::RearmTimer(setup_.Platform().window, game_clock::kFastPeriodMs);
     ClearMissiles();
 }
 
 void Sequence::ReloadSettingsIfDealt() {
     if (AnyMapFlag() && !g_areTerritoriesDealt) return;
     g_canNewGame = g_canOpen = true;
-    view_.ClearGameState();
+    setup_.ClearGameState();
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     g_resolveUnstableOnLoad = false;
-    shell::LoadSettings(view_.Platform());
+    shell::LoadSettings(setup_.Platform());
     g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
     g_areTerritoriesDealt = false;
     g_resolveUnstableOnLoad = true;
@@ -151,7 +151,7 @@ void Sequence::ReloadSettingsIfDealt() {
 Next Sequence::Pass() {
     RestartValues();
     ReloadSettingsIfDealt();
-    Next next = g_isQuickLaunch ? ReadQuickLaunchRecord(view_) : MainMenu();
+    Next next = g_isQuickLaunch ? ReadQuickLaunchRecord(setup_) : MainMenu();
     if (next != Next::kGo) return next;
     switch (g_computerPlayerCount) {  // the set-up code until the count is decided
         case kCodeNetwork:
@@ -184,7 +184,7 @@ Next Sequence::Pass() {
 }
 
 Next Sequence::MainMenu() {
-    platform::Platform& platform = view_.Platform();
+    platform::Platform& platform = setup_.Platform();
     if (platform.dialogs.RunModal(dialogs_.mainMenu) != kIdOk) {
         g_canOpen = true;
         return Next::kLeave;
@@ -227,7 +227,7 @@ Next Sequence::ChooseMap(bool withGameType, bool highScore) {
     const bool wasWorld = *DefaultMap().flag;
     bool campaign = false;
     if (withGameType) {
-        if (view_.Platform().dialogs.RunModal(dialogs_.gameType) != kIdOk) return Next::kRestart;
+        if (setup_.Platform().dialogs.RunModal(dialogs_.gameType) != kIdOk) return Next::kRestart;
         campaign = dialogs_.gameType.choice == 1;
     }
     g_campaignLength = campaign ? 2 : 1;
@@ -239,7 +239,7 @@ Next Sequence::ChooseMap(bool withGameType, bool highScore) {
 Next Sequence::ChooseSingleMap(bool highScore) {
     CMapDlg& dialog = highScore ? dialogs_.map1 : dialogs_.map;
     dialog.isHighScoreGame = highScore;
-    if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) {
+    if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) {
         if (!g_isQuickLaunch) return Next::kRestart;
         g_canOpen = true;
         return Next::kLeave;
@@ -253,13 +253,13 @@ Next Sequence::ChooseSingleMap(bool highScore) {
 Next Sequence::ChooseCampaign() {
     CCampaignsDlg& dialog = dialogs_.campaigns;
     dialog.isHighScoreGame = g_isHighScoreGame;
-    if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return Next::kRestart;
+    if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return Next::kRestart;
     ClearMapFlags();
     g_campaignStep = 1;
     if (dialog.choice == CCampaignsDlg::kLoadCampaignChoice && !g_isHighScoreGame) {
         g_campaignNumber = kOwnCampaign;
         g_campaignLength = 2;
-        maps::LoadCampaignFile(view_.Platform());
+        maps::LoadCampaignFile(setup_.Platform());
         if (!g_isMapFileLoaded) return FallBack();
         g_isMapCustom = true;
         return Next::kGo;
@@ -278,7 +278,7 @@ Next Sequence::LoadChosenMap(const PreviousMapFlags& previous, bool wasWorld) {
         g_isUserMapLoad = false;
         // A refused load puts the previous flag back; only this load's answer counts here.
         g_isMapFileLoaded = false;
-        maps::OnLoadMap(view_.Platform());
+        maps::OnLoadMap(setup_.Platform());
         g_isUserMapLoad = true;
         if (!g_isMapFileLoaded) return FallBack();
         return Next::kGo;
@@ -302,7 +302,7 @@ Next Sequence::Options() {
     if (!g_isQuickLaunch) {
         COptiesDlg& dialog = dialogs_.options;
         dialog.gameKind = g_gameKind;
-        if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return RestartAfterCancel();
+        if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return RestartAfterCancel();
         g_isOneForOneRule = YesNo(dialog.rule != 1);
         g_areTerritoriesHidden = g_isHidingActive = dialog.hidden != 0;
         g_areStrongholdsOn = dialog.strongholds != 0;
@@ -333,6 +333,6 @@ Next Sequence::Reenable(Next next) {
 
 }  // namespace new_game
 
-void CChildView::OnNewGame() {
+void SetupCommands::OnNewGame() {
     new_game::Sequence(*this).Run();
 }

@@ -6,7 +6,7 @@
 
 #include "maps/map_selection.h"
 
-class CChildView;
+class SetupCommands;
 struct SetupDialogs;
 
 namespace new_game {
@@ -20,7 +20,7 @@ inline constexpr char kNamePrompt[] = "Your name ?";
 
 class Sequence {
   public:
-    explicit Sequence(CChildView& view);
+    explicit Sequence(SetupCommands& setup);
     void Run();
 
   private:
@@ -62,7 +62,7 @@ class Sequence {
     Next Reenable(Next next);
     bool IsCustomSource() const;
 
-    CChildView& view_;
+    SetupCommands& setup_;
     SetupDialogs& dialogs_;
     std::string timeStamp_;
 };

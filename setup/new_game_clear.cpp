@@ -15,9 +15,9 @@
 #include "platform/clock.h"
 #include "setup/personalities.h"
 #include "setup/scores_file.h"
+#include "setup/setup_commands.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void ClearNetwork() {
 
 }  // namespace
 
-void CChildView::ClearGameState() {
+void SetupCommands::ClearGameState() {
     // The in-game chat window is made by the network games; until then only its flags exist.
     g_isChatWindowShown = g_isChatLinePending = false;
     ClearGameKindAndFlags();

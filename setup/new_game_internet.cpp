@@ -14,8 +14,8 @@
 #include "render/window_title.h"
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"
+#include "setup/setup_commands.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
 namespace new_game {
 
@@ -37,28 +37,28 @@ bool IsFilled(const std::string& text) {
 // The address this host is reached at; false restarts New Game.
 bool Sequence::HostAddress() {
     const std::string stored = SettingsText(kExternalAddressOffset);
-    const std::string local = view_.Platform().sockets.LocalAddress();
+    const std::string local = setup_.Platform().sockets.LocalAddress();
     const std::string address = Trimmed(IsFilled(stored) ? stored : local);
     if (!host_address::IsPrivate(address) && !address.empty()) {
         g_hostIpText = address;
         return true;
     }
-    CHostip2Dlg& dialog = view_.Internet().hostip2;
+    CHostip2Dlg& dialog = setup_.Internet().hostip2;
     dialog.external = stored;
     dialog.internal = local;
     dialog.gameName = SettingsText(kGameListNameOffset);
-    if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return false;
+    if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return false;
     if (dialog.external == stored && dialog.gameName == SettingsText(kGameListNameOffset))
         return false;
     // A refused address, or one that is itself private, leaves the previous one in place.
-    if (!CheckHostAddress(view_, dialog.external)) return false;
+    if (!CheckHostAddress(setup_, dialog.external)) return false;
     if (host_address::IsPrivate(dialog.external)) return false;
     g_hostIpText = Trimmed(dialog.external);
     g_settingsString216 = dialog.external;
     g_settingsString236 = dialog.gameName;
     // Kept at once, so that a game that ends in any way does not lose them.
     g_isSavingHostAddress = true;
-    shell::SaveSettings(view_.Platform());
+    shell::SaveSettings(setup_.Platform());
     g_isSavingHostAddress = false;
     g_advancedIpRequest = true;
     return true;
@@ -66,43 +66,43 @@ bool Sequence::HostAddress() {
 
 Next Sequence::HostInternet() {
     if (!HostAddress()) return Reenable(Next::kRestart);
-    if (!net::HostNetworkGame(view_.Net())) return Reenable(Next::kRestart);
+    if (!net::HostNetworkGame(setup_.Net())) return Reenable(Next::kRestart);
     events::ShowStatus("Waiting for others to join...   Your IP:   " + g_hostIpText);
-    InternetWindows& windows = view_.Internet();
+    InternetWindows& windows = setup_.Internet();
     windows.askFtp.choice = 0;
-    bool chosen = view_.Platform().dialogs.RunModal(windows.askFtp) == kIdOk;
+    bool chosen = setup_.Platform().dialogs.RunModal(windows.askFtp) == kIdOk;
     if (chosen && windows.askFtp.choice == 1) {
         g_chatRoomRequest = g_emailIpRequest = false;
         g_hostIpAtStart = g_hostIpText;
         g_advancedIpRequest = false;
-        if (!windows.directIp.IsOpen()) view_.Platform().dialogs.CreateModeless(windows.directIp);
+        if (!windows.directIp.IsOpen()) setup_.Platform().dialogs.CreateModeless(windows.directIp);
     } else if (chosen) {
         std::string status;
-        const bool answered = view_.FetchInternetGameList(status);
+        const bool answered = setup_.FetchInternetGameList(status);
         if (status == "E") chosen = false;
         // A list that could not be read was told of; the game goes on unlisted.
         else if (answered) {
             const std::int32_t slot = game_list::ChooseSlot(
-                g_hostIpText, SettingsText(kGameListNameOffset), view_.Platform().random);
-            view_.PublishGameListEntry(slot, g_hostIpText, 0);
+                g_hostIpText, SettingsText(kGameListNameOffset), setup_.Platform().random);
+            setup_.PublishGameListEntry(slot, g_hostIpText, 0);
         }
         g_chatRoomRequest = g_emailIpRequest = false;
     }
     if (!chosen) {
-        view_.Net().CloseSocket(0);
+        setup_.Net().CloseSocket(0);
         g_isHostWaiting = false;
         g_networkSeat = 0;
         events::ShowStatus(" ");
         return Reenable(Next::kRestart);
     }
-    render::UpdateWindowTitle(view_.Platform().window);
+    render::UpdateWindowTitle(setup_.Platform().window);
     return Next::kLeave;
 }
 
 // The host the joining player typed or chose in the Games window; empty restarts New Game.
 std::string Sequence::InternetHost() {
-    platform::DialogHost& dialogs = view_.Platform().dialogs;
-    InternetWindows& windows = view_.Internet();
+    platform::DialogHost& dialogs = setup_.Platform().dialogs;
+    InternetWindows& windows = setup_.Internet();
     windows.joinFtp.choice = 0;
     if (dialogs.RunModal(windows.joinFtp) != kIdOk) return {};
     std::string host;
@@ -115,14 +115,14 @@ std::string Sequence::InternetHost() {
     } else {
         windows.gameList.selected = " ";
         std::string status;
-        view_.FetchInternetGameList(status);
+        setup_.FetchInternetGameList(status);
         if (status == "E" || dialogs.RunModal(windows.gameList) != kIdOk) return {};
         host = game_list::HostField(windows.gameList.selected);
         if (host.rfind("Closed", 0) == 0) return {};
     }
     host = Trimmed(host);
     // Whatever the list or the player gave is checked before anything connects to it.
-    if (host.empty() || !CheckHostAddress(view_, host)) return {};
+    if (host.empty() || !CheckHostAddress(setup_, host)) return {};
     return host;
 }
 

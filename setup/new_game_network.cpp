@@ -15,9 +15,9 @@
 #include "platform/socket.h"
 #include "render/window_title.h"
 #include "setup/new_game.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
 namespace new_game {
 
@@ -32,7 +32,7 @@ Next Sequence::HostOptions() {
     const PreviousMapFlags previous = CurrentMapFlags();
     const bool wasWorld = *DefaultMap().flag;
     COpties1Dlg& dialog = dialogs_.hostOptions;
-    if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return Next::kRestart;
+    if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return Next::kRestart;
     g_campaignNumber = 0;
     g_campaignLength = 1;
     g_isTestCustomMap = false;
@@ -51,22 +51,22 @@ Next Sequence::HostOptions() {
 }
 
 Next Sequence::NetworkSteps() {
-    game_clock::RearmTimer(view_.Platform().window, game_clock::kSlowPeriodMs);
+    game_clock::RearmTimer(setup_.Platform().window, game_clock::kSlowPeriodMs);
     g_isFastSpeed = true;
     g_isVeryFastSpeed = g_isFastestSpeed = false;
     events::PlaySound(kConnectSound);
     if (g_isInternetGame)
         return g_gameKind == game_kind::kNetworkHost ? HostInternet() : JoinInternet();
     if (g_gameKind == game_kind::kNetworkHost) {
-        if (!net::HostNetworkGame(view_.Net())) return Reenable(Next::kRestart);
+        if (!net::HostNetworkGame(setup_.Net())) return Reenable(Next::kRestart);
         events::ShowStatus("Waiting for others to join...   Hostname:  " +
-                           view_.Platform().sockets.LocalHostName());
-        render::UpdateWindowTitle(view_.Platform().window);
+                           setup_.Platform().sockets.LocalHostName());
+        render::UpdateWindowTitle(setup_.Platform().window);
         return Next::kLeave;
     }
-    CHostnaamDlg& dialog = view_.Net().Windows().hostName;
+    CHostnaamDlg& dialog = setup_.Net().Windows().hostName;
     dialog.host = g_settingsString176;
-    if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return Reenable(Next::kRestart);
+    if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return Reenable(Next::kRestart);
     const std::size_t first = dialog.host.find_first_not_of(' ');
     if (first == std::string::npos) {
         // Searching the neighbourhood needs a name service this platform does not offer: the
@@ -84,10 +84,10 @@ Next Sequence::NetworkSteps() {
 Next Sequence::Connect(std::string& remembered, const std::string& host) {
     remembered = host;
     g_isSavingHostAddress = true;
-    shell::SaveSettings(view_.Platform());
+    shell::SaveSettings(setup_.Platform());
     g_isSavingHostAddress = false;
     events::PlaySound(kStartSound);
-    if (!net::JoinNetworkGame(view_.Net(), host)) return Reenable(Next::kRestart);
+    if (!net::JoinNetworkGame(setup_.Net(), host)) return Reenable(Next::kRestart);
     return Next::kLeave;
 }
 

@@ -14,10 +14,10 @@
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
 #include "setup/personalities.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
 namespace new_game {
 
@@ -45,7 +45,7 @@ void SetFixedRules() {
 
 Next Sequence::Deal() {
     g_isTestCustomMap = false;
-    rules::DealTerritories(view_.Platform());
+    rules::DealTerritories(setup_.Platform());
     // A map that cannot be dealt to these players says why; the user chooses again.
     return g_areTerritoriesDealt ? Next::kGo : Reenable(Next::kRestart);
 }
@@ -59,7 +59,7 @@ Next Sequence::ComputerPlayers() {
     const BuiltinMap* map = g_isMapCustom ? nullptr : SelectedBuiltinMap();
     dialog.choice =
         ComputerPlayersPreset(map, g_suggestedPlayerCount, g_areStrongholdsOn, g_continentCount);
-    if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return RestartAfterCancel();
+    if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return RestartAfterCancel();
     const std::int32_t choice = std::clamp(dialog.choice, 0, CPlayers234Dlg::kNeutralChoice);
     g_computerPlayerCount = choice == CPlayers234Dlg::kNeutralChoice ? 2 : choice + 2;
     g_hasNeutralArmy = choice == CPlayers234Dlg::kNeutralChoice;
@@ -114,7 +114,7 @@ Next Sequence::HotseatNames() {
         dialog.prompt = std::string("Player ") + kOrdinals[player] + ", your name ?";
         dialog.name = SettingsText(kHotseatNamesOffset + kTextSlotWidth * (player - 1));
         g_moreNamesFollow = false;
-        if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return Reenable(Next::kRestart);
+        if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return Reenable(Next::kRestart);
         const std::optional<std::string> name = AcceptName(dialog.name);
         if (!name) break;
         humans = player;
@@ -124,7 +124,7 @@ Next Sequence::HotseatNames() {
     if (humans < 2) return Reenable(Next::kRestart);
     g_humanPlayerCount = humans;
     g_isSavingHotseatNames = true;
-    shell::SaveSettings(view_.Platform());
+    shell::SaveSettings(setup_.Platform());
     g_isSavingHotseatNames = false;
     return HotseatComputers(most);
 }
@@ -140,7 +140,7 @@ Next Sequence::HotseatComputers(std::int32_t most) {
         dialog.seated = humans;
         dialog.choice = std::max(2 - humans, 0) + 1;
         do {
-            if (view_.Platform().dialogs.RunModal(dialog) != kIdOk) return Next::kRestart;
+            if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return Next::kRestart;
             computers = std::clamp(dialog.choice, 0, 9);
         } while (humans + computers < 2 || humans + computers > most);
     }
@@ -150,9 +150,9 @@ Next Sequence::HotseatComputers(std::int32_t most) {
         g_hasNeutralArmy = true;
         g_playerCount = 3;
         g_computerPlayerCount = 1;
-        view_.Platform().window.MessageBox(kNeutralArmyText, "Marovek",
-                                           platform::MessageButtons::Ok,
-                                           platform::MessageIcon::Information);
+        setup_.Platform().window.MessageBox(kNeutralArmyText, "Marovek",
+                                            platform::MessageButtons::Ok,
+                                            platform::MessageIcon::Information);
     }
     NameComputerPlayers(humans + 1, g_playerCount);
     return Deal();
@@ -165,12 +165,12 @@ Next Sequence::Personalities() {
         return Next::kGo;
     const std::array<std::int32_t, 11> personalities = g_personalities;
     const bool randomMix = g_isRandomMix;
-    if (!ChoosePersonalities(view_, dialogs_.personalities, true)) {
+    if (!ChoosePersonalities(setup_, dialogs_.personalities, true)) {
         g_personalities = personalities;
         g_isRandomMix = randomMix;
         return Next::kRestart;
     }
-    DrawGamePersonalities(view_.Platform().random);
+    DrawGamePersonalities(setup_.Platform().random);
     return Next::kGo;
 }
 

@@ -23,9 +23,9 @@
 #include "setup/high_score_code.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
-#include "view/child_view.h"
 
 namespace new_game {
 
@@ -46,8 +46,8 @@ void QueueMissionPreview() {
 void Sequence::ReinforcementInfo() {
     if (g_gameKind == game_kind::kNetworkJoined) return;
     if (const std::optional<std::string> text = ReinforcementNotice(g_territoryCount))
-        view_.Platform().window.MessageBox(*text, "Reinforcement armies", MessageButtons::Ok,
-                                           MessageIcon::Information);
+        setup_.Platform().window.MessageBox(*text, "Reinforcement armies", MessageButtons::Ok,
+                                            MessageIcon::Information);
 }
 
 void Sequence::DrawBoard() {
@@ -69,7 +69,7 @@ Next Sequence::PlayerName() {
     const bool asks =
         (g_gameKind == game_kind::kSinglePlayer || IsNetworkGame()) && !g_isQuickLaunch;
     if (!asks) return Next::kGo;
-    platform::Platform& platform = view_.Platform();
+    platform::Platform& platform = setup_.Platform();
     CNaamDlg& dialog = dialogs_.name;
     const std::string marker = high_score::kMarker;
     for (;;) {
@@ -90,20 +90,20 @@ Next Sequence::PlayerName() {
         if (!name) continue;
         g_playerNames[1] = *name;
         g_isSavingPlayerName = true;
-        shell::SaveSettings(view_.Platform());
+        shell::SaveSettings(setup_.Platform());
         g_isSavingPlayerName = false;
         return Next::kGo;
     }
 }
 
 void Sequence::StartPlay() {
-    platform::Platform& platform = view_.Platform();
+    platform::Platform& platform = setup_.Platform();
     g_isTestCustomMap = false;
     g_isQuickLaunch = false;
-    render::DrawPlayersPanel(view_.Platform());
+    render::DrawPlayersPanel(setup_.Platform());
     platform.window.Invalidate();
 
-    render::UpdateWindowTitle(view_.Platform().window);
+    render::UpdateWindowTitle(setup_.Platform().window);
     g_isInitialPlacement = true;
     rules::SetCurrentPlayer(DrawFirstPlayer(platform.random, g_playerCount, g_hasNeutralArmy));
     if (g_isHighScoreGame || g_campaignNumber > 0) rules::SetCurrentPlayer(1);
@@ -117,16 +117,16 @@ void Sequence::StartPlay() {
 
     const bool fast = g_isVeryFastSpeed || g_isFastestSpeed;
     if (g_gameKind == game_kind::kDemo) {
-        game_clock::RearmTimer(view_.Platform().window,
+        game_clock::RearmTimer(setup_.Platform().window,
                                fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
         g_isFastSpeed = true;
         rules::SetCurrentPlayer(2);
         g_isInitialPlacement = false;
         QueueNextPlayerEvent();
-        net::NextPlayer(view_.Net());
+        net::NextPlayer(setup_.Net());
         return;
     }
-    game_clock::RearmTimer(view_.Platform().window,
+    game_clock::RearmTimer(setup_.Platform().window,
                            fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
     if (g_areStrongholdsOn) {
         QueueNextPlayerEvent();

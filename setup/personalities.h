@@ -53,13 +53,13 @@ void DrawGamePersonalities(platform::Random& random);
 // The personalities as the dialog shows them: an Unstable player as Unstable.
 std::array<std::int32_t, 11> ShownPersonalities();
 
-class CChildView;
+class SetupCommands;
 
 // Fills the dialog from the game's personalities (an Unstable player shown as Unstable; with
 // Random Mix the ones the settings file keeps) and shows it. On OK, when the personalities may
 // change, the nine choices become the personalities and are saved, Random Mix as chosen. Answers
 // whether they were taken.
-bool ChoosePersonalities(CChildView& view, CPersonalitiesDlg& dialog, bool mayChange);
+bool ChoosePersonalities(SetupCommands& setup, CPersonalitiesDlg& dialog, bool mayChange);
 
 // The personalities the settings record keeps for players 1..10.
 std::array<std::int32_t, 11> StoredPersonalities();

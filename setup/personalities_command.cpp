@@ -6,10 +6,10 @@
 #include "core/model/session_state.h"
 #include "platform/dialog_host.h"
 #include "setup/personalities.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 std::array<std::int32_t, 11> StoredPersonalities() {
     std::array<std::int32_t, 11> stored{};
@@ -25,20 +25,20 @@ std::array<std::int32_t, 11> StoredPersonalities() {
     return stored;
 }
 
-bool ChoosePersonalities(CChildView& view, CPersonalitiesDlg& dialog, bool mayChange) {
+bool ChoosePersonalities(SetupCommands& setup, CPersonalitiesDlg& dialog, bool mayChange) {
     dialog.randomMix = g_isRandomMix ? 1 : 0;
     dialog.choices = g_isRandomMix ? StoredPersonalities() : ShownPersonalities();
-    if (view.Platform().dialogs.RunModal(dialog) != kIdOk || !mayChange) return false;
+    if (setup.Platform().dialogs.RunModal(dialog) != kIdOk || !mayChange) return false;
     for (int p = 2; p <= kMaxPlayers; ++p) g_personalities[p] = dialog.choices[p];
     // Saved first without Random Mix so that the file keeps the chosen personalities.
     g_isRandomMix = false;
-    shell::SaveSettings(view.Platform());
+    shell::SaveSettings(setup.Platform());
     g_isRandomMix = dialog.randomMix != 0;
-    shell::SaveSettings(view.Platform());
+    shell::SaveSettings(setup.Platform());
     return true;
 }
 
-void CChildView::OnPersonalities() {
+void SetupCommands::OnPersonalities() {
     const std::int32_t players = g_playerCount;
     const std::int32_t humans = g_humanPlayerCount;
     // Every row is live for the command.

@@ -15,10 +15,10 @@
 #include "setup/new_game_rules.h"
 #include "setup/personalities.h"
 #include "setup/saved_game.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 namespace quick_launch {
 
@@ -75,13 +75,13 @@ void ApplyRecord() {
 
 namespace new_game {
 
-Next ReadQuickLaunchRecord(CChildView& view) {
-    platform::Platform& platform = view.Platform();
+Next ReadQuickLaunchRecord(SetupCommands& setup) {
+    platform::Platform& platform = setup.Platform();
     g_savedGamePath = g_documentsFolder;
     const std::optional<platform::Bytes> bytes =
         platform.files.Read(g_savedGamePath, saved_game::kSize);
     if (!bytes) {
-        platform.dialogs.RunModal(view.Setup().quickLaunch);
+        platform.dialogs.RunModal(setup.Setup().quickLaunch);
         g_canOpen = true;
         return Next::kLeave;
     }
@@ -99,7 +99,7 @@ Next ReadQuickLaunchRecord(CChildView& view) {
 
 }  // namespace new_game
 
-void CChildView::OnQuickLaunch() {
+void SetupCommands::OnQuickLaunch() {
     g_isQuickLaunch = true;
     OnNewGame();
 }

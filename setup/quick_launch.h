@@ -4,7 +4,7 @@
 
 #include "setup/new_game.h"
 
-class CChildView;
+class SetupCommands;
 
 namespace quick_launch {
 
@@ -16,5 +16,5 @@ void ApplyRecord();
 namespace new_game {
 // Reads the last saved game into g_savedGame and applies it; refuses with the notice or the
 // wrong-version message and ends New Game.
-Next ReadQuickLaunchRecord(CChildView& view);
+Next ReadQuickLaunchRecord(SetupCommands& setup);
 }  // namespace new_game

@@ -12,9 +12,9 @@
 #include "platform/window_services.h"
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
+#include "setup/setup_commands.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ void ShowError(platform::WindowServices& window, const std::string& text) {
 }
 
 // Writes the running game to `path`; the old file stays whole when the write fails.
-bool WriteGame(CChildView& view, const std::string& path) {
-    view.PackSaveRecord();
+bool WriteGame(SetupCommands& setup, const std::string& path) {
+    setup.PackSaveRecord();
     const platform::Bytes bytes(g_savedGame.begin(), g_savedGame.end());
-    if (view.Platform().files.WriteAtomic(path, bytes)) return true;
-    ShowError(view.Platform().window, "The game could not be saved to " + path + ".");
+    if (setup.Platform().files.WriteAtomic(path, bytes)) return true;
+    ShowError(setup.Platform().window, "The game could not be saved to " + path + ".");
     return false;
 }
 
@@ -70,11 +70,11 @@ FileKind KindOfFileName(const std::string& name, const Record& record) {
 
 }  // namespace saved_game
 
-void CChildView::PackSaveRecord() {
+void SetupCommands::PackSaveRecord() {
     g_savedGame = saved_game::Pack(saved_game::Capture(platform_.clock.Now()));
 }
 
-void CChildView::OnSaveAs() {
+void SetupCommands::OnSaveAs() {
     const bool named = g_hasOpenedFileName || g_hasFileName;
     const std::string initial =
         named ? g_documentsFolder : platform::JoinPath(g_userFilesFolder, g_savedGamePath);
@@ -88,7 +88,7 @@ void CChildView::OnSaveAs() {
     shell::SaveSettings(platform_);
 }
 
-void CChildView::OnSave() {
+void SetupCommands::OnSave() {
     if (!g_hasOpenedFileName && !g_hasFileName) {
         OnSaveAs();
         return;
@@ -96,7 +96,7 @@ void CChildView::OnSave() {
     if (WriteGame(*this, g_documentsFolder)) g_hasFileName = true;
 }
 
-void CChildView::OnOpen() {
+void SetupCommands::OnOpen() {
     const std::optional<std::string> chosen =
         platform_.fileDialogs.OpenFile(saved_game::kFilter, g_documentsFolder);
     if (!chosen) return;

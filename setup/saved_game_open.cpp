@@ -27,9 +27,9 @@
 #include "platform/window_services.h"
 #include "render/window_title.h"
 #include "setup/new_game.h"
+#include "setup/setup_commands.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
-#include "view/child_view.h"
 
 namespace saved_game {
 
@@ -54,7 +54,7 @@ void TakeCampaignFields(const Record& record) {
 
 // Selects and builds the map of the record; false (the loader has said why) when a map or
 // campaign file it names no longer loads.
-bool BuildMap(CChildView& view, const FileKind& kind, const Record& record) {
+bool BuildMap(SetupCommands& setup, const FileKind& kind, const Record& record) {
     ClearMapFlags();
     g_isTestCustomMap = false;
     switch (kind.source) {
@@ -80,32 +80,32 @@ bool BuildMap(CChildView& view, const FileKind& kind, const Record& record) {
         TakeCampaignFields(record);
         g_campaignName = record.campaignName;
         g_mapFilePath = record.path;
-        maps::LoadCampaignFile(view.Platform());
+        maps::LoadCampaignFile(setup.Platform());
     } else {
         g_mapFilePath = record.path;
         g_isMapFileLoaded = true;
     }
-    if (g_isMapFileLoaded) maps::OnLoadMap(view.Platform());
+    if (g_isMapFileLoaded) maps::OnLoadMap(setup.Platform());
     g_isUserMapLoad = true;
     if (g_isMapFileLoaded && g_isMapCustom) return true;
     g_isJustOpened = kNo;
     return false;
 }
 
-void RedrawRestored(CChildView& view) {
-    platform::WindowServices& window = view.Platform().window;
+void RedrawRestored(SetupCommands& setup) {
+    platform::WindowServices& window = setup.Platform().window;
     g_displayedTerritories = g_territories;
     events::ShowPassingStatus(kSlowCommandNotice);
     events::RedrawBoard();
     events::ShowStatus(" ");
     window.Invalidate();
-    render::UpdateWindowTitle(view.Platform().window);
+    render::UpdateWindowTitle(setup.Platform().window);
 }
 
 // "No" to continuing: an empty single-player game on the default map, and the toolbars come
 // back once the clock has played the pauses.
-void SetUpEmptyGame(CChildView& view) {
-    platform::Platform& platform = view.Platform();
+void SetUpEmptyGame(SetupCommands& setup) {
+    platform::Platform& platform = setup.Platform();
     platform.window.EnableToolbars(false);
     g_isOneForOneRule = kYes;
     g_aiMinAttackArmies = 3;
@@ -146,8 +146,8 @@ void SetUpEmptyGame(CChildView& view) {
 
 // A host takes up its network game again: the joining players' names are asked anew and the
 // host waits for them. Answers false when this version cannot listen for them.
-bool ResumeHosting(CChildView& view, bool internet) {
-    platform::Platform& platform = view.Platform();
+bool ResumeHosting(SetupCommands& setup, bool internet) {
+    platform::Platform& platform = setup.Platform();
     for (int p = 2; p <= 5; ++p) {
         std::string& name = g_playerNames[static_cast<std::size_t>(p)];
         if (!name.empty() && name.compare(0, 2, "pc") != 0) name = name.substr(0, 2) + "..";
@@ -159,12 +159,12 @@ bool ResumeHosting(CChildView& view, bool internet) {
         ipCode.size() >= 2 && ipCode.substr(0, 2) > "  " ? ipCode : platform.sockets.LocalAddress();
     events::ShowStatus(WaitingText(internet, platform.sockets.LocalHostName(), address));
     // The same listening step as New Game's hosting; the game goes on when the host presses F2.
-    return net::HostNetworkGame(view.Net());
+    return net::HostNetworkGame(setup.Net());
 }
 
-void ContinueGame(CChildView& view, const FileKind& kind, const Record& record) {
-    platform::Platform& platform = view.Platform();
-    shell::SaveSettings(view.Platform());
+void ContinueGame(SetupCommands& setup, const FileKind& kind, const Record& record) {
+    platform::Platform& platform = setup.Platform();
+    shell::SaveSettings(setup.Platform());
     g_roundCounter =
         g_turnsPlayed[static_cast<std::size_t>(std::clamp(g_currentPlayer, 0, kMaxPlayers))];
     TakePersonalities(record);
@@ -205,9 +205,9 @@ std::string WaitingText(bool internet, const std::string& hostName, const std::s
                     : "Waiting for others to join...   Hostname:  " + hostName;
 }
 
-void OpenAccepted(CChildView& view, const std::string& path, const Bytes& bytes,
+void OpenAccepted(SetupCommands& setup, const std::string& path, const Bytes& bytes,
                   const Record& record) {
-    platform::Platform& platform = view.Platform();
+    platform::Platform& platform = setup.Platform();
     const std::string name = FileNameOf(path);
     const FileKind kind = KindOfFileName(name, record);
     // A map file needs a screen that can show it; the running game stays as it is otherwise.
@@ -223,7 +223,7 @@ void OpenAccepted(CChildView& view, const std::string& path, const Bytes& bytes,
     g_displayedAttackMissiles.fill(0);
     if (g_hasFinishedGame) {
         g_hasFinishedGame = g_isGameOver = false;
-        view.ClearGameState();
+        setup.ClearGameState();
     }
     g_hasOpenedFileName = false;
     g_isJustOpened = g_isGameFromFile = kNo;
@@ -235,9 +235,9 @@ void OpenAccepted(CChildView& view, const std::string& path, const Bytes& bytes,
     g_isInternetGame = kind.internet;
 
     g_wasMapSelected = *DefaultMap().flag;
-    if (!BuildMap(view, kind, record)) {
+    if (!BuildMap(setup, kind, record)) {
         // Never a game on a half-built map: the default map without a game.
-        view.ClearGameState();
+        setup.ClearGameState();
         g_canNewGame = g_canOpen = true;
         return;
     }
@@ -248,16 +248,16 @@ void OpenAccepted(CChildView& view, const std::string& path, const Bytes& bytes,
     g_cardsLinePlayer = g_currentPlayer;
     g_isJustOpened = g_isGameFromFile = kYes;
     g_hasOpenedFileName = true;
-    RedrawRestored(view);
+    RedrawRestored(setup);
 
     if (platform.window.MessageBox(kContinueQuestion, "Marovek", MessageButtons::YesNo,
                                    MessageIcon::Exclamation) != MessageAnswer::Yes) {
-        SetUpEmptyGame(view);
+        SetUpEmptyGame(setup);
         return;
     }
-    ContinueGame(view, kind, record);
+    ContinueGame(setup, kind, record);
     // A host that cannot listen again (its port taken) has no game to wait for.
-    if (kind.networkResume && !ResumeHosting(view, kind.internet)) SetUpEmptyGame(view);
+    if (kind.networkResume && !ResumeHosting(setup, kind.internet)) SetUpEmptyGame(setup);
 }
 
 }  // namespace saved_game

@@ -6,7 +6,7 @@
 
 #include "setup/saved_game.h"
 
-class CChildView;
+class SetupCommands;
 
 namespace saved_game {
 
@@ -25,7 +25,7 @@ FileKind KindOfFileName(const std::string& name, const Record& record);
 std::string WaitingText(bool internet, const std::string& hostName, const std::string& address);
 
 // Replaces the running game with the accepted record read from `path`.
-void OpenAccepted(CChildView& view, const std::string& path, const Bytes& bytes,
+void OpenAccepted(SetupCommands& setup, const std::string& path, const Bytes& bytes,
                   const Record& record);
 
 }  // namespace saved_game

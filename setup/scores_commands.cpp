@@ -2,22 +2,18 @@
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "setup/scores_windows.h"
-#include "view/child_view.h"
+#include "setup/setup_commands.h"
 
-void DestroyScoresWindows(ScoresWindows* windows) {
-    delete windows;
-}
-
-ScoresWindows& CChildView::ScoresAndStatistics() {
+ScoresWindows& SetupCommands::ScoresAndStatistics() {
     if (!scoresWindows_) scoresWindows_.reset(new ScoresWindows(platform_));
     return *scoresWindows_;
 }
 
-void CChildView::OnScores() {
+void SetupCommands::OnScores() {
     platform_.dialogs.RunModal(ScoresAndStatistics().scores);
 }
 
-void CChildView::ShowStatsDialog() {
+void SetupCommands::ShowStatsDialog() {
     CStatsDlg& stats = ScoresAndStatistics().stats;
     stats.openedAt = platform_.clock.Now();
     platform_.dialogs.RunModal(stats);

@@ -12,10 +12,10 @@
 #include "platform/dialog_builder.h"
 #include "platform/dialog_host.h"
 #include "platform/platform.h"
+#include "setup/setup_commands.h"
 #include "setup/setup_dialogs_rules.h"
 #include "shell/settings.h"
 #include "shell/transparency_dlg.h"
-#include "view/child_view.h"
 
 namespace {
 
@@ -498,17 +498,13 @@ SetupDialogs::SetupDialogs(platform::DialogHost& host, platform::Shell& shell,
       personalities(host),
       mission(files) {}
 
-void DestroySetupDialogs(SetupDialogs* dialogs) {
-    delete dialogs;
-}
-
-SetupDialogs& CChildView::Setup() {
+SetupDialogs& SetupCommands::Setup() {
     if (!setupDialogs_)
         setupDialogs_.reset(new SetupDialogs(platform_.dialogs, platform_.shell, platform_.files));
     return *setupDialogs_;
 }
 
-void CChildView::ShowMissionDialog(const std::string& text) {
+void SetupCommands::ShowMissionDialog(const std::string& text) {
     CMissionDlg& dialog = Setup().mission;
     dialog.text = text;
     platform_.dialogs.RunModal(dialog);

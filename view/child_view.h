@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/commands/command_ui.h"
 #include "net/host_relay.h"
@@ -14,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/raster/surface.h"
 #include "setup/scores_file.h"
+#include "setup/setup_commands.h"
 #include "view/presenter.h"
 
 namespace platform {
@@ -42,19 +44,6 @@ void DestroyCardWindows(CardWindows* windows);
 // The "Armies" window of the army count (core/rules/army_count.h), made on first use.
 class ClegersDlg;
 void DestroyArmiesDialog(ClegersDlg* dialog);
-
-// The set-up dialogs the view holds (setup/setup_dialogs.h): made on first use, they keep their
-// last answers as the presets of the next New Game while the program runs.
-struct SetupDialogs;
-void DestroySetupDialogs(SetupDialogs* dialogs);
-
-// The Scores and Statistics windows the view holds (setup/scores_windows.h), made on first use.
-struct ScoresWindows;
-void DestroyScoresWindows(ScoresWindows* windows);
-
-// The internet game's dialogs the view holds (setup/internet_dialogs.h), made on first use.
-struct InternetWindows;
-void DestroyInternetWindows(InternetWindows* windows);
 
 class CChildView {
   public:
@@ -136,8 +125,6 @@ class CChildView {
 
     // This machine's side of a network game: its sockets and network windows.
     net::Network& Net() { return network_; }
-    // F2 on a waiting host: seats the players and starts the game (setup/network_start.cpp).
-    void StartNetworkGame();
 
     // The tracing progress bar is optional UI: without one no progress is shown.
     void SetTraceProgress(render::TraceProgress* progress) { traceProgress_ = progress; }
@@ -153,47 +140,31 @@ class CChildView {
     void PlaceArmies(std::int32_t* pool, std::int32_t count);
     void OnContinents();
 
-    // Game set-up: New Game, Quick Launch, the reset of game state, personalities, the set-up
-    // dialogs and the mission window (setup/).
-    void OnNewGame();
-    void OnQuickLaunch();
-    void ClearGameState();
-    // Saved games (setup/saved_game_commands.cpp): the record packed from the running game, and
-    // the Save, Save As and Open commands.
-    void PackSaveRecord();
-    void OnSave();
-    void OnSaveAs();
-    void OnOpen();
-    void OnPersonalities();
-    SetupDialogs& Setup();
-    void ShowMissionDialog(const std::string& text);
-
-    // The Scores command and the Statistics window (setup/scores_commands.cpp).
-    void OnScores();
-    void ShowStatsDialog();
-    ScoresWindows& ScoresAndStatistics();
-
-    // The internet game list and the internet windows (setup/game_list_ops.cpp,
-    // setup/internet_commands.cpp).
-    // False when the web server did not answer (told to the player once).
-    bool FetchInternetGameList(std::string& status);
-    void PublishGameListEntry(std::int32_t slot, std::string hostText, std::int32_t close);
-    void DestroyDirectIpWindow();
-    void OnHostingInternetGames();
-    InternetWindows& Internet();
+    // Game set-up: New Game, Quick Launch, the reset of game state, saved games, personalities,
+    // the scores and the internet game list (setup/), and the windows it holds.
+    SetupCommands& Game() { return game_; }
+    void OnNewGame() { game_.OnNewGame(); }
+    void OnQuickLaunch() { game_.OnQuickLaunch(); }
+    void ClearGameState() { game_.ClearGameState(); }
+    void PackSaveRecord() { game_.PackSaveRecord(); }
+    void OnSave() { game_.OnSave(); }
+    void OnSaveAs() { game_.OnSaveAs(); }
+    void OnOpen() { game_.OnOpen(); }
+    void OnPersonalities() { game_.OnPersonalities(); }
+    void OnScores() { game_.OnScores(); }
+    bool FetchInternetGameList(std::string& status) { return game_.FetchInternetGameList(status); }
+    void PublishGameListEntry(std::int32_t slot, std::string hostText, std::int32_t close) {
+        game_.PublishGameListEntry(slot, std::move(hostText), close);
+    }
+    void OnHostingInternetGames() { game_.OnHostingInternetGames(); }
 
   private:
     platform::Platform& platform_;
     render::TraceProgress* traceProgress_ = nullptr;
     net::Network network_{platform_};
+    SetupCommands game_{platform_, network_};
     std::unique_ptr<CardWindows, void (*)(CardWindows*)> cardWindows_{nullptr, &DestroyCardWindows};
     std::unique_ptr<ClegersDlg, void (*)(ClegersDlg*)> armiesDialog_{nullptr, &DestroyArmiesDialog};
-    std::unique_ptr<SetupDialogs, void (*)(SetupDialogs*)> setupDialogs_{nullptr,
-                                                                         &DestroySetupDialogs};
-    std::unique_ptr<ScoresWindows, void (*)(ScoresWindows*)> scoresWindows_{nullptr,
-                                                                            &DestroyScoresWindows};
-    std::unique_ptr<InternetWindows, void (*)(InternetWindows*)> internetWindows_{
-        nullptr, &DestroyInternetWindows};
     // Last, so that they are told of events only once everything they show through is made.
     Presenter presenter_{*this};
     net::HostRelay hostRelay_{network_};

@@ -255,7 +255,7 @@ CChildView::~CChildView() {
     }
     // The windows left open leave the dialog host before the view that owns them goes; the
     // Internet Game window among them.
-    DestroyDirectIpWindow();
+    game_.DestroyDirectIpWindow();
     network_.CloseNetworkWindows();
     if (cardWindows_) HideCardsNotice();
     g_isChatWindowShown = false;

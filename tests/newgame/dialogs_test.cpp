@@ -25,7 +25,7 @@ bool HasText(const CDialog& dialog, const std::string& text) {
 using SetupDialogsTest = NewGameFixture;
 
 TEST_F(SetupDialogsTest, TemplatesCarryTheGamesTexts) {
-    SetupDialogs& d = View().Setup();
+    SetupDialogs& d = View().Game().Setup();
     CCreamapDlg creatingMaps;
     struct Case {
         const CDialog* dialog;
@@ -83,7 +83,7 @@ TEST_F(SetupDialogsTest, TemplatesCarryTheGamesTexts) {
 
 // The choices of the map, high-score map, campaign and host dialogs: their ids and texts in order.
 TEST_F(SetupDialogsTest, MapAndCampaignChoicesInTheirOrder) {
-    SetupDialogs& d = View().Setup();
+    SetupDialogs& d = View().Game().Setup();
     using Choices = std::vector<std::pair<int, std::string>>;
     const Choices map = {{1000, "World"},        {1001, "China"},         {1002, "Europe"},
                          {1003, "Australia"},    {1004, "Scandinavia"},   {1005, "North America"},
@@ -128,7 +128,7 @@ TEST_F(SetupDialogsTest, MapAndCampaignChoicesInTheirOrder) {
 }
 
 TEST_F(SetupDialogsTest, LoadChoicesAreHiddenInAHighScoreGame) {
-    SetupDialogs& d = View().Setup();
+    SetupDialogs& d = View().Game().Setup();
     d.map.isHighScoreGame = false;
     Open(d.map);
     EXPECT_TRUE(d.map.IsVisible(CMapDlg::kIdLoadMap));
@@ -143,7 +143,7 @@ TEST_F(SetupDialogsTest, LoadChoicesAreHiddenInAHighScoreGame) {
 }
 
 TEST_F(SetupDialogsTest, StrongholdsTakeTheMissionAwayAndHotseatNeverHasOne) {
-    COptiesDlg& options = View().Setup().options;
+    COptiesDlg& options = View().Game().Setup().options;
     options.gameKind = 1;
     options.mission = 2;
     Open(options);
@@ -172,7 +172,7 @@ TEST_F(SetupDialogsTest, StrongholdsTakeTheMissionAwayAndHotseatNeverHasOne) {
 }
 
 TEST_F(SetupDialogsTest, ComputerPlayerChoicesFollowTheRules) {
-    CPlayers234Dlg& few = View().Setup().players234;
+    CPlayers234Dlg& few = View().Game().Setup().players234;
     few.areStrongholdsOn = true;
     few.continents = 4;
     Open(few);
@@ -181,7 +181,7 @@ TEST_F(SetupDialogsTest, ComputerPlayerChoicesFollowTheRules) {
         enabled.push_back(few.IsEnabled(id));
     EXPECT_EQ(enabled, (std::vector<bool>{1, 1, 0, 0, 0, 0, 0, 0, 1}));
 
-    CPlayers810Dlg& many = View().Setup().players810;
+    CPlayers810Dlg& many = View().Game().Setup().players810;
     many.isHotseat = false;
     many.seated = 3;
     Open(many);
@@ -191,7 +191,7 @@ TEST_F(SetupDialogsTest, ComputerPlayerChoicesFollowTheRules) {
 }
 
 TEST_F(SetupDialogsTest, PersonalityRowsOfNewGameAndOfTheCommand) {
-    CPersonalitiesDlg& dialog = View().Setup().personalities;
+    CPersonalitiesDlg& dialog = View().Game().Setup().personalities;
     auto rowEnabled = [&](int player) {
         bool all = true;
         for (int id : PersonalityButtons(player)) all = all && dialog.IsEnabled(id);
@@ -271,12 +271,12 @@ TEST_F(SetupDialogsTest, RandomMixDrawsEveryPersonalityAndUnstableGetsABase) {
 }
 
 TEST_F(SetupDialogsTest, InformationIconIsPainted) {
-    Open(View().Setup().options.strongholdsInfo);
+    Open(View().Game().Setup().options.strongholdsInfo);
     raster::Surface surface(200, 100, kDialogFace);
-    View().Setup().options.strongholdsInfo.OnPaint(surface);
+    View().Game().Setup().options.strongholdsInfo.OnPaint(surface);
     EXPECT_NE(surface.Pixel(31, 31), kDialogFace);  // inside the icon at (15, 15)
     EXPECT_EQ(surface.Pixel(5, 5), kDialogFace);
-    EXPECT_FALSE(View().Setup().options.strongholdsInfo.IsLayered());
+    EXPECT_FALSE(View().Game().Setup().options.strongholdsInfo.IsLayered());
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(InternetChain, HostPublishesInTheOldestSlotAndF2ClosesTheEntryBeforePlace
 
     // F2's start, here with two computer players and nobody joined.
     Choose(CPlayers810Dlg::kIdd, 1002);
-    View().StartNetworkGame();
+    View().Game().StartNetworkGame();
     EXPECT_FALSE(g_isInitialPlacement);
     ASSERT_FALSE(QueuedMessageTexts().empty());
     EXPECT_EQ(QueuedMessageTexts().front(), "Wait a moment for the game to start...");
@@ -177,7 +177,7 @@ TEST_F(InternetChain, APrivateAddressAsksForTheExternalOneAndKeepsOnlyAnAccepted
     EXPECT_EQ(
         Dialogs().ModelessEvents().back(),
         (headless::ModelessEvent{headless::ModelessEvent::Kind::Created, CDirectipinfoDlg::kIdd}));
-    CDirectipinfoDlg& window = View().Internet().directIp;
+    CDirectipinfoDlg& window = View().Game().Internet().directIp;
     EXPECT_EQ(window.GetText(CDirectipinfoDlg::kIdAddress), "217.12.3.4");
     EXPECT_FALSE(window.IsVisible(CDirectipinfoDlg::kIdChatRoom));
     EXPECT_EQ(g_publishedGameSlot, 99);
@@ -193,7 +193,7 @@ TEST_F(InternetChain, TheInternetGameWindowMailsTheAddressAndChangesItOnlyWhenAc
     StoreHostSettings(kPublic, "Ann's game");
     ScriptHost(1001);
     View().OnNewGame();
-    CDirectipinfoDlg& window = View().Internet().directIp;
+    CDirectipinfoDlg& window = View().Game().Internet().directIp;
     ASSERT_TRUE(window.IsOpen());
 
     Script(CHostip2Dlg::kIdd,
@@ -250,7 +250,7 @@ TEST_F(InternetChain, JoinFromTheGamesWindowConnectsOnlyToAnOpenWellFormedAddres
            {ScriptStep::Select(CIplistDlg::kIdList, 2), ScriptStep::Click(kIdOk)});
     View().OnNewGame();
 
-    const CIplistDlg& games = View().Internet().gameList;
+    const CIplistDlg& games = View().Game().Internet().gameList;
     ASSERT_EQ(games.ItemCount(CIplistDlg::kIdList), 3);  // the binary file is left out
     EXPECT_EQ(games.ItemText(CIplistDlg::kIdList, 2),
               Entry(kPublic, "Ann's game", kDec9 - 30).substr(0, 99));
@@ -284,7 +284,7 @@ TEST_F(InternetChain, JoinByATypedAddressAsksUntilSomethingIsTyped) {
 
 TEST_F(InternetChain, TheGamesWindowRefreshesAndADisabledListShowsNothing) {
     Transfer().SetPage(Url(0), Entry("198.51.100.1", "first", kDec9));
-    CIplistDlg& games = View().Internet().gameList;
+    CIplistDlg& games = View().Game().Internet().gameList;
     std::string status;
     View().FetchInternetGameList(status);
     std::string disabled(126, ' ');

@@ -54,7 +54,7 @@ class ScoresWindows : public newgame_test::NewGameFixture {
         g_playerCount = 4;
         g_isOneForOneRule = kNo;
     }
-    CScoresDlg& Scores() { return View().ScoresAndStatistics().scores; }
+    CScoresDlg& Scores() { return View().Game().ScoresAndStatistics().scores; }
     std::vector<std::string> Items(const CDialog& dialog, int id) const {
         std::vector<std::string> items;
         for (int i = 0; i < dialog.ItemCount(id); ++i) items.push_back(dialog.ItemText(id, i));

@@ -81,7 +81,7 @@ class StatsWindow : public newgame_test::NewGameFixture {
         return Dialogs().Shown().back();
     }
     std::vector<std::string> Lines() {
-        const CStatsDlg& stats = View().ScoresAndStatistics().stats;
+        const CStatsDlg& stats = View().Game().ScoresAndStatistics().stats;
         std::vector<std::string> lines;
         for (int i = 0; i < stats.ItemCount(CStatsDlg::kIdList); ++i)
             lines.push_back(stats.ItemText(CStatsDlg::kIdList, i));

@@ -72,7 +72,7 @@ void ServeNetworkWindowRequests(CChildView& view) {
     }
     for (bool* request : {&g_chatRoomRequest, &g_emailIpRequest}) {
         if (!*request) continue;
-        view.DestroyDirectIpWindow();
+        view.Game().DestroyDirectIpWindow();
         *request = false;
         SaveIfHostAddressChanged(view);
     }

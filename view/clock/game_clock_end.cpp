@@ -158,8 +158,8 @@ void ShowMissionResult(CChildView& view, bool localSide) {
                           platform::MessageIcon::Information);
     } else if (localSide && !g_isMissionFailed && g_missionKind != mission_kind::kConquerAll) {
         g_missionTextKind = 1;
-        view.ShowMissionDialog(g_isCampaignFinished ? "Campaign Mission Completed"
-                                                    : "Mission Completed");
+        view.Game().ShowMissionDialog(g_isCampaignFinished ? "Campaign Mission Completed"
+                                                           : "Mission Completed");
     }
 }
 

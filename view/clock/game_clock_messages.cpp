@@ -55,7 +55,7 @@ void ShowMissionOrder(CChildView& view) {
                                    [static_cast<std::size_t>(g_missionProgress)];
     render::UpdateWindowTitle(view.Platform().window);
     g_missionTextKind = 0;
-    view.ShowMissionDialog("Conquer  " + ContinentName(continent));
+    view.Game().ShowMissionDialog("Conquer  " + ContinentName(continent));
 }
 
 void PlayContinentRepaint(CChildView& view, const QueueRecord& record) {

@@ -244,5 +244,5 @@ bool CChildView::OnUpdateCommand(int id, CmdUI& ui) {
 // F2, the network start key, is the only key the view acts on.
 void CChildView::OnKeyDown(int virtualKey) {
     constexpr int kF2 = 113;
-    if (virtualKey == kF2 && g_networkSeat == 1 && g_joinedSeatCount >= 2) StartNetworkGame();
+    if (virtualKey == kF2 && g_networkSeat == 1 && g_joinedSeatCount >= 2) game_.StartNetworkGame();
 }

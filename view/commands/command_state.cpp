@@ -106,7 +106,7 @@ void CChildView::OnSpeedFastest() {
 }
 
 void CChildView::OnStatistics() {
-    ShowStatsDialog();
+    Game().ShowStatsDialog();
 }
 
 void CChildView::OnMoreMaps() {
