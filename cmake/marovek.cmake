@@ -38,6 +38,21 @@ function(marovek_check_layering)
         COMMENT "Checking the folders' layering")
 endfunction()
 
+# Adds a build step per game library that links every object of it, whole, against only the
+# libraries below it: a reference to a symbol that only a higher folder defines stops the build
+# with the linker's "undefined reference". The libraries come lowest first.
+function(marovek_check_linked_layers)
+    set(below "")
+    set(main ${CMAKE_BINARY_DIR}/layer_check_main.cpp)
+    file(WRITE ${main} "int main() { return 0; }\n")
+    foreach(library ${ARGN})
+        set(check ${library}_links_alone)
+        add_executable(${check} ${main})
+        target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>" ${below})
+        list(PREPEND below ${library})
+    endforeach()
+endfunction()
+
 # One GoogleTest executable per subsystem: marovek_add_test(name SOURCES ... LIBS ...). A program
 # on the game starts each of its tests from the game's process state reset
 # (tests/support/game_test_main.cpp); the others use GoogleTest's own main.
