@@ -90,8 +90,10 @@ char g_aiIsSmallArmyAlt = kNo;
 char g_aiThreatCheck = kNo;
 std::int32_t g_aiStrongholdAttackFrom = 0;
 bool g_areMissilesEnabled = false;
+std::array<std::int32_t, kMaxPlayers + 1> g_aiArmyTotals{};
 
 void ResetAiState() {
+    g_aiArmyTotals.fill(0);
     g_playerStrengths.fill({});
     g_aiThreatList.fill({});
     g_aiContinentRanking.fill({});

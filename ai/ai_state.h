@@ -74,6 +74,9 @@ extern std::array<ScoreEntry, kThreatEntries + 1> g_aiTerritoryRanking;   // des
 extern std::array<ScoreEntry, kMaxContinents + 1> g_aiContinentsByBonus;  // ascending
 extern std::array<ScoreEntry, kMaxPlayers + 1> g_playerRanking;           // descending
 extern std::int32_t g_aiThreatListCount;
+// Each player's army total as the computer player last weighed it (by experience while that
+// rule is on), kept apart from the players' records.
+extern std::array<std::int32_t, kMaxPlayers + 1> g_aiArmyTotals;
 extern std::int32_t g_aiTerritoryRankingCount;
 extern std::int32_t g_aiContinentRankingCount;
 

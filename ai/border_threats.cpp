@@ -154,7 +154,7 @@ void ai::ComputerReinforceContinentBorders() {
 void ai::ComputerChoosePlacement(platform::Platform& platform) {
     const std::int32_t p = Current();
     const std::int32_t total = TotalArmies(p);
-    rules::SetArmyTotal(p, total);
+    g_aiArmyTotals[static_cast<std::size_t>(p)] = total;
     if (total < (g_isDemoRunning ? 12 : 25)) g_aiIsSmallArmy = kYes;
     const std::int32_t personality = g_personalities[static_cast<std::size_t>(p)];
     const bool personalities = g_arePersonalitiesActive;

@@ -145,7 +145,10 @@ void TestPlanShares(std::int32_t plan) {
     if (score <= 0) return;
     const std::int32_t p = Current();
     std::array<std::int32_t, kMaxPlayers + 1> totals{};
-    for (int q = 1; q <= kMaxPlayers; ++q) totals[static_cast<std::size_t>(q)] = Record(q)[kArmies];
+    for (int q = 1; q <= kMaxPlayers; ++q) {
+        totals[static_cast<std::size_t>(q)] =
+            IsPlayer(q) ? g_aiArmyTotals[static_cast<std::size_t>(q)] : Record(q)[kArmies];
+    }
     const PlanTarget target = TargetOfPlan(plan);
     totals[static_cast<std::size_t>(p)] -= target.armies;
     if (IsPlayer(target.owner)) totals[static_cast<std::size_t>(target.owner)] -= target.armies;

@@ -138,18 +138,15 @@ void RatePlayerStrengths(std::int32_t mode) {
         if (owned > 0) value += CardTerm(CardsOf(q));
         const bool neutral = g_hasNeutralArmy && q == kNeutralPlayer;
         value += 10 * ((neutral ? 0 : Quota(owned)) - average);
-        if (owned == 0)
-            for (std::int32_t& target : g_avengeTargets)
-                if (target == q) target = 0;
         if (neutral) value = 0;
         g_playerStrengths[static_cast<std::size_t>(q)] = {q, value};
         g_playerRanking[static_cast<std::size_t>(q)] = {q, value};
     }
     for (int q = Players() + 1; q <= kMaxPlayers; ++q)
         g_playerRanking[static_cast<std::size_t>(q)].value = -999;
-    // The totals as weighed while an evaluation weighs the armies.
-    for (int q = 1; q <= kMaxPlayers; ++q)
-        rules::SetArmyTotal(q, totals[static_cast<std::size_t>(q)]);
+    // The totals as weighed while an evaluation weighs the armies: the computer player's own.
+    for (int q = 1; q <= Players(); ++q)
+        g_aiArmyTotals[static_cast<std::size_t>(q)] = totals[static_cast<std::size_t>(q)];
     if (g_hasNeutralArmy) g_playerStrengths[1].value += 50;
     if (IsCurrentActiveAvenger()) {
         const std::int32_t target = g_avengeTargets[static_cast<std::size_t>(Current())];

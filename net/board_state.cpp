@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/rules/board_changes.h"
+
 namespace {
 
 constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
-constexpr int kMaxArmies = 999;
+constexpr int kMaxArmies = rules::kMostNetworkArmies;  // three digits
 
 // Field positions of the text.
 constexpr int kTerritoriesAt = 2;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxSentArmies = 999;
 constexpr int kSentContinents = 15;
 constexpr const char* kUnnamedPlayers[] = {"pc VI", "pc VII", "pc VIII", "pc IX", "pc X"};
 
@@ -52,10 +51,8 @@ BoardState GatherBoardState() {
     BoardState state;
     state.currentPlayer = g_currentPlayer;
     for (int t = 1; t <= kBoardTerritories; ++t) {
-        TerritoryState& territory = g_territories[t];
-        // The text has room for 999; the sender's own table is brought down to what it sends.
-        territory.armies = std::min(territory.armies, kMaxSentArmies);
-        state.territories[t] = {territory.owner, territory.armies};
+        // The rules keep a network game's territories within what the text has room for.
+        state.territories[t] = {g_territories[t].owner, g_territories[t].armies};
     }
     for (int p = 1; p <= kMaxPlayers; ++p) state.players[p] = GatherPlayer(g_players[p]);
     state.deckArtillery = g_deckArtilleryCards;

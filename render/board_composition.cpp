@@ -29,9 +29,9 @@ constexpr int kClockTimer = 1;
 constexpr char kOceanPictureName[] = "oceans.bmp";
 
 // The background bitmaps of backgrounds 1, 2 and 3: small, medium, large.
-constexpr int kBackground1[3] = {341, 339, 338};
-constexpr int kBackground2[3] = {215, 214, 274};
-constexpr int kBackground3[3] = {365, 366, 367};
+constexpr int kBackground1Pictures[3] = {341, 339, 338};
+constexpr int kBackground2Pictures[3] = {215, 214, 274};
+constexpr int kBackground3Pictures[3] = {365, 366, 367};
 
 int SizeIndex() {
     if (g_screenSize == 3) return 2;
@@ -104,31 +104,25 @@ void DrawDesktopBeside(raster::Surface& board, const platform::WindowServices& w
     DrawDesktopIn(board, window, raster::Rect{0, inside.bottom, inside.right, kOceanArea.bottom});
 }
 
-// The oceans by background; some backgrounds move a preset colour scheme to own colours.
-// Answers what of the board they cover.
+// The oceans by background. Answers what of the board they cover.
 Covered DrawOceans(raster::Surface& board, const platform::Files& files) {
     Covered covered;
     switch (g_oceansBackground) {
-        case 0:
-            covered = DrawProgramPicture(board, files, kBackground1);
-            if (g_colourScheme == 1) g_colourScheme = 2;
+        case oceans::kBackground1:
+            covered = DrawProgramPicture(board, files, kBackground1Pictures);
             break;
-        case 1:
+        case oceans::kYourColorSettings:
             raster::FillRect(board, kOceanArea, g_oceansColour);
             covered = kOceanArea;
-            g_colourScheme = 2;
             break;
-        case 3:
+        case oceans::kOceansPicture:
             covered = DrawOceanPicture(board, files);
-            g_colourScheme = 2;
             break;
-        case 4:
-            covered = DrawProgramPicture(board, files, kBackground2);
-            g_colourScheme = 2;
+        case oceans::kBackground2:
+            covered = DrawProgramPicture(board, files, kBackground2Pictures);
             break;
-        case 5:
-            covered = DrawProgramPicture(board, files, kBackground3);
-            if (g_colourScheme == 0) g_colourScheme = 2;
+        case oceans::kBackground3:
+            covered = DrawProgramPicture(board, files, kBackground3Pictures);
             break;
         default:
             // 2: the desktop shines through. Where the screen could not be read, or the window
@@ -183,10 +177,10 @@ void MarkLabelPoint(std::int32_t territory) {
 }  // namespace
 
 void render::LoadOceansPictures(const platform::Files& files, std::int32_t background) {
-    const int* ids = background == 0   ? kBackground1
-                     : background == 4 ? kBackground2
-                     : background == 5 ? kBackground3
-                                       : nullptr;
+    const int* ids = background == oceans::kBackground1   ? kBackground1Pictures
+                     : background == oceans::kBackground2 ? kBackground2Pictures
+                     : background == oceans::kBackground3 ? kBackground3Pictures
+                                                          : nullptr;
     if (ids != nullptr) ProgramPicture(files, ids[SizeIndex()]);
 }
 

@@ -77,7 +77,8 @@ void render::OnOceansPicture(platform::Platform& platform) {
                                    platform::MessageIcon::None);
         return;
     }
-    g_oceansBackground = 3;
+    g_oceansBackground = oceans::kOceansPicture;
+    MatchSchemeToBackground();
     SetOneCharacterText(g_freshMapMarker, '0');
     platform.window.Invalidate();
     if (IsGameUnderWay()) QueueNextPlayerEvent();
@@ -86,5 +87,5 @@ void render::OnOceansPicture(platform::Platform& platform) {
 
 void render::OnUpdateOceansPicture(CmdUI& ui) {
     ui.enabled = true;
-    ui.checked = g_oceansBackground == 3;
+    ui.checked = g_oceansBackground == oceans::kOceansPicture;
 }

@@ -339,6 +339,8 @@ RecordSource ReadOrCreate(platform::Platform& platform) {
 
 void shell::LoadSettings(platform::Platform& platform) {
     if (ReadOrCreate(platform) != RecordSource::None) ApplySettingsRecord(g_settings);
+    // A file may pair a preset scheme with a background that makes it the player's own.
+    MatchSchemeToBackground();
 }
 
 void shell::SaveSettings(platform::Platform& platform) {

@@ -66,3 +66,22 @@ void ResetOptions() {
     g_isVictorySoundOn = g_isSonarSoundOn = false;
     g_isSavingPlayerName = g_isSavingHotseatNames = g_isSavingHostAddress = false;
 }
+
+std::int32_t SchemeWithBackground(std::int32_t scheme, std::int32_t background) {
+    switch (background) {
+        case oceans::kBackground1:
+            return scheme == colour_scheme::kSolidColors ? colour_scheme::kOwnColours : scheme;
+        case oceans::kBackground3:
+            return scheme == colour_scheme::kGradients ? colour_scheme::kOwnColours : scheme;
+        case oceans::kYourColorSettings:
+        case oceans::kOceansPicture:
+        case oceans::kBackground2:
+            return colour_scheme::kOwnColours;
+        default:
+            return scheme;
+    }
+}
+
+void MatchSchemeToBackground() {
+    g_colourScheme = SchemeWithBackground(g_colourScheme, g_oceansBackground);
+}

@@ -32,7 +32,16 @@ extern bool g_isVeryFastSpeed;
 extern bool g_isFastestSpeed;
 
 // Look.
-extern std::int32_t g_oceansBackground;  // 0..5
+// The oceans' backgrounds by number, as the settings file keeps them.
+namespace oceans {
+inline constexpr std::int32_t kBackground1 = 0;
+inline constexpr std::int32_t kYourColorSettings = 1;
+inline constexpr std::int32_t kDesktopShiningThrough = 2;
+inline constexpr std::int32_t kOceansPicture = 3;
+inline constexpr std::int32_t kBackground2 = 4;
+inline constexpr std::int32_t kBackground3 = 5;
+}  // namespace oceans
+extern std::int32_t g_oceansBackground;
 extern raster::Colour g_oceansColour;
 extern bool g_isSmiliesOn;
 extern bool g_hideCreatingMapsNotice;
@@ -40,7 +49,18 @@ extern std::int32_t g_screenSize;  // 1 Small, 2 Medium, 3 Large
 extern bool g_isSafeMode;
 extern bool g_isGradientFill;
 extern std::int32_t g_transparencyPercent;  // dialog opacity, 20..100
-extern std::int32_t g_colourScheme;         // 0 Gradients, 1 Solid Colors, 2 own colours
+// The colour schemes: the two presets of the Settings menu, and the player's own colours.
+namespace colour_scheme {
+inline constexpr std::int32_t kGradients = 0;
+inline constexpr std::int32_t kSolidColors = 1;
+inline constexpr std::int32_t kOwnColours = 2;
+}  // namespace colour_scheme
+extern std::int32_t g_colourScheme;
+// The scheme that goes with an oceans background: some backgrounds make a preset the player's own
+// colours (Background 1 leaves Gradients, Background 3 Solid Colors, the others neither).
+std::int32_t SchemeWithBackground(std::int32_t scheme, std::int32_t background);
+// The setting's scheme brought in line with the setting's background.
+void MatchSchemeToBackground();
 // Gradient paint as the board uses it: a copy of g_isGradientFill taken at start.
 extern bool g_isGradientPaint;
 

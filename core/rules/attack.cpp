@@ -133,6 +133,9 @@ void ReturnCardsToDeck(PlayerRecord& record) {
 void EliminateIfOut(const Sides& s) {
     if (g_players[s.defender][kTerritories] > 0) return;
     if (!g_areStrongholdsOn) g_pendingSound = game_sound::kPlayerOut;
+    // No avenger pursues a player who is out.
+    for (std::int32_t& target : g_avengeTargets)
+        if (target == s.defender) target = 0;
     ReturnCardsToDeck(g_players[s.defender]);
     if (InCampaign() && g_campaignStep >= 2 && s.defender == g_campaignPlayer)
         g_isCampaignLost = true;

@@ -58,12 +58,18 @@ std::array<std::int32_t*, 4> Deck() {
 constexpr std::array<int, 4> kHandFields{kArtilleryCards, kInfantryCards, kCavalryCards,
                                          kWildCards};
 
+// Armies added to a territory, within what a network game can send.
+void AddTo(TerritoryState& territory, std::int32_t count) {
+    territory.armies += count;
+    if (IsNetworkGame()) territory.armies = std::min(territory.armies, kMostNetworkArmies);
+}
+
 }  // namespace
 
 std::int32_t PlaceArmies(std::int32_t player, std::int32_t territory, std::int32_t count,
                          Total total) {
     if (count < 1 || !Owns(player, territory)) return 0;
-    At(territory).armies += count;
+    AddTo(At(territory), count);
     if (total == Total::kAdd) RecordOf(player)[kArmies] += count;
     return count;
 }
@@ -78,7 +84,7 @@ std::int32_t MoveArmies(std::int32_t player, std::int32_t from, std::int32_t to,
                         std::int32_t count) {
     if (count < 1 || count > MovableArmies(player, from, to)) return 0;
     At(from).armies -= count;
-    At(to).armies += count;
+    AddTo(At(to), count);
     return count;
 }
 

@@ -19,11 +19,16 @@ namespace rules {
 inline constexpr std::int32_t kStrongholdBonus = 14;
 inline constexpr std::int32_t kStrongholdArmies = 1 + kStrongholdBonus;
 
+// The most armies a territory holds in a network game: the board text the machines trade has
+// room for three digits, so every machine keeps the board it sends.
+inline constexpr std::int32_t kMostNetworkArmies = 999;
+
 // Whether a placement adds to the player's army total. The start pool is in it from the deal.
 enum class Total { kAdd, kKeep };
 
 // `count` more armies on `territory`, one of `player`'s. Answers how many were placed: `count`,
-// or 0 for a count below 1, a player or territory outside the game, or another's territory.
+// or 0 for a count below 1, a player or territory outside the game, or another's territory. In a
+// network game the territory holds no more than kMostNetworkArmies; so for a move's target.
 std::int32_t PlaceArmies(std::int32_t player, std::int32_t territory, std::int32_t count,
                          Total total);
 

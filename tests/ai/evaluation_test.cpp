@@ -113,17 +113,29 @@ TEST_F(Evaluation, WeakestOpponentIgnoresPlayersWithMoreThanTwentyTerritories) {
     EXPECT_EQ(g_aiWeakestOpponentScore, 4 + 4);
 }
 
-// Every evaluation of the planning cycle, run on a contested board, puts back what it switches.
+// Every evaluation of the planning cycle, run on a contested board, puts back what it switches,
+// and writes nothing of the players' records: not the weighed army totals, not an avenger's
+// target who is out (player 5 holds nothing).
 TEST_F(Evaluation, EvaluationsRestoreTheCurrentPlayerAndEveryArmy) {
     BuildBoard(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}, {2, 6}},
                {{{1, 2, 3, 4}, 3, {1, 4}}, {{5, 6, 7, 8}, 2, {5, 8}}});
     AddRoute({1, 2, 3, 4, 5, 6});
-    g_playerCount = 4;
+    g_playerCount = 5;
     SetBoard({{1, 12}, {1, 30}, {1, 9}, {1, 4}, {2, 6}, {3, 26}, {4, 3}, {2, 7}});
     rules::SetCurrentPlayer(1);
     g_isTroopExperienceOn = true;
     g_troopExperience.fill(60);
+    g_avengeTargets[3] = 5;
     const auto before = g_territories;
+    const auto records = g_players;
+    const auto targets = g_avengeTargets;
+    {
+        ai::WeighedArmies weighed(true);
+        ai::RatePlayerStrengths(ai::strength::kWithContinents);
+        EXPECT_EQ(g_aiArmyTotals[1], 32);  // 12, 30, 9 and 4 armies weighed at 60 percent
+    }
+    EXPECT_EQ(g_players, records);
+    EXPECT_EQ(g_avengeTargets, targets);
     ai::RatePlayerStrengths(ai::strength::kWithContinents);
     ai::ComputerReinforceContinentBorders();
     ai::RankContinentsForAllPlayers();
@@ -136,6 +148,7 @@ TEST_F(Evaluation, EvaluationsRestoreTheCurrentPlayerAndEveryArmy) {
     ai::ListAttackCandidates(ai::candidate_search::kIntoTopContinent);
     { ai::WeighedArmies weighed(true); }
     EXPECT_EQ(g_currentPlayer, 1);
+    EXPECT_EQ(g_avengeTargets, targets);
     for (int t = 1; t <= 8; ++t) {
         EXPECT_EQ(g_territories[t].owner, before[t].owner) << t;
         EXPECT_EQ(g_territories[t].armies, before[t].armies) << t;

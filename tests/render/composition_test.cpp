@@ -105,7 +105,7 @@ TEST_F(CompositionTest, AMapFileIsComposedAsExpected) {
     EXPECT_EQ(glyphs_.texts, (std::vector<std::string>{"3", "12"}));
     EXPECT_EQ(g_territoryColours[1], g_playerColours[1]);
     EXPECT_EQ(g_freshMapMarker, "1");
-    EXPECT_EQ(g_colourScheme, 2);  // Your Color Settings
+    EXPECT_EQ(g_colourScheme, 0);  // painting changes no setting
     EXPECT_TRUE(g_isMapCustom);    // the map file stays loaded
 }
 
@@ -190,7 +190,9 @@ TEST_F(CompositionTest, OnlyTheMarkerZeroRebuilds) {
     EXPECT_EQ(platform_->window.timers.at(1), 384);
 }
 
-TEST_F(CompositionTest, BackgroundsSetTheColourScheme) {
+// A background makes a preset scheme the player's own where it goes with the background; the
+// settings commands apply it when the background is chosen, and painting changes no setting.
+TEST_F(CompositionTest, BackgroundsSetTheColourSchemeWhenChosenNotWhenPainted) {
     // World without its pictures: the backgrounds are drawn on a board-sized surface anyway.
     StartView();
     const struct {
@@ -205,8 +207,10 @@ TEST_F(CompositionTest, BackgroundsSetTheColourScheme) {
         g_oceansBackground = c.background;
         g_colourScheme = c.schemeBefore;
         g_freshMapMarker = "0";
+        EXPECT_EQ(SchemeWithBackground(c.schemeBefore, c.background), c.schemeAfter)
+            << c.background << " from " << c.schemeBefore;
         Paint(*view_);
-        EXPECT_EQ(g_colourScheme, c.schemeAfter) << c.background << " from " << c.schemeBefore;
+        EXPECT_EQ(g_colourScheme, c.schemeBefore) << c.background;
     }
 }
 

@@ -320,8 +320,11 @@ TEST_F(Attack, BreakingAContinentCountsForTheAttackerAndMarksTheAvengersTarget) 
     EXPECT_EQ(g_avengeTargets[2], 1);
 }
 
+// The player who is out takes its cards back to the deck, and no avenger pursues it any more.
 TEST_F(Attack, AnEliminatedPlayersCardsGoBackToTheDeckBeforeTheDraw) {
     Layout({{1, 7}, {2, 1}, {3, 2}, {3, 3}, {3, 3}, {3, 2}});
+    g_avengeTargets[3] = 2;
+    g_avengeTargets[4] = 1;
     g_players[2][kArtilleryCards] = 1;
     g_players[2][kInfantryCards] = 1;
     g_players[2][kCavalryCards] = 1;
@@ -335,6 +338,8 @@ TEST_F(Attack, AnEliminatedPlayersCardsGoBackToTheDeckBeforeTheDraw) {
     EXPECT_GE(g_deckInfantryCards, 0);
     EXPECT_GE(g_deckCavalryCards, 0);
     EXPECT_FALSE(g_isGameOver);
+    EXPECT_EQ(g_avengeTargets[3], 0);
+    EXPECT_EQ(g_avengeTargets[4], 1);
 }
 
 TEST_F(Attack, AnEmptyDeckGivesNoCard) {

@@ -116,6 +116,23 @@ TEST_F(BoardChanges, MovesStayBetweenOwnNeighboursAndLeaveTheLastArmy) {
     EXPECT_EQ(rules::MoveArmies(1, 6, 5, 1), 0);
 }
 
+// A network game's territory holds no more armies than the machines' board text can carry, so
+// every machine keeps the board it sends; a game on one machine has no such bound.
+TEST_F(BoardChanges, ANetworkGamesTerritoryStopsAtWhatTheBoardTextCarries) {
+    for (const int kind : {game_kind::kNetworkHost, game_kind::kNetworkJoined, 1}) {
+        SetUp();
+        g_gameKind = kind;
+        const bool network = kind != 1;
+        g_territories[1].armies = 990;
+        EXPECT_EQ(rules::PlaceArmies(1, 1, 20, rules::Total::kAdd), 20);
+        EXPECT_EQ(g_territories[1].armies, network ? 999 : 1010) << kind;
+        EXPECT_EQ(g_players[1][kArmies], 28) << kind;
+        g_territories[2].armies = 995;
+        EXPECT_EQ(rules::MoveArmies(1, 1, 2, 10), 10);
+        EXPECT_EQ(g_territories[2].armies, network ? 999 : 1005) << kind;
+    }
+}
+
 TEST_F(BoardChanges, StrongholdsTotalsAndBonusesAcceptOnlyTheTablesPlayers) {
     EXPECT_TRUE(rules::SetStronghold(1, 5));
     EXPECT_EQ(g_players[1][kStronghold], 5);

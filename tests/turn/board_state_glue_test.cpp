@@ -112,12 +112,14 @@ TEST_F(BoardGlueTest, EveryCarriedFieldComesBack) {
     EXPECT_EQ(g_mapName, "World         ");
 }
 
-TEST_F(BoardGlueTest, TheWriterLowersTheSendersOwnArmiesTo999) {
+// Gathering the board to send changes nothing of it: a territory past what the text carries is
+// sent as 999 and keeps its armies here (the rules keep a network game within it).
+TEST_F(BoardGlueTest, TheWriterSendsAtMost999AndLeavesTheSendersArmies) {
     g_territories[3] = {10, 1500};
     g_playerCount = 10;
     g_outgoingMessage = "1017";
     net::AppendBoardState();
-    EXPECT_EQ(g_territories[3].armies, 999);
+    EXPECT_EQ(g_territories[3].armies, 1500);
     EXPECT_EQ(g_outgoingMessage.substr(4 + 2 + 6, 3), "V7A");
 }
 

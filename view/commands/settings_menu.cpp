@@ -23,15 +23,6 @@ namespace {
 
 constexpr char kCaption[] = "Marovek";
 
-// The oceans backgrounds by number.
-namespace oceans {
-constexpr std::int32_t kBackground1 = 0;
-constexpr std::int32_t kYourColorSettings = 1;
-constexpr std::int32_t kDesktopShiningThrough = 2;
-constexpr std::int32_t kBackground2 = 4;
-constexpr std::int32_t kBackground3 = 5;
-}  // namespace oceans
-
 // True when the command's work waits for the clock (or is not done at all): a click queues it
 // once, and a second click before the clock played it changes nothing more. Only the clock's
 // play of the record runs the work.
@@ -51,6 +42,7 @@ void RunOceansCommand(CChildView& view, std::int32_t type, std::int32_t backgrou
     SetOneCharacterText(g_statusText, ' ');
     view.Net().MinimiseChatWindow();
     g_oceansBackground = background;
+    MatchSchemeToBackground();
     render::LoadOceansPictures(view.Platform().files, background);
     settings_menu::ShowBoardChange(view);
 }
@@ -137,7 +129,7 @@ void CChildView::OnYourColorSettings() {
 void CChildView::OnGradients() {
     g_isGradientFill = g_isGradientPaint = true;
     g_oceansBackground = oceans::kBackground1;
-    g_colourScheme = 0;
+    g_colourScheme = colour_scheme::kGradients;
     // Gradients need the territories' outlines, which flat painting did not make.
     g_isBoardRebuildPending = true;
     OnBackground1();
@@ -146,7 +138,7 @@ void CChildView::OnGradients() {
 void CChildView::OnSolidColors() {
     g_isGradientFill = g_isGradientPaint = false;
     g_oceansBackground = oceans::kBackground3;
-    g_colourScheme = 1;
+    g_colourScheme = colour_scheme::kSolidColors;
     OnBackground3();
 }
 

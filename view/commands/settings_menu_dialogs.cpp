@@ -34,7 +34,9 @@ void CChildView::OnColors() {
     const bool graded = dialog.fillChoice == CSpkleurenDlg::kGradedFill;
     g_isGradientFill = g_isGradientPaint = graded;
     // A preset scheme whose fill the player departed from becomes the player's own.
-    if ((g_colourScheme == 0 && !graded) || (g_colourScheme == 1 && graded)) g_colourScheme = 2;
+    if ((g_colourScheme == colour_scheme::kGradients && !graded) ||
+        (g_colourScheme == colour_scheme::kSolidColors && graded))
+        g_colourScheme = colour_scheme::kOwnColours;
     g_isBoardRebuildPending = true;
     settings_menu::ShowBoardChange(*this);
 }
