@@ -172,8 +172,9 @@ void TestDominantLeader(std::int32_t p) {
 }
 
 bool AreAllHumansOut() {
-    const std::int32_t humans = g_networkSeat == 1 ? std::clamp(g_lastNetworkSeat, 0, kMaxPlayers)
-                                                   : std::clamp(g_humanPlayerCount, 0, kMaxPlayers);
+    const std::int32_t humans = g_networkSeat == network_seat::kHost
+                                    ? std::clamp(g_lastNetworkSeat, 0, kMaxPlayers)
+                                    : std::clamp(g_humanPlayerCount, 0, kMaxPlayers);
     for (int h = 1; h <= humans; ++h)
         if (TerritoriesOf(h) > 0) return false;
     return true;

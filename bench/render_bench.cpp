@@ -34,7 +34,7 @@ struct Board {
         platform = std::make_unique<headless::TestPlatform>(
             std::map<std::string, std::string>{{"HOME", home}}, MAROVEK_PROGRAM_FOLDER, screen);
         view = std::make_unique<CChildView>(platform->platform);
-        g_screenSize = 3;
+        g_screenSize = screen_size::kLarge;
         g_oceansBackground = 0;
     }
     // 0 the default map, 1 the largest built-in map.

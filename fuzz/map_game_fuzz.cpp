@@ -74,7 +74,7 @@ void PaintAndHitTest(CChildView& view) {
                     "hit test");
             }
     }
-    g_screenSize = 2;
+    g_screenSize = screen_size::kMedium;
 }
 
 void PlayFirstTurns(CChildView& view, headless::TestPlatform& platform) {
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CChildView view(platform.platform);
     g_screenWidth = 1280;
     g_screenHeight = 1024;
-    g_screenSize = 2;
+    g_screenSize = screen_size::kMedium;
     g_userFilesFolder = Folder();
     g_hideCreatingMapsNotice = true;
     g_isJustOpened = 'n';

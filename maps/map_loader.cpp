@@ -40,7 +40,7 @@ bool ScreenFitsMapFiles(platform::WindowServices& window) {
     const char* message = nullptr;
     if (g_screenWidth < 1024)
         message = kResolutionMessage;
-    else if (g_screenSize == 1)
+    else if (g_screenSize == screen_size::kSmall)
         message = kScreenSizeMessage;
     if (message == nullptr) return true;
     window.MessageBox(message, kApplicationCaption, platform::MessageButtons::Ok,
@@ -144,7 +144,7 @@ bool PictureLoads(const platform::Files& files, const std::string& path) {
 }
 
 void ReportMissingPicture(platform::WindowServices& window) {
-    if (g_screenSize == 3)
+    if (g_screenSize == screen_size::kLarge)
         window.MessageBox(std::string(kScreenSizeMessage) + "\n" + kFixedSizeMapLine,
                           kApplicationCaption, platform::MessageButtons::Ok,
                           platform::MessageIcon::None);

@@ -150,7 +150,7 @@ const char* CheckBoardInPlay(const BoardState& state, std::int32_t players, std:
 const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
     std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
     if (!state) return "board text";
-    if (g_networkSeat == 1) {
+    if (g_networkSeat == network_seat::kHost) {
         // A joined machine reports only its own play: the seats, counts, names and map stay
         // the host's, and it speaks only while it is its turn.
         if (state->currentPlayer != sender) return "not its turn";

@@ -56,10 +56,10 @@ void RelayPlayed(Network& network, const QueueRecord& event) {
 
 // The territory this machine's player selects in his own turn.
 void RelaySelection(Network& network, std::int32_t territory) {
-    if (g_networkSeat == 1 && g_currentPlayer == 1) {
+    if (g_networkSeat == network_seat::kHost && g_currentPlayer == 1) {
         g_syncTerritory = territory;
         SendBoardToAll(network, kTerritorySelected);
-    } else if (g_networkSeat >= 2 && g_networkSeat == g_currentPlayer) {
+    } else if (g_networkSeat >= network_seat::kFirstJoined && g_networkSeat == g_currentPlayer) {
         g_syncTerritory = territory;
         SendBoard(network, kSelectionOnTurn, 1);
     }
@@ -76,7 +76,8 @@ HostRelay::~HostRelay() {
 }
 
 void HostRelay::OnGameEvent(const QueueRecord& event, events::Origin origin) {
-    if (origin == events::Origin::kQueue && g_networkSeat == 1) return RelayPlayed(network_, event);
+    if (origin == events::Origin::kQueue && g_networkSeat == network_seat::kHost)
+        return RelayPlayed(network_, event);
     if (origin == events::Origin::kNow && event.type == event_type::kTerritoryMarked)
         RelaySelection(network_, event.a);
 }

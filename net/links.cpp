@@ -43,7 +43,7 @@ void ReportBadMessage(int socket, const std::string& why) {
     if (socket < 0 || socket > kMostJoined) return;
     if (g_isPeerReported[static_cast<std::size_t>(socket)]) return;
     g_isPeerReported[static_cast<std::size_t>(socket)] = true;
-    const int seat = g_networkSeat == 1 ? socket + 1 : 1;
+    const int seat = g_networkSeat == network_seat::kHost ? socket + 1 : 1;
     events::ShowStatus("Ignored a bad network message from player " + std::to_string(seat) + " (" +
                        why + ")");
 }
@@ -52,7 +52,7 @@ void ReportBadMessage(int socket, const std::string& why) {
 
 void net::OnSocketAccept(Network& network) {
     platform::Socket* listener = network.SocketAt(0);
-    if (listener == nullptr || g_networkSeat != 1) return;
+    if (listener == nullptr || g_networkSeat != network_seat::kHost) return;
     if (!g_isHostWaiting || g_connectedClients >= kMostJoined) {
         // No seat for it: taken and closed at once, so that it does not wait unanswered.
         std::unique_ptr<platform::Socket> refused =
@@ -77,14 +77,14 @@ void net::OnSocketAccept(Network& network) {
 // the game goes on cannot play on.
 void net::OnSocketClose(Network& network, int socket) {
     network.CloseSocket(socket);
-    if (g_networkSeat == 1) {
+    if (g_networkSeat == network_seat::kHost) {
         // A machine that left before joining frees its slot when it is the last one.
         if (g_isHostWaiting && socket == g_connectedClients &&
             !g_isPeerJoined[static_cast<std::size_t>(socket)])
             --g_connectedClients;
         return;
     }
-    if (g_networkSeat >= 2 && !g_isGameOver && g_hasNetworkGameStarted) {
+    if (g_networkSeat >= network_seat::kFirstJoined && !g_isGameOver && g_hasNetworkGameStarted) {
         g_isGameOver = true;
         network.Platform().window.MessageBox("Server player has quit the game, End of Game.",
                                              "Error", platform::MessageButtons::Ok,
@@ -94,10 +94,10 @@ void net::OnSocketClose(Network& network, int socket) {
 }
 
 void net::OnSocketConnect(Network& network, int socket, bool connected) {
-    if (connected || socket != 1 || g_networkSeat < 2) return;
+    if (connected || socket != 1 || g_networkSeat < network_seat::kFirstJoined) return;
     events::ShowStatus(g_isInternetGame ? "ERROR - Can't find the host's game." : kCantFindLan);
     network.CloseSocket(1);
-    g_networkSeat = 0;
+    g_networkSeat = network_seat::kNone;
     g_canNewGame = g_canOpen = true;
     // The join request queued for the clock has nowhere to go.
     EmptyQueues();
@@ -115,7 +115,7 @@ bool net::HostNetworkGame(Network& network) {
     g_connectedClients = 0;
     g_joinedSeatCount = 1;
     g_isHostWaiting = true;
-    g_networkSeat = 1;
+    g_networkSeat = network_seat::kHost;
     g_isPeerJoined = {};
     g_isPeerReported = {};
     g_peerLastCode = {};
@@ -126,7 +126,7 @@ bool net::HostNetworkGame(Network& network) {
 bool net::JoinNetworkGame(Network& network, const std::string& host) {
     for (int socket = 0; socket <= kMostJoined; ++socket) network.CloseSocket(socket);
     platform::Socket& link = network.OpenSocket(1);
-    g_networkSeat = 2;
+    g_networkSeat = network_seat::kFirstJoined;
     g_hasNetworkGameStarted = g_isOwnTurnOpen = g_hasPlacedOwn = false;
     g_ownTurnMark = -1;
     g_isPeerReported = {};

@@ -47,7 +47,7 @@ std::string CodeText(int code) {
 
 std::string SendErrorText(int code, int socket) {
     std::string text = "socket send ERROR " + CodeText(code);
-    if (g_networkSeat == 1 && socket >= 2) text += " " + std::to_string(socket);
+    if (g_networkSeat == network_seat::kHost && socket >= 2) text += " " + std::to_string(socket);
     return text;
 }
 
@@ -102,8 +102,8 @@ void SendBoardToAll(Network& network, int code, int except) {
 }
 
 void SendBoardFromSeat(Network& network, int hostCode, int joinedCode) {
-    if (g_networkSeat == 1) SendBoardToAll(network, hostCode);
-    if (g_networkSeat >= 2) SendBoard(network, joinedCode, 1);
+    if (g_networkSeat == network_seat::kHost) SendBoardToAll(network, hostCode);
+    if (g_networkSeat >= network_seat::kFirstJoined) SendBoard(network, joinedCode, 1);
 }
 
 bool IsJoinedSocketConnected(Network& network, int socket) {

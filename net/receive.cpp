@@ -106,12 +106,12 @@ void net::OnSocketReceive(Network& network, int socket) {
         }
         const std::string_view message(buffer, static_cast<std::size_t>(size));
         // After the end every message is ignored, as are machines that are not in a game.
-        if (g_isGameOver || g_networkSeat == 0) continue;
+        if (g_isGameOver || g_networkSeat == network_seat::kNone) continue;
         const std::optional<int> code = net::MessageCode(message);
         bool accepted = false;
         if (code) {
             const std::string_view payload = message.substr(4);
-            if (g_networkSeat == 1)
+            if (g_networkSeat == network_seat::kHost)
                 accepted = net::HostReceive(network, socket, *code, payload);
             else if (socket == 1)
                 accepted = net::JoinedReceive(network, *code, payload);

@@ -125,9 +125,9 @@ void HandOverOnJoinedMachine(Network& network) {
 void NextPlayer(Network& network) {
     DisableTurnCommands();
     ClearHighlights();
-    if (g_networkSeat == 0)
+    if (g_networkSeat == network_seat::kNone)
         HandOverOnOneMachine();
-    else if (g_networkSeat == 1)
+    else if (g_networkSeat == network_seat::kHost)
         HandOverOnHost(network);
     else
         HandOverOnJoinedMachine(network);

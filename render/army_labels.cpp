@@ -28,14 +28,14 @@ BoxSize CodeBoxSize(std::int32_t territory) {
             if (row.size == g_screenSize && row.territory == territory)
                 return {row.width, row.height};
     }
-    if (g_screenSize == 3) return {19, 10};
-    if (g_screenSize == 2) return {17, 8};
+    if (g_screenSize == screen_size::kLarge) return {19, 10};
+    if (g_screenSize == screen_size::kMedium) return {17, 8};
     return {11, 6};
 }
 
 BoxSize CountBoxSize() {
-    if (g_screenSize == 3) return {13, 10};
-    if (g_screenSize == 2) return {11, 8};
+    if (g_screenSize == screen_size::kLarge) return {13, 10};
+    if (g_screenSize == screen_size::kMedium) return {11, 8};
     return {8, 6};
 }
 
@@ -74,7 +74,8 @@ struct CountPlace {
 };
 CountPlace PlaceCount(raster::Point p) {
     if (!HasCodeLayout()) return {{p.x, p.y + 1}, p};
-    if (g_screenSize != 2 && g_screenSize != 3) return {{p.x, p.y + 12}, {p.x, p.y + 11}};
+    if (g_screenSize != screen_size::kMedium && g_screenSize != screen_size::kLarge)
+        return {{p.x, p.y + 12}, {p.x, p.y + 11}};
     if (g_isLargeFonts) return {{p.x, p.y + 15}, {p.x, p.y + 14}};
     return {{p.x, p.y + 16}, {p.x, p.y + 15}};
 }
@@ -82,8 +83,8 @@ CountPlace PlaceCount(raster::Point p) {
 }  // namespace
 
 raster::FontDescription LabelFont(std::int32_t armies) {
-    if (g_isSafeMode || g_screenSize == 1 || armies > 99) return g_fontTerminal8;
-    if (g_screenSize == 3) return g_fontSansSerif6;
+    if (g_isSafeMode || g_screenSize == screen_size::kSmall || armies > 99) return g_fontTerminal8;
+    if (g_screenSize == screen_size::kLarge) return g_fontSansSerif6;
     return g_isLargeFonts ? g_fontTerminal10 : g_fontSerif6;
 }
 
@@ -99,7 +100,9 @@ raster::Colour LabelTextColour(const LabelRequest& label) {
 bool IsCodeShown() {
     if (!HasCodeLayout() || g_isSafeMode) return false;
     const bool iconsTakeItsPlace =
-        g_isSmiliesOn && (g_screenSize == 2 || g_screenSize == 3) && g_screenWidth > 800;
+        g_isSmiliesOn &&
+        (g_screenSize == screen_size::kMedium || g_screenSize == screen_size::kLarge) &&
+        g_screenWidth > 800;
     return !iconsTakeItsPlace || KeepsCodesWithoutIconRoom();
 }
 

@@ -34,8 +34,8 @@ constexpr int kBackground2Pictures[3] = {215, 214, 274};
 constexpr int kBackground3Pictures[3] = {365, 366, 367};
 
 int SizeIndex() {
-    if (g_screenSize == 3) return 2;
-    if (g_screenSize == 2) return 1;
+    if (g_screenSize == screen_size::kLarge) return 2;
+    if (g_screenSize == screen_size::kMedium) return 1;
     return 0;
 }
 
@@ -141,7 +141,7 @@ std::string MapPictureFile() {
         if (g_programFolder.empty()) return {};
         return platform::BitmapPath(g_programFolder, map->bitmaps[SizeIndex()]);
     }
-    if (render::IsMapFile() && g_screenSize > 1) return g_mapBitmapPath;
+    if (render::IsMapFile() && g_screenSize > screen_size::kSmall) return g_mapBitmapPath;
     return {};
 }
 
@@ -249,7 +249,7 @@ void render::MakeTerritoryOutlines(platform::Platform& platform, TraceProgress* 
     }
     const bool showProgress = traced && g_isGradientPaint && progress != nullptr;
     if (showProgress) {
-        const raster::Rect bar{10, 3, g_screenSize == 3 ? 800 : 600, 16};
+        const raster::Rect bar{10, 3, g_screenSize == screen_size::kLarge ? 800 : 600, 16};
         progress->Begin(bar, 1, g_territoryCount);
     }
     bool tracing = traced && g_isGradientPaint;

@@ -70,19 +70,20 @@ bool HasCodeLayout() {
 
 bool KeepsCodesWithoutIconRoom() {
     return SmiliesOfSelectedMap() == SmiliesRule::kLargeScreen &&
-           (g_screenSize < 3 || g_screenWidth < 1280);
+           (g_screenSize < screen_size::kLarge || g_screenWidth < 1280);
 }
 
 bool IsIconMap() {
     const SmiliesRule rule = SmiliesOfSelectedMap();
     return rule == SmiliesRule::kAlways ||
-           (rule == SmiliesRule::kLargeScreen && g_screenSize == 3) ||
+           (rule == SmiliesRule::kLargeScreen && g_screenSize == screen_size::kLarge) ||
            (IsMapFile() && g_customMapHasSmilies);
 }
 
 bool AreTerritoryIconsShown() {
     return !g_isSafeMode && IsIconMap() && g_isSmiliesOn &&
-           (g_screenSize == 2 || g_screenSize == 3) && g_screenWidth >= 1024;
+           (g_screenSize == screen_size::kMedium || g_screenSize == screen_size::kLarge) &&
+           g_screenWidth >= 1024;
 }
 
 bool IsHiddenOwner(std::int32_t owner) {

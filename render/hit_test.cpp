@@ -29,7 +29,7 @@ raster::Point LabelOnScreen(std::int32_t territory) {
 
 // The medium screen of the maps with taller labels gives them a taller rectangle.
 bool HasTallLabels() {
-    if (g_screenSize != 2 || g_isMapCustom || g_isTestCustomMap) return false;
+    if (g_screenSize != screen_size::kMedium || g_isMapCustom || g_isTestCustomMap) return false;
     const BuiltinMap* map = SelectedBuiltinMap();
     return map != nullptr && map->tallLabels;
 }

@@ -60,7 +60,7 @@ void render::TraceTerritoryOutline(std::int32_t x, std::int32_t y, std::int16_t*
                                    std::int32_t territory) {
     // A map may trace some territories of the small screen from points of their own.
     const BuiltinMap* map = SelectedBuiltinMap();
-    if (g_screenSize == 1 && map != nullptr) {
+    if (g_screenSize == screen_size::kSmall && map != nullptr) {
         for (const TraceStart& start : map->smallTraceStarts) {
             if (start.territory == territory) {
                 x = start.x;

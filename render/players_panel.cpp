@@ -22,13 +22,13 @@ namespace {
 constexpr raster::Colour kBlack = 0x000000;
 
 int SizeIndex() {
-    if (g_screenSize == 3) return 2;
-    if (g_screenSize == 2) return 1;
+    if (g_screenSize == screen_size::kLarge) return 2;
+    if (g_screenSize == screen_size::kMedium) return 1;
     return 0;
 }
 
 bool IsSmall() {
-    return g_screenSize != 2 && g_screenSize != 3;
+    return g_screenSize != screen_size::kMedium && g_screenSize != screen_size::kLarge;
 }
 
 raster::Point PanelOriginNow() {
@@ -36,16 +36,19 @@ raster::Point PanelOriginNow() {
     if (const BuiltinMap* map = SelectedBuiltinMap())
         return {map->panel.x[size], map->panel.y[size]};
     // A map file: its own origin on the medium screen, scaled on the large one.
-    if (size == 1) return {g_playerPanelX, g_playerPanelY};
-    if (size == 2) return {ScaleToScreen(g_playerPanelX), ScaleToScreen(g_playerPanelY)};
+    if (size == screen_size::kSmall) return {g_playerPanelX, g_playerPanelY};
+    if (size == screen_size::kMedium)
+        return {ScaleToScreen(g_playerPanelX), ScaleToScreen(g_playerPanelY)};
     return {255, -380};
 }
 
 }  // namespace
 
 std::optional<raster::Rect> render::PlayersPanelArea(const BuiltinMap* map, int size) {
-    if (map == nullptr || size < 1 || size > 3) return std::nullopt;
-    const int width = size == 1 ? 140 : 170, height = size == 1 ? 155 : 205;
+    if (map == nullptr || size < screen_size::kSmall || size > screen_size::kLarge)
+        return std::nullopt;
+    const int width = size == screen_size::kSmall ? 140 : 170,
+              height = size == screen_size::kSmall ? 155 : 205;
     const int x = map->panel.x[size - 1], y = map->panel.y[size - 1];
     return raster::Rect{x, y, x + width, y + height};
 }
@@ -127,8 +130,9 @@ std::int32_t TroopExperienceShown(int player) {
     const auto p = static_cast<std::size_t>(player);
     const auto current = static_cast<std::size_t>(
         g_currentPlayer >= 0 && g_currentPlayer <= 10 ? g_currentPlayer : 0);
-    std::int32_t& value =
-        g_networkSeat >= 1 ? g_troopExperience[p] : g_troopExperienceSnapshots[current][p];
+    std::int32_t& value = g_networkSeat >= network_seat::kHost
+                              ? g_troopExperience[p]
+                              : g_troopExperienceSnapshots[current][p];
     if (IsLongOut(player)) value = 0;
     return value;
 }
@@ -172,7 +176,7 @@ void DrawRowTexts(const Writer& writer, int player, raster::Point origin) {
 }
 
 bool ShowsActingPlayer() {
-    return g_networkSeat >= 1 && g_currentPlayer <= g_lastNetworkSeat &&
+    return g_networkSeat >= network_seat::kHost && g_currentPlayer <= g_lastNetworkSeat &&
            g_currentPlayer != g_networkSeat && g_roundCounter >= 2 && !g_isInitialPlacement &&
            !g_isHostWaiting;
 }

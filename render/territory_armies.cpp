@@ -58,7 +58,8 @@ std::optional<LabelPoint> LabelPointOf(std::int32_t territory) {
 void render::DrawTerritoryArmies(platform::Platform& platform, std::int32_t territory,
                                  std::int32_t armies, std::int32_t owner, bool highlight) {
     std::int32_t count = g_showTestMarkers ? 72 : armies;
-    const bool narrow = g_screenSize == 1 || g_screenWidth <= 800 || g_isLargeFonts;
+    const bool narrow =
+        g_screenSize == screen_size::kSmall || g_screenWidth <= 800 || g_isLargeFonts;
     count = std::min(count, narrow ? 99 : 999);
     const std::optional<LabelPoint> label = LabelPointOf(territory);
     if (!label) return;

@@ -35,7 +35,7 @@ int PaintPointShift() {
 raster::Point PaintPoint(std::int32_t x, std::int32_t y) {
     raster::Point p{ScaleToScreen(x) + 1, ScaleToScreen(y) + 1};
     const BuiltinMap* map = SelectedBuiltinMap();
-    if (map != nullptr && g_screenSize == 3)
+    if (map != nullptr && g_screenSize == screen_size::kLarge)
         p = {p.x + map->largePaintMove, p.y + map->largePaintMove};
     p.y -= PaintPointShift();
     return p;
@@ -68,7 +68,7 @@ int IconBitmap(std::int32_t code) {
 }  // namespace
 
 int render::PaintPointShiftOf(const BuiltinMap* map, int size) {
-    const int index = size == 2 || size == 3 ? size - 1 : 0;
+    const int index = size == screen_size::kMedium || size == screen_size::kLarge ? size - 1 : 0;
     if (map != nullptr) return map->paintShift[index];
     return index == 0 ? 1 : 3;
 }

@@ -91,7 +91,7 @@ Next Sequence::HostInternet() {
     if (!chosen) {
         setup_.Net().CloseSocket(0);
         g_isHostWaiting = false;
-        g_networkSeat = 0;
+        g_networkSeat = network_seat::kNone;
         events::ShowStatus(" ");
         return Reenable(Next::kRestart);
     }

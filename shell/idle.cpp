@@ -7,7 +7,7 @@
 
 std::optional<std::string> StatusDisplayText(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    if (g_screenSize != 3 || text.size() >= 64) return text;
+    if (g_screenSize != screen_size::kLarge || text.size() >= 64) return text;
     // Every character followed by a blank, and one more blank for the end of the text.
     std::string spaced;
     for (char c : text) {

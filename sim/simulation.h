@@ -85,7 +85,7 @@ inline void ResetSession() {
         g_troopExperienceSnapshots[p].fill(100);
     }
     g_isHumanTurnStarted = false;
-    g_networkSeat = 0;
+    g_networkSeat = network_seat::kNone;
     g_isDemoRunning = false;
     g_isSoundOff = true;
 }

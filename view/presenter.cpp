@@ -30,7 +30,8 @@ const std::string& NameOf(std::int32_t player) {
 
 // Played here from the queue on a host, or received from the host: the network's own lines.
 bool ShowsNetworkStatus(Origin origin) {
-    return origin == Origin::kReceived || (origin == Origin::kQueue && g_networkSeat == 1);
+    return origin == Origin::kReceived ||
+           (origin == Origin::kQueue && g_networkSeat == network_seat::kHost);
 }
 
 class Show {

@@ -45,7 +45,13 @@ extern std::int32_t g_oceansBackground;
 extern raster::Colour g_oceansColour;
 extern bool g_isSmiliesOn;
 extern bool g_hideCreatingMapsNotice;
-extern std::int32_t g_screenSize;  // 1 Small, 2 Medium, 3 Large
+// The screen sizes of the Settings menu, by their number in the settings file.
+namespace screen_size {
+inline constexpr std::int32_t kSmall = 1;
+inline constexpr std::int32_t kMedium = 2;
+inline constexpr std::int32_t kLarge = 3;
+}  // namespace screen_size
+extern std::int32_t g_screenSize;
 extern bool g_isSafeMode;
 extern bool g_isGradientFill;
 extern std::int32_t g_transparencyPercent;  // dialog opacity, 20..100

@@ -19,8 +19,8 @@ raster::FontDescription g_fontSansSerif6Underlined;
 std::int32_t ScaleToScreen(std::int32_t value) {
     // In 64 bits: a stored position may be any 32-bit number, and the Large size grows it.
     std::int64_t scaled = value;
-    if (g_screenSize == 1) scaled = scaled * 70 / 100;
-    if (g_screenSize == 3) scaled = scaled * 125 / 100;
+    if (g_screenSize == screen_size::kSmall) scaled = scaled * 70 / 100;
+    if (g_screenSize == screen_size::kLarge) scaled = scaled * 125 / 100;
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(scaled, -kMaxScreenPosition, kMaxScreenPosition));
 }

@@ -93,7 +93,13 @@ extern std::array<std::int32_t, kMaxTerritories + 1> g_displayedAttackMissiles;
 
 // Network game.
 extern bool g_isInternetGame;
-extern std::int32_t g_networkSeat;        // 0 none, 1 hosting, 2..5 joined
+// This machine's seat in a network game: none, the host's, or a joined machine's (2 to 5).
+namespace network_seat {
+inline constexpr std::int32_t kNone = 0;
+inline constexpr std::int32_t kHost = 1;
+inline constexpr std::int32_t kFirstJoined = 2;
+}  // namespace network_seat
+extern std::int32_t g_networkSeat;
 extern std::int32_t g_connectedClients;   // machines joined to this host
 extern std::int32_t g_publishedGameSlot;  // 99: no game-list entry published
 extern std::int32_t g_ackPendingCode;

@@ -40,7 +40,7 @@ using namespace player_field;
 // A joined machine plays only its own seat; a host's or a hotseat's humans come first.
 bool IsLocalPlayer(std::int32_t player) {
     if (player < 1) return false;
-    if (g_networkSeat >= 2) return player == g_networkSeat;
+    if (g_networkSeat >= network_seat::kFirstJoined) return player == g_networkSeat;
     return player <= g_humanPlayerCount || player == g_networkSeat;
 }
 
@@ -130,7 +130,7 @@ bool rules::ComputeReinforcements() {
         if (bonus >= 1) {
             g_isAddForContinents = true;
             g_continentArmiesToAdd = bonus;
-            const int times = g_networkSeat > 0 ? 3 : 1;
+            const int times = g_networkSeat > network_seat::kNone ? 3 : 1;
             for (int i = 0; i < times; ++i) QueueMessage(AddArmiesText(bonus, "continents"));
             g_canAttack = false;
             if (IsYes(g_canTurnInCards)) g_canCards = false;

@@ -91,7 +91,8 @@ CardLayout CardsWindowLayout() {
     CardLayout layout;
     if (g_currentPlayer == 0) return layout;
     // A network seat always sees its own hand.
-    const std::int32_t shown = g_networkSeat > 0 ? g_networkSeat : g_currentPlayer;
+    const std::int32_t shown =
+        g_networkSeat > network_seat::kNone ? g_networkSeat : g_currentPlayer;
     if (!IsPlayer(shown)) return layout;
     using namespace player_field;
     const PlayerRecord& r = g_players[shown];

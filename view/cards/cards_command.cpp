@@ -79,7 +79,7 @@ void CChildView::OnCards() {
         g_canTurnInCards = kNo;
         for (int q = 1; q <= kMaxPlayers; ++q) g_playerRecordSnapshot[q] = g_players[q];
         g_cardsLinePlayer = p;
-        if (g_networkSeat > 0) {
+        if (g_networkSeat > network_seat::kNone) {
             g_lastCardTurnIn = {p, armies, (*row)[3], (*row)[2], (*row)[1], (*row)[0]};
             net::SendBoardFromSeat(network_, net_code::kCardsRelay, net_code::kCardsOnJoined);
         }

@@ -54,8 +54,10 @@ void SendChatLine(CChildView& view) {
     view.Net().ClearChatText();
     g_isChatLinePending = false;
     const std::string sent = line.substr(0, kChatSendLength);
-    if (g_networkSeat == 1) net::SendTextToAll(view.Net(), net_code::kHostChat, sent);
-    if (g_networkSeat >= 2) net::SendText(view.Net(), net_code::kJoinedChat, sent, 1);
+    if (g_networkSeat == network_seat::kHost)
+        net::SendTextToAll(view.Net(), net_code::kHostChat, sent);
+    if (g_networkSeat >= network_seat::kFirstJoined)
+        net::SendText(view.Net(), net_code::kJoinedChat, sent, 1);
 }
 
 void SaveIfHostAddressChanged(CChildView& view) {
@@ -112,7 +114,7 @@ void ResendPending(CChildView& view) {
 
 // Answers true when the game ends here.
 bool RunWatchdog(CChildView& view) {
-    if (g_networkSeat <= 0) return false;
+    if (g_networkSeat <= network_seat::kNone) return false;
     if (g_ackPendingCode > 0) ++g_ackTicks;
     if (g_ackResends > 3) {
         // Cleared first so that the box is shown once while the program winds down.
@@ -158,7 +160,7 @@ bool PlayNextEvent(CChildView& view) {
 
 // A joined machine plays only its own seat; the host's human count names the host's players.
 bool IsLocalPlayer(std::int32_t player) {
-    if (g_networkSeat >= 2) return player == g_networkSeat;
+    if (g_networkSeat >= network_seat::kFirstJoined) return player == g_networkSeat;
     return player <= g_humanPlayerCount || player == g_networkSeat;
 }
 
@@ -168,7 +170,7 @@ void StartHumanTurnIfDue(CChildView& view) {
     ai::StartHumanTurn();
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     view.Platform().window.Invalidate();
-    if (g_networkSeat != 1) return;
+    if (g_networkSeat != network_seat::kHost) return;
     events::ShowStatus(g_playerNames[static_cast<std::size_t>(g_currentPlayer)] + " to play..");
     net::SendBoardToAll(view.Net(), net_code::kHumanTurnStarts);
 }

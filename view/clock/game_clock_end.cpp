@@ -186,12 +186,12 @@ void EndTheGame(CChildView& view, bool localSide) {
     }
     if (localSide)
         net::SendBoardFromSeat(view.Net(), net_code::kGameWon, net_code::kJoinedGameWon);
-    else if (g_networkSeat == 1)
+    else if (g_networkSeat == network_seat::kHost)
         net::SendBoardToAll(view.Net(), net_code::kGameWon);
-    else if (g_networkSeat >= 2 && g_currentPlayer == g_networkSeat)
+    else if (g_networkSeat >= network_seat::kFirstJoined && g_currentPlayer == g_networkSeat)
         // Won in this seat's own turn: the host tells the others.
         net::SendBoard(view.Net(), net_code::kJoinedGameWon, 1);
-    if (g_networkSeat == 0) {
+    if (g_networkSeat == network_seat::kNone) {
         g_hasFinishedGame = true;
         g_canNewGame = true;
     }

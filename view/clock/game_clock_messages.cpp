@@ -130,7 +130,7 @@ void PlayJoinRequest(CChildView& view, const QueueRecord& record) {
             ? "ERROR - Can't find the host's game."
             : "ERROR - Can't find the host's game. Be sure to start a host game first.");
     g_canNewGame = g_canOpen = true;
-    g_networkSeat = 0;
+    g_networkSeat = network_seat::kNone;
 }
 
 void PlayHostedGameStart(CChildView& view) {

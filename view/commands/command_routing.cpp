@@ -59,15 +59,15 @@ bool NoMapFile() {
 }
 void UpdateScreenSmall(CmdUI& ui) {
     ui.enabled = g_screenWidth >= 1024 && NoMapFile();
-    ui.checked = g_screenSize == 1;
+    ui.checked = g_screenSize == screen_size::kSmall;
 }
 void UpdateScreenMedium(CmdUI& ui) {
     ui.enabled = g_screenWidth >= 1024 && NoMapFile();
-    ui.checked = g_screenSize == 2;
+    ui.checked = g_screenSize == screen_size::kMedium;
 }
 void UpdateScreenLarge(CmdUI& ui) {
     ui.enabled = g_screenWidth >= 1200 && g_screenHeight > 920 && NoMapFile();
-    ui.checked = g_screenSize == 3;
+    ui.checked = g_screenSize == screen_size::kLarge;
 }
 
 template <int kBackground>
@@ -94,7 +94,7 @@ bool MapAllowsSmilies() {
         case SmiliesRule::kNone:
             return false;
         case SmiliesRule::kLargeScreen:
-            return g_screenSize == 3 && g_screenWidth >= 1280;
+            return g_screenSize == screen_size::kLarge && g_screenWidth >= 1280;
         case SmiliesRule::kAlways:
             break;
     }
@@ -244,5 +244,6 @@ bool CChildView::OnUpdateCommand(int id, CmdUI& ui) {
 // F2, the network start key, is the only key the view acts on.
 void CChildView::OnKeyDown(int virtualKey) {
     constexpr int kF2 = 113;
-    if (virtualKey == kF2 && g_networkSeat == 1 && g_joinedSeatCount >= 2) game_.StartNetworkGame();
+    if (virtualKey == kF2 && g_networkSeat == network_seat::kHost && g_joinedSeatCount >= 2)
+        game_.StartNetworkGame();
 }

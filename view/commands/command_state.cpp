@@ -59,7 +59,7 @@ void UpdateAttack(CmdUI& ui) {
 // game only on the machine whose turn it is.
 void UpdateAdd(CmdUI& ui) {
     const bool placing = g_isInitialPlacement || g_isAddForContinents || g_isAddForCards;
-    const bool ownTurn = g_networkSeat == 0 || g_networkSeat == g_currentPlayer;
+    const bool ownTurn = g_networkSeat == network_seat::kNone || g_networkSeat == g_currentPlayer;
     ui.enabled = g_canAdd || (placing && g_eventCount == 0 && ownTurn);
 }
 

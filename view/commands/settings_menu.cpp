@@ -75,13 +75,13 @@ std::optional<SmiliesRefusal> SmiliesRefused() {
     if (g_screenWidth < 1024)
         return SmiliesRefusal{"Please set the screen resolution to at least 1024x768 pixels.",
                               I::None, true};
-    if (g_screenSize == 1)
+    if (g_screenSize == screen_size::kSmall)
         return SmiliesRefusal{"Please set the Screen Size (Marovek Settings) to at least 1024x768.",
                               I::None, true};
     if (g_isMapNorthAmerica && g_screenWidth <= 1024)
         return SmiliesRefusal{"Please set the screen resolution to at least 1280x1024 pixels.",
                               I::None, true};
-    if (g_isMapNorthAmerica && g_screenSize < 3)
+    if (g_isMapNorthAmerica && g_screenSize < screen_size::kLarge)
         return SmiliesRefusal{
             "Please set the Screen Size (Marovek Settings) to at least 1280x1024.", I::None, true};
     return std::nullopt;
@@ -101,13 +101,13 @@ void ShowBoardChange(CChildView& view) {
 }  // namespace settings_menu
 
 void CChildView::OnScreenSmall() {
-    ChangeScreenSize(*this, 1);
+    ChangeScreenSize(*this, screen_size::kSmall);
 }
 void CChildView::OnScreenMedium() {
-    ChangeScreenSize(*this, 2);
+    ChangeScreenSize(*this, screen_size::kMedium);
 }
 void CChildView::OnScreenLarge() {
-    ChangeScreenSize(*this, 3);
+    ChangeScreenSize(*this, screen_size::kLarge);
 }
 
 void CChildView::OnBackground1() {

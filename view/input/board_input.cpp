@@ -90,8 +90,9 @@ void StopDemo(CChildView& view) {
     g_isBoardRebuildPending = false;
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     shell::LoadSettings(view.Platform());
-    if (g_screenWidth <= 800) g_screenSize = 1;
-    if (g_screenSize == 3 && (g_screenWidth < 1200 || g_screenHeight < 920)) g_screenSize = 2;
+    if (g_screenWidth <= 800) g_screenSize = screen_size::kSmall;
+    if (g_screenSize == screen_size::kLarge && (g_screenWidth < 1200 || g_screenHeight < 920))
+        g_screenSize = screen_size::kMedium;
     g_areTerritoriesDealt = false;
 }
 
@@ -132,7 +133,8 @@ void CChildView::OnLButtonDown(int x, int y) {
         StopDemo(*this);
         return;
     }
-    if (g_eventCount > 0 || (g_networkSeat > 0 && g_currentPlayer != g_networkSeat)) {
+    if (g_eventCount > 0 ||
+        (g_networkSeat > network_seat::kNone && g_currentPlayer != g_networkSeat)) {
         Beep(*this);
         return;
     }
@@ -147,8 +149,8 @@ void CChildView::OnLButtonDown(int x, int y) {
 }
 
 void CChildView::OnMouseMove(int x, int y) {
-    if (g_screenSize != 1 || g_roundCounter < 1 || board_input::IsAnyPhaseOpen() ||
-        g_canNextPlayer || g_isGameOver || g_messageCount != 0)
+    if (g_screenSize != screen_size::kSmall || g_roundCounter < 1 ||
+        board_input::IsAnyPhaseOpen() || g_canNextPlayer || g_isGameOver || g_messageCount != 0)
         return;
     std::int32_t territory = kNoTerritory;
     render::HoverTestTerritory(x, y, &territory);

@@ -142,12 +142,12 @@ void StartFirstTurn(CChildView& view) {
 // The current player has placed his last army.
 Flow FinishPlacement(CChildView& view) {
     if (g_isFastSpeed) g_statusText = " ";
-    if (g_networkSeat >= 2) {
+    if (g_networkSeat >= network_seat::kFirstJoined) {
         HandOverFromClient(view);
         return Flow::End;
     }
     CountPlacement();
-    if (g_isInitialPlacement && g_networkSeat == 1) {
+    if (g_isInitialPlacement && g_networkSeat == network_seat::kHost) {
         HandOverFromHost(view);
         return Flow::End;
     }
