@@ -88,16 +88,7 @@ void PlayFirstTurns(CChildView& view, headless::TestPlatform& platform) {
     rules::DealTerritories();
     if (!g_areTerritoriesDealt) return;
     platform.random.Seed(17);
-    g_roundCounter = 1;
-    for (int p = 1; p <= 3; ++p) {
-        rules::SetCurrentPlayer(p);
-        QueueNextPlayerEvent();
-        AnnounceInitialPlacement();
-        QueueComputerPlacementEvents();
-    }
-    rules::SetCurrentPlayer(1);
-    g_isInitialPlacement = false;
-    QueueNextPlayerEvent();
+    QueueComputerGameStart(3);
     net::NextPlayer(view.Net());
     for (int tick = 0; tick < 400 && !g_hasFinishedGame; ++tick) view.RunClockTick();
 }

@@ -3,6 +3,7 @@
 
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
+#include "core/rules/game_options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "net/board_state.h"
@@ -92,8 +93,7 @@ void ApplyBoardState(const BoardState& state) {
     g_humanPlayerCount = state.humanPlayerCount;
     g_playerCount = state.playerCount;
     for (int p = 1; p <= kMaxPlayers; ++p) g_turnsPlayed[p] = state.turnsPlayed[p];
-    g_isOneForOneRule = YesNo(IsYes(state.battleRule));
-    g_aiMinAttackArmies = IsYes(state.battleRule) ? 3 : 2;
+    rules::ApplyBattleRule(IsYes(state.battleRule));
     g_areTerritoriesHidden = false;  // not carried: off on every machine that reads a board
     g_isTroopExperienceOn = state.troopExperience;
     g_areStrongholdsOn = state.strongholds;

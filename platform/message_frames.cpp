@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/little_endian.h"
 #include "platform/socket.h"
 
 namespace platform {
@@ -11,11 +12,7 @@ namespace {
 constexpr std::size_t kHeaderBytes = 4;
 
 std::size_t ReadLength(std::string_view header) {
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < kHeaderBytes; ++i) {
-        length |= static_cast<std::size_t>(static_cast<std::uint8_t>(header[i])) << (8 * i);
-    }
-    return length;
+    return little_endian::Read(header, 0, kHeaderBytes);
 }
 
 }  // namespace
@@ -23,9 +20,7 @@ std::size_t ReadLength(std::string_view header) {
 std::string EncodeFrame(std::string_view message) {
     std::string frame(kHeaderBytes, '\0');
     const auto length = static_cast<std::uint32_t>(message.size());
-    for (std::size_t i = 0; i < kHeaderBytes; ++i) {
-        frame[i] = static_cast<char>((length >> (8 * i)) & 0xFFu);
-    }
+    little_endian::Write(frame, 0, length, kHeaderBytes);
     frame.append(message);
     return frame;
 }

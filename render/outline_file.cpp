@@ -2,6 +2,7 @@
 #include "render/outline_file.h"
 
 #include "core/model/board_picture.h"
+#include "platform/little_endian.h"
 #include "render/render_state.h"
 
 namespace render {
@@ -10,12 +11,12 @@ namespace {
 using raster::Point;
 
 void Put16(std::vector<std::uint8_t>& out, int value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+    out.resize(out.size() + 2);
+    little_endian::Write(out, out.size() - 2, static_cast<std::uint32_t>(value), 2);
 }
 
 int Get16(const std::vector<std::uint8_t>& in, std::size_t at) {
-    return static_cast<std::int16_t>(in[at] | (in[at + 1] << 8));
+    return static_cast<std::int16_t>(little_endian::Read(in, at, 2));
 }
 
 }  // namespace

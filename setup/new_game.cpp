@@ -10,6 +10,7 @@
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
+#include "core/rules/game_options.h"
 #include "core/turn/clock_rate.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
@@ -303,17 +304,17 @@ Next Sequence::Options() {
         COptiesDlg& dialog = dialogs_.options;
         dialog.gameKind = g_gameKind;
         if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return RestartAfterCancel();
-        g_isOneForOneRule = YesNo(dialog.rule != 1);
-        g_areTerritoriesHidden = g_isHidingActive = dialog.hidden != 0;
-        g_areStrongholdsOn = dialog.strongholds != 0;
-        g_isTroopExperienceOn = dialog.troopExperience != 0;
+        rules::ApplyGameOptions({.oneForOne = dialog.rule != 1,
+                                 .hiddenTerritories = dialog.hidden != 0,
+                                 .strongholds = dialog.strongholds != 0,
+                                 .troopExperience = dialog.troopExperience != 0});
         g_isNormalLevel = dialog.level != 0;
         // A mission the dialog disabled is not taken.
         g_missionKind = g_areStrongholdsOn || g_gameKind == game_kind::kHotseat
                             ? mission_kind::kConquerAll
                             : dialog.mission;
     }
-    g_aiMinAttackArmies = IsNo(g_isOneForOneRule) ? 2 : 3;
+    // Quick Launch took its options from its record.
     return Next::kGo;
 }
 

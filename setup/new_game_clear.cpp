@@ -1,5 +1,6 @@
 // ClearGameState: every game variable back to its start value, in the order the game relies on.
 #include "ai/ai_state.h"
+#include "core/cards/cards.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -73,8 +74,7 @@ void ClearInputPhases() {
 
 void ResetDeckAndSnapshots() {
     for (int p = 1; p <= kMaxPlayers; ++p) g_playerRecordSnapshot[p] = g_players[p];
-    g_deckArtilleryCards = g_deckInfantryCards = g_deckCavalryCards = 17;
-    g_deckWildCards = 2;
+    FillDeck();
     g_cardsLinePlayer = g_currentPlayer;
     for (int p = 1; p <= kMaxPlayers; ++p) g_aiLastTargets[p] = {};
 }

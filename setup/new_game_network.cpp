@@ -5,6 +5,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/game_options.h"
 #include "core/turn/clock_rate.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
@@ -39,12 +40,10 @@ Next Sequence::HostOptions() {
     SelectMapChoice(dialog.map == COpties1Dlg::kLoadMapChoice ? -1 : dialog.map);
     const Next loaded = LoadChosenMap(previous, wasWorld);
     if (loaded != Next::kGo) return loaded;
-    g_isOneForOneRule = YesNo(dialog.rule != 1);
-    g_areTerritoriesHidden = g_isHidingActive = false;
+    rules::ApplyGameOptions({.oneForOne = dialog.rule != 1,
+                             .strongholds = dialog.strongholds != 0,
+                             .troopExperience = dialog.troopExperience != 0});
     g_isNormalLevel = true;
-    g_areStrongholdsOn = dialog.strongholds != 0;
-    g_isTroopExperienceOn = dialog.troopExperience != 0;
-    g_aiMinAttackArmies = IsNo(g_isOneForOneRule) ? 2 : 3;
     g_humanPlayerCount = 1;
     g_playerCount = 1;
     return Next::kGo;

@@ -7,6 +7,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
+#include "core/rules/game_options.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
 #include "platform/dialog_host.h"
@@ -35,10 +36,7 @@ void NameComputerPlayers(std::int32_t first, std::int32_t last) {
 
 // The rules every high-score game and the demo are played with.
 void SetFixedRules() {
-    g_isOneForOneRule = kYes;
-    g_aiMinAttackArmies = 3;
-    g_areTerritoriesHidden = g_isHidingActive = false;
-    g_areStrongholdsOn = g_isTroopExperienceOn = false;
+    rules::ApplyGameOptions({});
 }
 
 }  // namespace

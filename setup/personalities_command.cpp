@@ -5,6 +5,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "platform/dialog_host.h"
+#include "platform/little_endian.h"
 #include "setup/personalities.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
@@ -15,10 +16,7 @@ std::array<std::int32_t, 11> StoredPersonalities() {
     std::array<std::int32_t, 11> stored{};
     for (int p = 1; p <= kMaxPlayers; ++p) {
         const std::size_t at = kPersonalitiesOffset + 4 * static_cast<std::size_t>(p - 1);
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            value |= static_cast<std::uint32_t>(g_settings[at + i]) << (8 * i);
-        const auto personality = static_cast<std::int32_t>(value);
+        const std::int32_t personality = little_endian::ReadSigned(g_settings, at);
         // The file is not trusted: an unknown personality plays as Normal.
         stored[p] = personality >= 0 && personality < kPersonalityCount ? personality : 0;
     }

@@ -8,6 +8,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/game_options.h"
 #include "core/turn/turn_state.h"
 #include "platform/dialog_host.h"
 #include "platform/files.h"
@@ -46,13 +47,12 @@ void ApplyRecord() {
     g_humanPlayerCount = InRange(record.humanPlayers, 1, kMaxPlayers, 1);
     g_playerCount = InRange(record.playerCount, 2, kMaxPlayers, 3);
     g_hasEarnedCardThisTurn = YesNo(IsYes(static_cast<char>(record.earnedCard)));
-    g_isOneForOneRule = YesNo(!IsNo(static_cast<char>(record.rule)));
-    g_aiMinAttackArmies = IsNo(g_isOneForOneRule) ? 2 : 3;
-    g_areTerritoriesHidden = g_isHidingActive = record.hidden != 0;
-    g_areStrongholdsOn = record.strongholds != 0;
+    rules::ApplyGameOptions({.oneForOne = !IsNo(static_cast<char>(record.rule)),
+                             .hiddenTerritories = record.hidden != 0,
+                             .strongholds = record.strongholds != 0,
+                             .troopExperience = record.troopExperience != 0});
     g_hasNeutralArmy = record.neutralArmy != 0;
     g_isNormalLevel = record.normalLevel != 0;
-    g_isTroopExperienceOn = record.troopExperience != 0;
     g_missionKind = InRange(record.missionKind, mission_kind::kConquerAll,
                             mission_kind::kHoldContinents, mission_kind::kConquerAll);
     for (std::size_t p = 1; p <= kMaxPlayers; ++p) {

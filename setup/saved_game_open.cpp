@@ -12,6 +12,7 @@
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"
 #include "core/rules/board_reset.h"
+#include "core/rules/game_options.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -107,10 +108,8 @@ void RedrawRestored(SetupCommands& setup) {
 void SetUpEmptyGame(SetupCommands& setup) {
     platform::Platform& platform = setup.Platform();
     platform.window.EnableToolbars(false);
-    g_isOneForOneRule = kYes;
-    g_aiMinAttackArmies = 3;
-    g_areTerritoriesHidden = g_isHidingActive = false;
-    g_areStrongholdsOn = g_isTroopExperienceOn = g_hasNeutralArmy = false;
+    rules::ApplyGameOptions({});
+    g_hasNeutralArmy = false;
     SelectDefaultMap();
     g_gameKind = game_kind::kSinglePlayer;
     g_campaignNumber = 0;

@@ -5,10 +5,12 @@
 #include <utility>
 #include <variant>
 
+#include "core/cards/cards.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
+#include "platform/little_endian.h"
 #include "setup/saved_game.h"
 
 namespace saved_game {
@@ -80,13 +82,10 @@ std::size_t TextCapacity(std::size_t width) {
 }
 
 void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    little_endian::Write(bytes, at, value);
 }
 std::uint32_t GetU32(const Bytes& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
-    return value;
+    return little_endian::Read(bytes, at);
 }
 
 template <typename Visit>
@@ -170,8 +169,7 @@ std::optional<std::string> Check(const Record& record) {
         return "the number of human players is invalid";
     if (!InRange(record.currentPlayer, 0, record.playerCount))
         return "the current player is invalid";
-    // A full deck: artillery, infantry, cavalry, wild.
-    constexpr std::array<std::int32_t, 4> kDeckCards{17, 17, 17, 2};
+    const std::array<std::int32_t, 4>& kDeckCards = kFullDeck;
     for (std::size_t k = 0; k < record.deck.size(); ++k)
         if (!InRange(record.deck[k], 0, kDeckCards[k])) return "the deck is invalid";
     for (int p = 1; p <= kMaxPlayers; ++p) {

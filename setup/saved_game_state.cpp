@@ -6,6 +6,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"
+#include "core/rules/game_options.h"
 #include "core/turn/turn_state.h"
 #include "setup/saved_game.h"
 
@@ -84,10 +85,10 @@ void Restore(const Record& record) {
     g_turnsPlayed = record.turnsPlayed;
     g_turnsPlayed[0] = 0;
     g_hasEarnedCardThisTurn = YesNo(IsYes(static_cast<char>(record.earnedCard)));
-    g_isOneForOneRule = YesNo(!IsNo(static_cast<char>(record.rule)));
-    g_aiMinAttackArmies = IsNo(g_isOneForOneRule) ? 2 : 3;
-    g_areTerritoriesHidden = g_isHidingActive = record.hidden != 0;
-    g_areStrongholdsOn = record.strongholds != 0;
+    rules::ApplyGameOptions({.oneForOne = !IsNo(static_cast<char>(record.rule)),
+                             .hiddenTerritories = record.hidden != 0,
+                             .strongholds = record.strongholds != 0,
+                             .troopExperience = record.troopExperience != 0});
     g_hasNeutralArmy = record.neutralArmy != 0;
     g_isNormalLevel = record.normalLevel != 0;
     g_gameKind = record.gameKind;
@@ -95,7 +96,6 @@ void Restore(const Record& record) {
     g_campaignLength = record.campaignLength;
     g_campaignStep = record.campaignStep;
     g_campaignPlayer = record.campaignPlayer;
-    g_isTroopExperienceOn = record.troopExperience != 0;
     g_missionKind = record.missionKind;
     g_missionOrders = record.missionOrders;
     g_missionProgress = record.missionProgress;

@@ -18,6 +18,7 @@
 #include "maps/map_catalogue.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 #include "platform/window_services.h"
 #include "shell/settings.h"
@@ -39,9 +40,7 @@ constexpr std::int32_t kUnstable = 6;
 constexpr std::size_t kNamePart = 7;
 
 void PutI32(scores::Record& record, std::size_t offset, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        record[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    little_endian::Write(record, offset, static_cast<std::uint32_t>(value));
 }
 
 // Copies at most width - 1 characters (or `width` for the title), the rest stays 0.

@@ -14,6 +14,7 @@
 #include "maps/map_catalogue.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 
 namespace scores {
 namespace {
@@ -26,9 +27,7 @@ constexpr char kMissionLetters[] = "ACH";
 constexpr char kUnknownLetter = '?';
 
 std::int32_t I32At(const Record& record, std::size_t offset) {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i) bits |= std::uint32_t{record[offset + i]} << (8 * i);
-    return static_cast<std::int32_t>(bits);
+    return little_endian::ReadSigned(record, offset);
 }
 
 // The field's text up to its first NUL and at most `chars` characters; control characters of a

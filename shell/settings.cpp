@@ -11,6 +11,7 @@
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 #include "platform/window_services.h"
 #include "shell/frame_layout.h"
@@ -75,15 +76,11 @@ const std::array kFields{
 const std::string kBlankName(18, ' ');
 
 std::uint32_t GetU32(const SettingsBytes& record, std::size_t offset) {
-    return static_cast<std::uint32_t>(record[offset]) |
-           static_cast<std::uint32_t>(record[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(record[offset + 2]) << 16 |
-           static_cast<std::uint32_t>(record[offset + 3]) << 24;
+    return little_endian::Read(record, offset);
 }
 
 void PutU32(SettingsBytes& record, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i)
-        record[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    little_endian::Write(record, offset, value);
 }
 
 // Text slots keep a terminating zero; the path slot may be filled to its last byte.

@@ -26,6 +26,7 @@
 #include "core/rules/board_changes.h"
 #include "core/rules/board_reset.h"
 #include "core/rules/deal.h"
+#include "core/rules/game_options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
@@ -145,11 +146,9 @@ class Simulation {
         g_computerPlayerCount = setup.players;
         g_hasNeutralArmy = false;
         g_isNormalLevel = setup.normalLevel;
-        g_isOneForOneRule = setup.oneForOne ? 'j' : 'n';
-        g_aiMinAttackArmies = setup.oneForOne ? 3 : 2;
-        g_areStrongholdsOn = setup.strongholds;
-        g_isTroopExperienceOn = setup.troopExperience;
-        g_areTerritoriesHidden = g_isHidingActive = false;
+        rules::ApplyGameOptions({.oneForOne = setup.oneForOne,
+                                 .strongholds = setup.strongholds,
+                                 .troopExperience = setup.troopExperience});
         g_isFastSpeed = true;
         g_isFastestSpeed = setup.fastest;
         for (int p = 1; p <= kMaxPlayers; ++p) {
@@ -167,16 +166,7 @@ class Simulation {
         rules::DealTerritories(platform_->platform);
         if (!g_areTerritoriesDealt) return false;
         platform_->random.Seed(setup.seed * 7919u + 17u);
-        g_roundCounter = 1;
-        for (int p = 1; p <= setup.players; ++p) {
-            rules::SetCurrentPlayer(p);
-            QueueNextPlayerEvent();
-            AnnounceInitialPlacement();
-            QueueComputerPlacementEvents();
-        }
-        rules::SetCurrentPlayer(1);
-        g_isInitialPlacement = false;
-        QueueNextPlayerEvent();
+        QueueComputerGameStart(setup.players);
         net::NextPlayer(view_->Net());
         return true;
     }

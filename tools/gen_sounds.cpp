@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr int kSampleRate = 22050;
@@ -186,12 +188,10 @@ const std::array<SoundFile, 9> kSoundFiles{{
 }};
 
 void PutU16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
-    out[at] = static_cast<std::uint8_t>(value);
-    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    little_endian::Write(out, at, value, 2);
 }
 void PutU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
-    PutU16(out, at, value & 0xFFFF);
-    PutU16(out, at + 2, value >> 16);
+    little_endian::Write(out, at, value);
 }
 void PutTag(std::vector<std::uint8_t>& out, std::size_t at, const char (&tag)[5]) {
     for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(tag[i]);

@@ -16,6 +16,11 @@ struct CardSet {
     bool operator==(const CardSet&) const = default;
 };
 
+// The full deck, in the order of the hand's fields: artillery, infantry, cavalry, wild.
+inline constexpr std::array<std::int32_t, 4> kFullDeck{17, 17, 17, 2};
+// Every card back in the deck, as a new game starts.
+void FillDeck();
+
 inline constexpr int kMaxCardSetOptions = 6;
 // The choice that turns nothing in.
 inline constexpr int kNoCardChoice = 99;

@@ -39,6 +39,13 @@ void ResetCardsState() {
     g_cardSetArmies = g_turnInArmies = 0;
 }
 
+void FillDeck() {
+    g_deckArtilleryCards = kFullDeck[0];
+    g_deckInfantryCards = kFullDeck[1];
+    g_deckCavalryCards = kFullDeck[2];
+    g_deckWildCards = kFullDeck[3];
+}
+
 void QueueCardsEvent() {
     g_cardTurnInMarker = 177;
     const auto atLeast = [](std::int32_t count, std::int32_t least) {

@@ -1,6 +1,7 @@
 // The reset of the board after a map is set up.
 // Each territory shows its continent's colour number with one army; the deck is full.
 #include "core/rules/board_reset.h"
+#include "core/cards/cards.h"
 
 #include <algorithm>
 
@@ -45,10 +46,7 @@ void ResetTerritories() {
 
 void ResetGame() {
     ResetTerritories();
-    g_deckArtilleryCards = 17;
-    g_deckInfantryCards = 17;
-    g_deckCavalryCards = 17;
-    g_deckWildCards = 2;
+    FillDeck();
     // The computer players' last targets name territories of the previous map.
     for (int p = 1; p <= kMaxPlayers; ++p) g_aiLastTargets[p] = LastTarget{};
     for (int t = 1; t <= kMaxTerritories; ++t) g_territoryPicked[t] = kNo;

@@ -189,6 +189,19 @@ void QueueComputerPlacements() {
     }
 }
 
+void QueueComputerGameStart(std::int32_t players) {
+    g_roundCounter = 1;
+    for (int p = 1; p <= players; ++p) {
+        rules::SetCurrentPlayer(p);
+        QueueNextPlayerEvent();
+        AnnounceInitialPlacement();
+        QueueComputerPlacementEvents();
+    }
+    rules::SetCurrentPlayer(1);
+    g_isInitialPlacement = false;
+    QueueNextPlayerEvent();
+}
+
 void QueuePlacementPrompt() {
     QueueNextPlayerEvent();
     AnnounceInitialPlacement();

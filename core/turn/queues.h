@@ -118,6 +118,9 @@ void AnnounceInitialPlacement();
 // Queues the initial placement of every computer player from the current one on, until the
 // current player is a human.
 void QueueComputerPlacements();
+// A dealt game of computer players 1..players only, as the simulations and the fuzzing play it:
+// each places its start armies in turn, then player 1's turn is queued.
+void QueueComputerGameStart(std::int32_t players);
 // The demo's banner, shown at each hand-over of a demo.
 inline constexpr char kDemoText[] = "TO STOP THE DEMO, click anywhere on the game window.";
 // The initial placement prompt of the current player: its announcement and the message.

@@ -1,5 +1,6 @@
 // BMP picture files: reading untrusted files into surfaces and writing surfaces out.
 #include "platform/raster/bmp.h"
+#include "platform/little_endian.h"
 
 #include <cstddef>
 #include <utility>
@@ -13,23 +14,20 @@ constexpr std::int64_t kMaxInfoHeaderSize = 1024;  // BITMAPV5HEADER is 124; lea
 constexpr std::uint32_t kBiRgb = 0;
 
 std::uint32_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8));
+    return little_endian::Read(b, at, 2);
 }
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return little_endian::Read(b, at);
 }
 std::int64_t I32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::int32_t>(U32(b, at));
+    return little_endian::ReadSigned(b, at);
 }
 
 void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    little_endian::Write(b, at, v, 2);
 }
 void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    little_endian::Write(b, at, v);
 }
 
 // The header fields that decide how the pixels are read.

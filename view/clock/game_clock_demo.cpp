@@ -1,10 +1,12 @@
 // The self-playing demo and the computer players' initial placement queued at a game's start.
 #include <cstdio>
 
+#include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"
+#include "core/rules/game_options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
@@ -43,9 +45,7 @@ void SetDemoOptions() {
     g_campaignStep = 1;
     g_campaignPlayer = 0;
     g_isCampaignFinished = g_isCampaignLost = false;
-    g_isOneForOneRule = kYes;
-    g_aiMinAttackArmies = 3;
-    g_areTerritoriesHidden = g_isHidingActive = g_areStrongholdsOn = g_isTroopExperienceOn = false;
+    rules::ApplyGameOptions({});
     for (int p = 1; p <= kMaxPlayers; ++p)
         g_playerNames[static_cast<std::size_t>(p)] = kDemoNames[p];
     g_humanPlayerCount = 1;
@@ -73,8 +73,7 @@ void SetUpDemo(CChildView& view) {
     g_isInitialPlacement = true;
     rules::SetCurrentPlayer(2);
     g_roundCounter = 1;
-    g_deckArtilleryCards = g_deckInfantryCards = g_deckCavalryCards = 17;
-    g_deckWildCards = 2;
+    FillDeck();
     QueueComputerPlacements();
     RearmTimer(view.Platform().window, kFastPeriodMs);
     g_isFastSpeed = true;
