@@ -5,6 +5,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/reinforcements.h"
 #include "core/turn/events.h"
 #include "core/turn/turn_state.h"
 #include "net/messages.h"
@@ -156,12 +157,6 @@ bool PlayNextEvent(CChildView& view) {
     const QueueRecord record = g_eventQueue[static_cast<std::size_t>(g_eventReadIndex)];
     PlayEvent(view, record);
     return true;
-}
-
-// A joined machine plays only its own seat; the host's human count names the host's players.
-bool IsLocalPlayer(std::int32_t player) {
-    if (g_networkSeat >= network_seat::kFirstJoined) return player == g_networkSeat;
-    return player <= g_humanPlayerCount || player == g_networkSeat;
 }
 
 // Before any game the current player is 0: no one's turn starts then.
