@@ -53,7 +53,7 @@ class CAboutDlg : public CDialog {
     std::optional<raster::Surface> separator_;
 };
 
-// The About command (kAbout of shell/menu.h): runs the About box modally with the program's
+// The About command (cmd::kAbout): runs the About box modally with the program's
 // texts; its result is not used.
 void RunAboutBox(platform::DialogHost& host, platform::Shell& shell, const platform::Files& files,
                  bool largeFonts);

@@ -1,9 +1,9 @@
-// The game view: the board, every game command and click. It holds no game fields (the game's
-// state is process-wide); it holds its dialogs, sockets and the platform it reaches out through.
-// Its member functions are defined in the folder of the subsystem each belongs to.
+// The game view: the board, every game command and click, on top of the game library. It holds
+// no game fields (the game's state is process-wide); it holds this machine's network side, the
+// set-up commands with their windows, its own windows, the presenter of the game's events and the
+// platform it reaches out through. Its member functions are defined in view/.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,25 +18,11 @@
 #include "setup/setup_commands.h"
 #include "view/presenter.h"
 
-namespace platform {
-class FileDialogs;
-class Socket;
-}  // namespace platform
-// Board rendering's helpers (render/).
-namespace platform {
-class ImageDecoder;
-}
-namespace raster {
-class GlyphSource;
-}
 namespace render {
 class TraceProgress;
 }
 
-// The map flags before a change (core/mapsel/map_selection.h).
-struct PreviousMapFlags;
-
-// The card windows the view holds (core/cards/card_windows.h); deleted through the function so that
+// The card windows the view holds (view/cards/card_windows.h); deleted through the function so that
 // this header needs only their name.
 struct CardWindows;
 void DestroyCardWindows(CardWindows* windows);
@@ -47,7 +33,7 @@ void DestroyArmiesDialog(ClegersDlg* dialog);
 
 class CChildView {
   public:
-    // The program's own start-up (shell/view_construction.cpp).
+    // The program's own start-up (view/view_construction.cpp).
     explicit CChildView(platform::Platform& platform);
     ~CChildView();
     CChildView(const CChildView&) = delete;
@@ -55,9 +41,9 @@ class CChildView {
 
     platform::Platform& Platform() { return platform_; }
 
-    // Events forwarded by the window that hosts the view (core/child_view_events.cpp; the click
-    // and the hover in core/input/board_input.cpp, the keys in core/commands/command_routing.cpp,
-    // the popup menu in shell/menu.cpp).
+    // Events forwarded by the window that hosts the view (view/child_view_events.cpp; the click
+    // and the hover in view/input/board_input.cpp, the keys in view/commands/command_routing.cpp,
+    // the popup menu in view/commands/menu.cpp).
     void OnPaint(raster::Surface& target);
     void OnTimer(int id);
     void OnLButtonDown(int x, int y);
@@ -67,15 +53,15 @@ class CChildView {
     // Key presses by the system's virtual-key code (F2 = 113).
     void OnKeyDown(int virtualKey);
 
-    // Commands by id (menu, toolbar, keys; core/commands/command_routing.cpp). OnCommand answers
+    // Commands by id (menu, toolbar, keys; view/commands/command_routing.cpp). OnCommand answers
     // false for an id the view does not handle; OnUpdateCommand fills the item's state and
     // answers false likewise.
     bool OnCommand(int id);
     bool OnUpdateCommand(int id, CmdUI& ui);
 
     // Settings menu: screen size, fill, colours, oceans, smilies, safe mode, sound and dialog
-    // transparency (shell/settings_menu*.cpp). The oceans and smilies run in two steps through
-    // the message queue.
+    // transparency (view/commands/settings_menu*.cpp). The oceans and smilies run in two steps
+    // through the message queue.
     void OnScreenSmall();
     void OnScreenMedium();
     void OnScreenLarge();
@@ -93,7 +79,7 @@ class CChildView {
     void OnTransparency();
 
     // Cards: trade options, the Cards command and turn-in, the cards pane and the card windows
-    // (core/cards/).
+    // (view/cards/).
     void BuildCardSetOptions(std::int32_t artillery, std::int32_t infantry, std::int32_t cavalry,
                              std::int32_t wild, std::int32_t total);
     void OnCards();
@@ -107,14 +93,14 @@ class CChildView {
     // The view's three card windows, made on first use and destroyed with the view.
     CardWindows& Cards();
 
-    // Turn engine: sounds, queues, clock and hand-over (core/turn/game_sounds.cpp,
-    // core/turn/queues.cpp, core/turn/game_clock*.cpp, core/turn/turn_handover.cpp).
+    // The sounds and the system's errors (view/game_sound_player.cpp), and the game clock
+    // (view/clock/).
     void PlayGameSound(std::uint32_t sound);
     void ReportLastError(const std::string& text);
     // One tick of the game clock (timer 1); a tick that starts while one runs does nothing.
     void RunClockTick();
 
-    // Speed and view commands (core/commands/command_state.cpp).
+    // Speed and view commands (view/commands/command_state.cpp).
     void OnSpeedSlow();
     void OnSpeedFast();
     void OnSpeedVeryFast();
@@ -129,19 +115,18 @@ class CChildView {
     // The tracing progress bar is optional UI: without one no progress is shown.
     void SetTraceProgress(render::TraceProgress* progress) { traceProgress_ = progress; }
 
-    // Rules: deal, reinforcements, attack resolution, turn commands, army count and the scores
-    // file (core/rules/, setup/scores_file.cpp).
+    // The army count asked of a human player (view/input/army_count_window.cpp).
     void AskArmyCount(std::int32_t* count, std::int32_t afterConquest, std::int32_t limit);
     ClegersDlg& ArmiesDialog();
 
-    // Board input: the click and its phases, hit testing and hover, the Continents overlay
-    // (core/input/). The hit tests answer a territory or kNoTerritory.
+    // Board input: the placement click and the Continents overlay (view/input/).
     void SelectPlacementTerritory(std::int32_t territory);
     void PlaceArmies(std::int32_t* pool, std::int32_t count);
     void OnContinents();
 
     // Game set-up: New Game, Quick Launch, the reset of game state, saved games, personalities,
-    // the scores and the internet game list (setup/), and the windows it holds.
+    // the scores and the internet game list (setup/setup_commands.h), and the windows it holds.
+    // The commands players know by name are the view's too.
     SetupCommands& Game() { return game_; }
     void OnNewGame() { game_.OnNewGame(); }
     void OnQuickLaunch() { game_.OnQuickLaunch(); }

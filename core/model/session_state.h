@@ -119,7 +119,7 @@ extern bool g_isChatLinePending;
 // Puts the values above back to their values at program start.
 void ResetSessionState();
 
-// Cards: trade options, the turn-in and a computer's selected set (core/cards_state.cpp).
+// Cards: trade options, the turn-in and a computer's selected set (core/cards/cards_state.cpp).
 extern std::string g_cardSetOption1;
 extern std::string g_cardSetOption2;
 extern std::string g_cardSetOption3;
@@ -143,8 +143,7 @@ extern std::int32_t g_turnInArmies;
 void ResetCardsState();
 
 // Rules: the turn's reinforcements, the attack and its outcome, the action probe, the army
-// count (core/reinforcements.cpp, core/attack.cpp, core/turn_commands.cpp, core/army_count.cpp,
-// setup/scores_file.cpp).
+// count (core/rules/).
 extern std::int32_t g_territoryArmiesToAdd;
 extern std::int32_t g_continentArmiesToAdd;
 extern char g_hasEarnedCardThisTurn;  // kYes once this turn's card is earned

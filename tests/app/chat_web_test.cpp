@@ -21,7 +21,7 @@
 #include "platform/qt/qt_web_loader.h"
 #include "platform/qt/qt_window_services.h"
 #include "setup/internet_dialogs.h"
-#include "tests/platform_net/local_servers.h"
+#include "tests/platform/net/local_servers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "net/game_list.h"
-#include "tests/platform_net/local_servers.h"
+#include "tests/platform/net/local_servers.h"
 
 namespace listtest {
 

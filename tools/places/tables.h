@@ -38,7 +38,7 @@ std::vector<std::string> CatalogueMisses(const PlaceTables& tables, const Builti
 std::vector<std::string> CompiledMisses(const PlaceTables& tables, const maps::MapArt& art,
                                         const CodeMapContent& compiled);
 
-// The map's content as C++ rows for maps/place_map_content.cpp, under the name `prefix`.
+// The map's content as C++ rows for its file in maps/places/, under the name `prefix`.
 std::string ContentSource(const std::string& prefix, const PlaceTables& tables,
                           const maps::MapArt& art);
 

@@ -1,5 +1,5 @@
 // What the Settings menu's commands share (their handlers are the view's, in
-// shell/settings_menu*.cpp).
+// view/commands/settings_menu*.cpp).
 #pragma once
 
 class CChildView;

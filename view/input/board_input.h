@@ -11,7 +11,7 @@ namespace board_input {
 // Whether the click goes on into the next phase's block or ends.
 enum class Flow { Continue, End };
 
-// The placement phases (core/placement.cpp, core/placement_add.cpp).
+// The placement phases (view/input/placement.cpp, view/input/placement_add.cpp).
 Flow StrongholdChoiceBlock(CChildView& view, std::int32_t territory);
 Flow InitialPlacementBlock(CChildView& view, std::int32_t territory);
 // The current player has placed all his start armies (by any means): play goes on as after his
@@ -21,7 +21,7 @@ Flow AddForTerritoriesBlock(CChildView& view, std::int32_t territory);
 Flow AddForContinentsBlock(CChildView& view, std::int32_t territory);
 Flow AddForCardsBlock(CChildView& view, std::int32_t territory);
 
-// The attack and move phases and the end of the game (core/attack_clicks.cpp).
+// The attack and move phases and the end of the game (view/input/attack_clicks.cpp).
 Flow AttackToBlock(CChildView& view, std::int32_t territory);
 Flow AttackFromBlock(CChildView& view, std::int32_t territory);
 Flow MoveToBlock(CChildView& view, std::int32_t territory);
