@@ -4,6 +4,7 @@
 #include "ai/board.h"
 
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
 #include "core/rules/deal.h"

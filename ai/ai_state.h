@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 
 // One entry of a score table: {id, value}; entries are numbered from 1.
 struct ScoreEntry {

@@ -7,6 +7,7 @@
 #include "ai/board.h"
 #include "ai/evaluation.h"
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"

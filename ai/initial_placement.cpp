@@ -8,6 +8,7 @@
 #include "ai/evaluation.h"
 #include "ai/initial_placement.h"
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
 #include "core/rules/board_changes.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 
 namespace ai {
 

@@ -9,6 +9,7 @@
 #include "ai/computer_player.h"
 #include "ai/evaluation.h"
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"
 #include "core/rules/board_changes.h"

@@ -8,6 +8,7 @@
 #include "ai/evaluation.h"
 #include "ai/route_index.h"
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/route_table.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/game_state.h"
 #include "maps/map_catalogue.h"
 #include "sim/simulation.h"
 

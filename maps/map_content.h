@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 #include "core/model/route_table.h"
 
 struct TerritoryContent {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/model/board_picture.h"
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 #include "platform/raster/surface.h"
 
 // An outline's points are 0..count with count at most this.

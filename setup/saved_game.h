@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 
 namespace saved_game {
 

@@ -3,6 +3,7 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/model/yes_no.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 #include "core/model/route_table.h"
 
 // The lines of the map or campaign text being loaded, in file order, without line ends.

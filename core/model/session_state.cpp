@@ -1,5 +1,6 @@
 // Storage of the session values shared by the game core and its neighbours.
 #include "core/model/session_state.h"
+#include "core/model/game_state.h"
 
 bool g_isDemoRunning{};
 std::int32_t g_gameKind{};

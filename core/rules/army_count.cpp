@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/turn/events.h"

@@ -1,6 +1,7 @@
 // One attack of one territory on a neighbour: the battle, the conquest, the players' statistics,
 // elimination, strongholds, continents gained and lost, missions and stalemate.
 #include "core/rules/attack.h"
+#include "core/model/game_state.h"
 #include "platform/platform.h"
 
 #include <algorithm>

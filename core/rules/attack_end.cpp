@@ -2,6 +2,7 @@
 // the card a conquest earns once a turn.
 #include <algorithm>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/attack.h"

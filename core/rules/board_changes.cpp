@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 
 struct CardSet;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_reset.h"
 #include "core/turn/events.h"

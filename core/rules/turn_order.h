@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 
 namespace rules {
 

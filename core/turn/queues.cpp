@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/deal.h"

@@ -1,5 +1,6 @@
 // Storage of the turn engine's process-wide values.
 #include "core/turn/turn_state.h"
+#include "core/model/game_state.h"
 
 bool g_canAttack{};
 bool g_canAdd{};

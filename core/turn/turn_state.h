@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 
 // Command enables, read by the update handlers.
 extern bool g_canAttack;

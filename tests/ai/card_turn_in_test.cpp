@@ -1,6 +1,7 @@
 // The computer's card turn-in: forced turn-ins and estimates by hand, never more than the hand.
 #include "ai/computer_player.h"
 #include "ai_fixture.h"
+#include "core/model/game_state.h"
 
 namespace {
 

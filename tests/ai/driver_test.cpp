@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "ai/planning.h"
 #include "ai_fixture.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 

@@ -3,6 +3,7 @@
 // that no evaluation leaves the board or the current player changed.
 #include "ai/computer_player.h"
 #include "ai_fixture.h"
+#include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ai/map_index.h"
 #include "ai/route_index.h"
 #include "ai_fixture.h"
+#include "core/model/game_state.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Attack paths and options, predefined routes and route plans on small boards.
 #include "ai_fixture.h"
+#include "core/model/game_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "ai/initial_placement.h"
 #include "ai_fixture.h"
+#include "core/model/game_state.h"
 
 namespace {
 

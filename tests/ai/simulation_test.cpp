@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/game_state.h"
 #include "maps/map_texts.h"
 #include "maps/place_texts.h"
 #include "sim/simulation.h"

@@ -1,4 +1,5 @@
 // The board text of the game's tables: every field round-trips, bad texts change nothing.
+#include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "net/board_state.h"

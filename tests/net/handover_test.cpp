@@ -1,6 +1,7 @@
 // The hand-over: on one machine, on a host with computers and joined players, on a joined machine.
 #include <algorithm>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"

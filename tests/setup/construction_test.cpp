@@ -5,6 +5,7 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"

@@ -1,6 +1,7 @@
 // The set-up dialogs as the user meets them: their texts, their enabling and the personalities.
 #include <set>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "maps/creating_maps_notice.h"
 #include "newgame_fixture.h"

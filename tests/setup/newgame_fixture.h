@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 #include "core/model/session_state.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"

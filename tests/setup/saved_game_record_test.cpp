@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "setup/saved_game.h"

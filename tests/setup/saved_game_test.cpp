@@ -6,6 +6,7 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/deal.h"
 #include "maps/map_loader.h"

@@ -8,6 +8,7 @@
 
 #include "core/commands/command_ids.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "newgame_fixture.h"
 #include "setup/scores_windows.h"

@@ -7,6 +7,7 @@
 
 #include "ai/ai_state.h"
 #include "core/commands/command_ids.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "newgame_fixture.h"

@@ -1,6 +1,7 @@
 // What the clock does with each event record: the game's own steps it runs, and the rest it
 // publishes for this machine's presenter and a host's network side.
 #include "ai/computer_player.h"
+#include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/events.h"
 #include "view/child_view.h"

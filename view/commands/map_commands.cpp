@@ -2,6 +2,7 @@
 #include "view/commands/map_commands.h"
 
 #include "core/model/board_picture.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/attack.h"
 #include "core/rules/turn_order.h"

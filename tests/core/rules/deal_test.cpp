@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/model/game_state.h"
 #include "core/rules/board_reset.h"
 #include "core/rules/deal.h"
 #include "maps/map_catalogue.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/rules/attack.h"
 #include "core/rules/attack_help.h"
 #include "core/rules/board_reset.h"

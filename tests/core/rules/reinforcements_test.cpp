@@ -2,6 +2,7 @@
 // prompts, Troop Experience and a computer player's turn start.
 #include <gtest/gtest.h>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/reinforcements.h"
 #include "core/rules/turn_order.h"

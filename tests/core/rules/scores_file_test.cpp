@@ -15,6 +15,7 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "rules_fixture.h"
 #include "setup/scores_file.h"

@@ -1,6 +1,7 @@
 // Tests of the turn commands Attack, Move, Add and Cancel and of the action probes.
 #include <gtest/gtest.h>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"

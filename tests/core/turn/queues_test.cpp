@@ -1,5 +1,6 @@
 // The two queues: what each appender writes, the text bounds and the growth beyond them.
 #include "core/turn/queues.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "turn_fixture.h"

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/turn/events.h"
 #include "core/turn/game_sounds.h"

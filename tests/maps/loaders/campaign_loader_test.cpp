@@ -4,6 +4,7 @@
 
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "loader_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/board_types.h"
 #include "core/model/files.h"
-#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"

@@ -5,6 +5,7 @@
 
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
+#include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"

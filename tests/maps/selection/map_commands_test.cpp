@@ -2,6 +2,7 @@
 // through the message queue.
 #include <gtest/gtest.h>
 
+#include "core/model/game_state.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_selection.h"
 #include "mapsel_fixture.h"

@@ -1,6 +1,7 @@
 // Tests of the set-up of the selected map and of the reload after the map may have changed.
 #include <gtest/gtest.h>
 
+#include "core/model/game_state.h"
 #include "core/model/map_text.h"
 #include "maps/map_selection.h"
 #include "maps/map_texts.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/campaign_state.h"
+#include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "mapsel_fixture.h"

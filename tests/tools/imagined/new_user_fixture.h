@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/game_state.h"
+#include "core/model/board_types.h"
 #include "core/model/session_state.h"
 #include "maps/map_content.h"
 #include "platform/headless/test_platform.h"

@@ -6,6 +6,7 @@
 
 #include "cards_fixture.h"
 #include "core/cards/cards.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"

@@ -7,6 +7,7 @@
 #include "cards_fixture.h"
 #include "core/cards/cards.h"
 #include "core/commands/command_ids.h"
+#include "core/model/game_state.h"
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"

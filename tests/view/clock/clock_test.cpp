@@ -1,6 +1,7 @@
 // The game clock: one record per tick in order, the human turn start, the plays, the demo.
 #include "core/commands/command_ids.h"
 #include "core/commands/command_ui.h"
+#include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"

@@ -1,5 +1,6 @@
 // Command states as rules over the game state; the speed, Statistics, More Maps and focus commands.
 #include "core/commands/command_ids.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"

@@ -1,6 +1,7 @@
 // Attack and move clicks with scripted army counts under the 1-for-1 rule, the continent-gained
 // records, and the end of the game with and without the high-score window.
 #include "core/model/campaign_state.h"
+#include "core/model/game_state.h"
 #include "maps/map_catalogue.h"
 #include "setup/high_score_code.h"
 #include "shell/web_pages.h"

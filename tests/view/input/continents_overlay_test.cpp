@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/model/board_picture.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "platform/raster/text.h"
 #include "render/board_rules.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/board_picture.h"
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/rules/turn_order.h"

@@ -2,6 +2,7 @@
 // network's sockets.
 #include <algorithm>
 
+#include "core/model/game_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "tests/view/input/input_fixture.h"

@@ -2,6 +2,7 @@
 // placement with its hand-over on one machine, and the three add phases.
 #include <algorithm>
 
+#include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
