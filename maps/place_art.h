@@ -26,6 +26,9 @@ const PlaceData& NorthAmericaPlace();
 const PlaceData& RealWorldPlace();
 const PlaceData& ScandinaviaPlace();
 
+// The label tables, count offsets and fill seeds of `map`; nullptr for a map without its own.
+const MapArt* ArtOf(const BuiltinMap& map);
+
 }  // namespace maps
 
 // The contents of a drawn map of real places; empty for the others.

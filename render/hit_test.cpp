@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/raster/line_walk.h"
 #include "render/painting.h"
+#include "render/render_state.h"
 
 bool g_lineCrossesBorder = false;
 

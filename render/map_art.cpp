@@ -3,6 +3,7 @@
 
 #include "core/model/game_state.h"
 #include "maps/map_catalogue.h"
+#include "maps/place_art.h"
 
 namespace render {
 

@@ -48,3 +48,8 @@ extern std::string g_actingPlayerName;
 
 // Puts every picture, table and value above back to its value at program start.
 void ResetRenderState();
+
+// The hit tests' line test met a border pixel.
+extern bool g_lineCrossesBorder;
+// Puts the hit tests' values back to their values at program start.
+void ResetHitTestState();

@@ -21,6 +21,7 @@
 #include "platform/dialog_host.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
+#include "setup/setup_state.h"
 
 namespace {
 

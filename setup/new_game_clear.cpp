@@ -17,6 +17,7 @@
 #include "setup/personalities.h"
 #include "setup/scores_file.h"
 #include "setup/setup_commands.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
 

@@ -18,6 +18,7 @@
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_rules.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 
 namespace new_game {

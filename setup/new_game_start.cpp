@@ -25,6 +25,7 @@
 #include "setup/new_game_rules.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 
 namespace new_game {

@@ -1,4 +1,6 @@
 // The set-up's process-wide values: play time, saved-game name flags and the personalities' copies.
+#include "setup/setup_state.h"
+
 #include "core/model/session_state.h"
 
 std::int64_t g_gameStartTime = 0;

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_rules.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/transparency_dlg.h"
 

@@ -9,6 +9,7 @@
 #include "setup/personalities.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
 

@@ -18,6 +18,7 @@
 #include "setup/saved_game.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
 

@@ -13,6 +13,7 @@
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
 #include "setup/setup_commands.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
 

@@ -30,6 +30,7 @@
 #include "render/window_title.h"
 #include "setup/new_game.h"
 #include "setup/setup_commands.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
 

@@ -10,6 +10,7 @@
 #include "core/rules/game_options.h"
 #include "core/turn/turn_state.h"
 #include "setup/saved_game.h"
+#include "setup/setup_state.h"
 
 namespace saved_game {
 

@@ -89,3 +89,6 @@ class ScoreRecorder : public events::Observer {
 };
 
 }  // namespace scores
+
+// Puts the scores file's session values back to their values at program start.
+void ResetScoresState();

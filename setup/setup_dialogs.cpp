@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs_rules.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "shell/transparency_dlg.h"
 

@@ -10,6 +10,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
+#include "setup/setup_state.h"
 
 namespace {
 

@@ -19,9 +19,12 @@
 #include "net/messages.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
+#include "setup/scores_file.h"
+#include "setup/setup_state.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "shell/storage.h"
+#include "view/input/board_input.h"
 
 void ResetProcessState() {
     // The game model.

@@ -24,6 +24,7 @@
 #include "render/pictures.h"
 #include "render/render_state.h"
 #include "setup/scores_file.h"
+#include "setup/setup_state.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "view/child_view.h"

@@ -41,6 +41,9 @@ std::string FormatCardSetOption(const CardSet& set);
 std::array<std::string*, kMaxCardSetOptions> CardSetOptionTexts();
 // An option is present when its text sorts after a single blank.
 bool IsCardSetOptionPresent(const std::string& text);
+// An option text read back: its cards by the digit before each kind's letter, and its armies
+// after "= "; what cannot be read is 0.
+CardSet ParseCardSetOption(const std::string& text);
 
 // Fills g_cardSetOptions from the option texts: rows in order until an option is missing or
 // reads 0 armies; the rows after stay 0. Answers how many rows were filled.

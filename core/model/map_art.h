@@ -6,8 +6,6 @@
 #include <span>
 #include <string_view>
 
-struct BuiltinMap;
-
 namespace maps {
 
 // One row of a built-in label table: the label point in medium-screen units and the code drawn.
@@ -65,8 +63,5 @@ const ArtLabel* LabelRow(const MapArt& art, int size, std::int32_t territory, st
 const ArtOffset* FindOffset(std::span<const ArtOffset> rows, int size, std::int32_t territory);
 // The seeds of screen size 1..3; empty for any other size.
 std::span<const FillSeed> SeedsFor(const MapArt& art, int size);
-
-// The label tables, count offsets and fill seeds of `map`; nullptr for a map without its own.
-const MapArt* ArtOf(const BuiltinMap& map);
 
 }  // namespace maps

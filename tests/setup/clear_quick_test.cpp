@@ -13,6 +13,7 @@
 #include "newgame_fixture.h"
 #include "setup/quick_launch.h"
 #include "setup/saved_game.h"
+#include "setup/setup_state.h"
 #include "shell/storage.h"
 
 namespace newgame_test {

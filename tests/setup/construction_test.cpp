@@ -14,6 +14,7 @@
 #include "platform/raster/bmp.h"
 #include "render/painting.h"
 #include "render/pictures.h"
+#include "setup/setup_state.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 

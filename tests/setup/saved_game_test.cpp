@@ -16,6 +16,7 @@
 #include "setup/new_game.h"
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
+#include "setup/setup_state.h"
 #include "view/process_state.h"
 
 namespace newgame_test {

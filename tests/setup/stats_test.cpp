@@ -12,6 +12,7 @@
 #include "core/rules/turn_order.h"
 #include "newgame_fixture.h"
 #include "setup/scores_windows.h"
+#include "setup/setup_state.h"
 
 namespace {
 

@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <string>
 
+// The board input's values between clicks.
+extern bool g_isPlacementClick;   // the click must name an own territory (0: an enemy one)
+extern std::int32_t g_armyCount;  // armies of the last attack or move, 0 declined
+// Puts the board input's values back to their values at program start.
+void ResetBoardInputState();
+
 class CChildView;
 
 namespace board_input {

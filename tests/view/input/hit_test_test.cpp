@@ -11,6 +11,7 @@
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "render/painting.h"
+#include "render/render_state.h"
 #include "tests/view/input/input_fixture.h"
 
 namespace input_test {
