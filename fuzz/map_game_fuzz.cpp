@@ -85,7 +85,7 @@ void PlayFirstTurns(CChildView& view, headless::TestPlatform& platform) {
     g_isSoundOff = true;
     for (int p = 1; p <= 3; ++p) g_playerNames[p] = "pc " + std::to_string(p);
     platform.clock.Set(1'700'000'000);
-    rules::DealTerritories();
+    rules::DealTerritories(platform.platform);
     if (!g_areTerritoriesDealt) return;
     platform.random.Seed(17);
     QueueComputerGameStart(3);
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_isGradientFill = true;
     g_isUserMapLoad = false;
     platform.fileDialogs.ScriptOpen(path);
-    ViewMapLoadSteps steps(view);
+    maps::ProgramMapLoadSteps steps(view.Platform());
     if (!LoadMapFile({platform.window, platform.files, &platform.fileDialogs, steps})) return 0;
     PaintAndHitTest(view);
     PlayFirstTurns(view, platform);
