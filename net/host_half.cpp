@@ -102,9 +102,7 @@ bool Acknowledged(int socket, int pendingCode) {
 // The computer players place after the last joined seat; then the host's player starts.
 void PlaceComputersAndStart() {
     while (g_isInitialPlacement && g_currentPlayer > g_lastNetworkSeat) {
-        QueueNextPlayerEvent();
-        AnnounceInitialPlacement();
-        QueueComputerPlacementEvents();
+        QueueComputerPlacementTurn();
         ++g_roundCounter;
         rules::SetCurrentPlayer(rules::NextInTurn(g_currentPlayer));
         if (g_currentPlayer == 1) break;

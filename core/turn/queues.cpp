@@ -92,32 +92,35 @@ void QueueTerritoryUpdate(std::int32_t territory) {
     g_pendingSound = game_sound::kSilence;
 }
 
+namespace {
+
+// The territory shown as it stands, with the highlight in force, by an event of `type`.
+void ShowTerritoryNow(std::int32_t territory, std::int32_t type) {
+    const auto t = static_cast<std::size_t>(territory);
+    g_territoryHighlight[t] = YesNo(g_isHighlightOn);
+    g_displayedTerritories[t] = g_territories[t];
+    QueueRecord shown;
+    shown.type = type;
+    shown.a = territory;
+    events::Publish(shown);
+}
+
+}  // namespace
+
 void ShowBattleResult(std::int32_t territory, bool drawNow) {
     if (!IsTerritorySlot(territory)) return;
     if (!drawNow) {
         QueueTerritoryUpdate(territory);
         return;
     }
-    const auto t = static_cast<std::size_t>(territory);
-    g_territoryHighlight[t] = YesNo(g_isHighlightOn);
-    g_displayedTerritories[t] = g_territories[t];
-    QueueRecord shown;
-    shown.type = event_type::kBattleResult;
-    shown.a = territory;
-    events::Publish(shown);
+    ShowTerritoryNow(territory, event_type::kBattleResult);
     if (g_pendingSound == game_sound::kPlayerOut) events::PlaySound(game_sound::kPlayerOut);
     g_pendingSound = game_sound::kSilence;
 }
 
 void MarkTerritoryAndSync(std::int32_t territory) {
     if (territory < 1 || territory > kMaxTerritories) return;
-    const auto t = static_cast<std::size_t>(territory);
-    g_territoryHighlight[t] = YesNo(g_isHighlightOn);
-    g_displayedTerritories[t] = g_territories[t];
-    QueueRecord marked;
-    marked.type = event_type::kTerritoryMarked;
-    marked.a = territory;
-    events::Publish(marked);
+    ShowTerritoryNow(territory, event_type::kTerritoryMarked);
 }
 
 // At Fast and faster the computer's announcements would only flicker past: they are dropped.
@@ -180,11 +183,15 @@ void QueueContinentBlink(std::int32_t continent, std::int32_t mark) {
 }
 
 // At most one round: a game without a human neither loops nor places a player twice.
+void QueueComputerPlacementTurn() {
+    QueueNextPlayerEvent();
+    AnnounceInitialPlacement();
+    QueueComputerPlacementEvents();
+}
+
 void QueueComputerPlacements() {
     for (int i = 0; i < g_playerCount && g_currentPlayer > g_humanPlayerCount; ++i) {
-        QueueNextPlayerEvent();
-        AnnounceInitialPlacement();
-        QueueComputerPlacementEvents();
+        QueueComputerPlacementTurn();
         ++g_roundCounter;
         rules::SetCurrentPlayer(rules::NextInTurn(g_currentPlayer));
     }
@@ -194,9 +201,7 @@ void QueueComputerGameStart(std::int32_t players) {
     g_roundCounter = 1;
     for (int p = 1; p <= players; ++p) {
         rules::SetCurrentPlayer(p);
-        QueueNextPlayerEvent();
-        AnnounceInitialPlacement();
-        QueueComputerPlacementEvents();
+        QueueComputerPlacementTurn();
     }
     rules::SetCurrentPlayer(1);
     g_isInitialPlacement = false;

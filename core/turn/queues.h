@@ -117,6 +117,8 @@ void QueuePauseMessage();
 void AnnounceInitialPlacement();
 // Queues the initial placement of every computer player from the current one on, until the
 // current player is a human.
+// The current computer player's initial placement: its name, the announcement and its armies.
+void QueueComputerPlacementTurn();
 void QueueComputerPlacements();
 // A dealt game of computer players 1..players only, as the simulations and the fuzzing play it:
 // each places its start armies in turn, then player 1's turn is queued.

@@ -119,9 +119,7 @@ void HandOverFromClient(CChildView& view) {
 Flow HandOverLocally(CChildView& view) {
     if (g_currentPlayer <= g_humanPlayerCount) return AnnounceHuman(view);
     while (g_isInitialPlacement && g_currentPlayer > g_humanPlayerCount) {
-        QueueNextPlayerEvent();
-        AnnounceInitialPlacement();
-        QueueComputerPlacementEvents();
+        QueueComputerPlacementTurn();
         CountPlacement();
     }
     if (!g_isInitialPlacement) return Flow::Continue;
