@@ -160,9 +160,12 @@ void RatePlayerStrengths(std::int32_t mode) {
 }
 
 bool IsActiveAvenger(std::int32_t player) {
+    const std::int32_t target = g_avengeTargets[static_cast<std::size_t>(player)];
+    // No avenger pursues a player who is out. The rules release him where the attack was
+    // resolved, which in a network game may be another machine.
     return g_arePersonalitiesActive &&
            g_personalities[static_cast<std::size_t>(player)] == personality::kAvenger &&
-           IsPlayer(g_avengeTargets[static_cast<std::size_t>(player)]);
+           IsPlayer(target) && TerritoriesOf(target) > 0;
 }
 
 std::int32_t FindDominantPlayer(const std::int32_t* counts) {

@@ -156,6 +156,21 @@ TEST_F(Evaluation, EvaluationsRestoreTheCurrentPlayerAndEveryArmy) {
     }
 }
 
+// An avenger's target who holds nothing is no target, also where no rule on this machine
+// released him (a host applying a joined machine's conquest).
+TEST_F(Evaluation, AnAvengerDoesNotPursueAPlayerWhoIsOut) {
+    BuildLine();
+    g_playerCount = 4;
+    SetBoard({{1, 10}, {1, 1}, {2, 10}, {2, 3}, {3, 7}, {3, 4}});
+    g_arePersonalitiesActive = true;
+    g_personalities[1] = personality::kAvenger;
+    g_avengeTargets[1] = 2;
+    EXPECT_TRUE(ai::IsActiveAvenger(1));
+    g_avengeTargets[1] = 4;  // holds no territory
+    EXPECT_FALSE(ai::IsActiveAvenger(1));
+    EXPECT_EQ(g_avengeTargets[1], 4);
+}
+
 // While armies are weighed the computer reads the weighed numbers, never fewer than one army, and
 // the game's board keeps its own; the reading goes back when the weighing ends.
 TEST_F(Evaluation, WeighedArmiesAreReadWithoutChangingTheBoard) {
