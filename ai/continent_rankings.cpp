@@ -81,9 +81,11 @@ void PickWeakest(bool withOptions, std::int32_t& winner, std::int32_t& best) {
     const auto savedTargets = g_aiTargetList;
     winner = 0;
     best = kNoScore;
+    // Asked once: it walks the board, and choosing targets changes no owner.
+    const bool avenger = IsActiveAvenger(p);
     for (int q = 1; q <= Players(); ++q) {
         if (q == p || TotalArmies(q) < 1) continue;
-        if (IsActiveAvenger(p) && q != g_avengeTargets[static_cast<std::size_t>(p)]) continue;
+        if (avenger && q != g_avengeTargets[static_cast<std::size_t>(p)]) continue;
         const std::int32_t owned = TerritoriesOf(q);
         const std::int32_t armies = FillTargetsOf(q);
         bool counts = false;
