@@ -85,8 +85,9 @@ void Sequence::Run() {
         Next next = Next::kRestart;
         while (next == Next::kRestart) next = Pass();
     }
-    // Whichever way the command ends.
+    // Whichever way the command ends; the board is shown again for the map it left selected.
     g_repaintOnFocus = false;
+    setup_.Platform().window.Invalidate();
     g_isQuickLaunch = false;
 }
 

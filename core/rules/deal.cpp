@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
@@ -66,6 +67,18 @@ void ForEachBorderTerritory(std::int32_t c, Visit visit) {
 }  // namespace
 
 namespace deal {
+
+std::string NoBalancedDealText(std::int32_t players) {
+    return "The territories of this map cannot be dealt fairly to " + std::to_string(players) +
+           " players: one of them would hold too much of a continent. Please choose more "
+           "players or another map.";
+}
+
+std::string NoStartArmiesText(std::int32_t players) {
+    return "This map has too few territories for " + std::to_string(players) +
+           " players: nobody would have an army to place. Please choose another number of "
+           "players or another map.";
+}
 
 std::int32_t StartArmies(std::int32_t territories, std::int32_t players) {
     if (players < 1) return 0;
@@ -236,19 +249,25 @@ void rules::DealTerritories(platform::Platform& platform) {
     platform::Random& random = platform.random;
     random.Seed(static_cast<std::uint32_t>(platform.clock.Now()));
 
-    const char* refusal = nullptr;
+    std::string refusal;
     if (g_hasNeutralArmy && !deal::CanDealWithNeutralArmy()) refusal = deal::kNoNeutralDealText;
+    if (refusal.empty() && deal::StartArmies(TerritoriesInPlay(), players) < 1)
+        refusal = deal::NoStartArmiesText(players);
     std::array<std::int32_t, kMaxPlayers + 1> dealt{};
     bool passed = false;
-    for (int attempt = 0; refusal == nullptr && !passed && attempt < deal::kMaxAttempts;
-         ++attempt) {
+    for (int attempt = 0; refusal.empty() && !passed && attempt < deal::kMaxAttempts; ++attempt) {
         deal::DealOnce(random, players, dealt);
+        passed = deal::PassesAllTests(deal::CountHeld(players), players);
+    }
+    // Where luck does not find a fair deal, one is built; only a board that has none is refused.
+    for (int build = 0; refusal.empty() && !passed && build < deal::kMaxBuilds; ++build) {
+        if (!deal::BuildBalancedDeal(random, players, dealt)) break;
         passed = deal::PassesAllTests(deal::CountHeld(players), players);
     }
     if (!passed) {
         g_areTerritoriesDealt = false;
         rules::ResetTerritories();
-        events::Alert(refusal != nullptr ? refusal : deal::kNoBalancedDealText);
+        events::Alert(refusal.empty() ? deal::NoBalancedDealText(players) : refusal);
         return;
     }
     g_playerCount = players;

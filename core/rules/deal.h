@@ -24,12 +24,15 @@ void DealTerritories(platform::Platform& platform);
 
 namespace deal {
 
-// A map on which this many attempts all fail is refused rather than dealt for ever.
+// Random deals tried before one is built on purpose; most boards pass within a few.
 inline constexpr int kMaxAttempts = 20000;
+// Built deals tried when the neutral army's small continents also want bordering.
+inline constexpr int kMaxBuilds = 200;
 
-inline constexpr char kNoBalancedDealText[] =
-    "The territories of this map cannot be dealt fairly to this many players. Please choose "
-    "another map or another number of players.";
+// Shares only shrink with more players, so a board too crowded for its continents asks for more.
+std::string NoBalancedDealText(std::int32_t players);
+// Three players share 15 armies fewer: on a tiny board nobody would have one to place.
+std::string NoStartArmiesText(std::int32_t players);
 inline constexpr char kNoNeutralDealText[] =
     "This map cannot be played with the neutral army: every continent needs at least two "
     "territories.";
@@ -56,6 +59,11 @@ bool CanDealWithNeutralArmy();
 // is emptied. `dealt` receives each player's territory count.
 void DealOnce(platform::Random& random, std::int32_t players,
               std::array<std::int32_t, kMaxPlayers + 1>& dealt);
+
+// Builds a deal with the same counts as DealOnce that passes the continent share test, or
+// returns false when no such deal exists for this many players.
+bool BuildBalancedDeal(platform::Random& random, std::int32_t players,
+                       std::array<std::int32_t, kMaxPlayers + 1>& dealt);
 
 // The shuffled continent order of one mission player.
 void ShuffleMissionOrder(platform::Random& random, std::int32_t player);

@@ -3,15 +3,19 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/model/board_picture.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/deal.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
 #include "net/network_windows.h"
 #include "newgame_fixture.h"
+#include "platform/raster/bmp.h"
 #include "setup/high_score_code.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
@@ -279,6 +283,37 @@ TEST_F(NewGameChain, AMapFileThatDoesNotLoadFallsBackToWholeWorld) {
     EXPECT_NE(g_neighbours[1][1], 0);  // World's tables, not its counts alone
     EXPECT_TRUE(g_canNewGame);
     EXPECT_TRUE(g_canOpen);
+}
+
+// A map that cannot be dealt to the count chosen says why and goes back to the main menu; the
+// map stays the one chosen, in the tables, the Map menu and on the board alike.
+TEST_F(NewGameChain, ARefusedDealLeavesTheMapTheMenuAndTheBoardInStep) {
+    const std::vector<std::uint8_t> bmp = raster::WriteBmp(raster::Surface(4, 3));
+    test_support::WriteBytes(home_ + "/maps/Isles.bmp", bmp);
+    const std::string text =
+        "[map]\nIsles\n[continents]\n2 North 1 2\n1 South 3\n[territories]\n"
+        "1 NOR 100 50 2 3\n2 NEA 150 60 1\n3 SOU 120 200 1\n";
+    test_support::WriteBytes(home_ + "/maps/Isles.txt", {text.begin(), text.end()});
+    g_hideCreatingMapsNotice = true;
+    platform_->fileDialogs.ScriptOpen(home_ + "/maps/Isles.txt");
+    Choose(CSpelersDlg::kIdd, 1000);
+    Choose(CGametypeDlg::kIdd, 1000);
+    Choose(CMapDlg::kIdd, CMapDlg::kIdLoadMap);
+    Ok(COptiesDlg::kIdd);
+    Choose(CPlayers234Dlg::kIdd, 1000);  // two computer players: three in all
+    Cancel(CSpelersDlg::kIdd);
+    View().OnNewGame();
+
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{deal::NoStartArmiesText(3)});
+    EXPECT_EQ(ShownIds(), (std::vector<int>{163, 323, 183, 164, 181, 163}));
+    EXPECT_FALSE(g_areTerritoriesDealt);
+    EXPECT_EQ(g_roundCounter, 0);
+    // The refused map file is let go for the whole default map: flag, tables and picture.
+    EXPECT_FALSE(g_isMapCustom);
+    EXPECT_EQ(SelectedBuiltinMap(), &DefaultMap());
+    EXPECT_EQ(g_territoryCount, DefaultMap().territories);
+    EXPECT_EQ(g_freshMapMarker, "0");  // the next paint draws its picture
+    EXPECT_TRUE(g_canNewGame && g_canOpen && g_canChangeMap);
 }
 
 TEST_F(NewGameChain, UnstableIsStoredAndDrawnWithABasePersonality) {

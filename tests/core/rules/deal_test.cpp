@@ -10,6 +10,7 @@
 #include "core/rules/deal.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_setup.h"
+#include "platform/random.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -96,6 +97,58 @@ TEST_F(Deal, WorldIsDealtForEveryPlayerCountWithinTheAttempts) {
         }
     }
     EXPECT_TRUE(Platform().window.messageBoxes.empty());
+}
+
+// Every map a player can choose, for every number of players it offers, is dealt fairly: Swamp
+// II's many small continents once defeated random deals for three players.
+TEST_F(Deal, EveryBuiltinMapIsDealtFairlyToEveryPlayerCount) {
+    for (const BuiltinMap& map : BuiltinMaps()) {
+        ClearMapFlags();
+        *map.flag = true;
+        maps::SetBuiltinMapSize();
+        ASSERT_TRUE(maps::SetupBuiltinMap(map)) << map.name;
+        rules::ResetGame();
+        for (int players = 3; players <= 10; ++players) {
+            for (bool neutral : {false, true}) {
+                if (neutral && players != 3) continue;
+                g_playerCount = players;
+                g_hasNeutralArmy = neutral;
+                Platform().clock.Set(players * 104729 + (neutral ? 1 : 0));
+                rules::DealTerritories(View().Platform());
+                ASSERT_TRUE(g_areTerritoriesDealt) << map.name << ", " << players << " players";
+                const deal::HeldTable held = deal::CountHeld(players);
+                EXPECT_TRUE(deal::PassesAllTests(held, players)) << map.name << " " << players;
+                const std::vector<int> counts = Dealt();
+                const auto [low, high] = std::minmax_element(counts.begin() + 1, counts.end());
+                EXPECT_LE(*high - *low, 1) << map.name << ", " << players << " players";
+                EXPECT_GE(g_startArmies, 1) << map.name << ", " << players << " players";
+            }
+        }
+    }
+    EXPECT_TRUE(Platform().window.messageBoxes.empty());
+}
+
+TEST_F(Deal, ABuiltDealKeepsTheCountsAndTheSharesOrSaysThereIsNone) {
+    // Twelve continents of two and one of four: a random deal to three players almost always
+    // puts both members of some pair with one player.
+    std::vector<BoardContinent> continents;
+    for (int first = 1; first <= 23; first += 2) continents.push_back({{first, first + 1}, 1, {}});
+    continents.push_back({{25, 26, 27, 28}, 2, {}});
+    BuildBoard(28, {}, continents);
+    std::array<std::int32_t, kMaxPlayers + 1> dealt{};
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        platform::Random random(seed);
+        ASSERT_TRUE(deal::BuildBalancedDeal(random, 3, dealt));
+        EXPECT_TRUE(deal::PassesAllTests(deal::CountHeld(3), 3)) << seed;
+        std::vector<int> counts{dealt[1], dealt[2], dealt[3]};
+        std::sort(counts.begin(), counts.end());
+        EXPECT_EQ(counts, (std::vector<int>{9, 9, 10})) << seed;
+        for (int t = 1; t <= 28; ++t) EXPECT_EQ(g_territories[t].armies, 1);
+    }
+    // One continent of nine between two players: one of them always holds five.
+    BuildBoard(9, {}, {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, {}}});
+    platform::Random random(7);
+    EXPECT_FALSE(deal::BuildBalancedDeal(random, 2, dealt));
 }
 
 TEST_F(Deal, TheSameClockTimeDealsTheSameBoard) {
@@ -201,16 +254,19 @@ TEST_F(Deal, AMapThatCanNeverBeDealtIsRefusedWithAMessage) {
         bool neutral;
         int players;
         std::vector<BoardContinent> continents;
-        const char* text;
+        std::string text;
+        int territories = 9;
     };
     const std::vector<Case> cases = {
         // A one-member continent cannot hold both humans.
         {true, 3, {{{1}, 1, {}}, {{2, 3, 4, 5, 6}, 2, {}}}, deal::kNoNeutralDealText},
         // Nine members between two players: one always holds five, above 9 / 3 + 1.
-        {false, 2, {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, {}}}, deal::kNoBalancedDealText},
+        {false, 2, {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, {}}}, deal::NoBalancedDealText(2)},
+        // Three players on six territories share no army to place.
+        {false, 3, {{{1, 2, 3}, 1, {}}, {{4, 5, 6}, 1, {}}}, deal::NoStartArmiesText(3), 6},
     };
     for (const Case& c : cases) {
-        BuildBoard(9, {}, c.continents);
+        BuildBoard(c.territories, {}, c.continents);
         g_hasNeutralArmy = c.neutral;
         g_playerCount = c.players;
         Platform().window.messageBoxes.clear();
