@@ -145,7 +145,7 @@ void Sequence::ReloadSettingsIfDealt() {
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     g_resolveUnstableOnLoad = false;
     shell::LoadSettings(setup_.Platform());
-    g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
+    ApplyScreenSizeSetting();
     g_areTerritoriesDealt = false;
     g_resolveUnstableOnLoad = true;
 }

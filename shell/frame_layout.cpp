@@ -13,9 +13,10 @@
 
 std::int32_t g_frameSizeClass = 0;
 std::int32_t g_exitReason = 0;
+std::int32_t g_chosenScreenSize = 0;
 
 void ResetFrameLayoutState() {
-    g_frameSizeClass = g_exitReason = 0;
+    g_frameSizeClass = g_exitReason = g_chosenScreenSize = 0;
 }
 
 std::int32_t DefaultScreenSize(std::int32_t screenWidth) {
@@ -28,6 +29,18 @@ std::int32_t ClampScreenSize(std::int32_t screenSize, std::int32_t screenWidth,
     if (screenWidth <= 800) screenSize = 1;
     if (screenSize == 3 && (screenWidth < 1200 || screenHeight < 920)) screenSize = 2;
     return screenSize;
+}
+
+void ApplyScreenSizeSetting() {
+    g_chosenScreenSize = g_screenSize;
+    g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
+}
+
+std::int32_t ScreenSizeToStore() {
+    const bool clamped =
+        g_chosenScreenSize != 0 &&
+        ClampScreenSize(g_chosenScreenSize, g_screenWidth, g_screenHeight) == g_screenSize;
+    return clamped ? g_chosenScreenSize : g_screenSize;
 }
 
 std::int32_t FrameSizeClass(std::int32_t screenWidth, std::int32_t screenSize) {
@@ -105,7 +118,7 @@ FrameRect PrepareFrameWindow(platform::Platform& platform) {
     g_screenHeight = screen.height;
     FindDataFolders(platform.files);
     shell::LoadSettings(platform);
-    g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
+    ApplyScreenSizeSetting();
     g_frameSizeClass = FrameSizeClass(g_screenWidth, g_screenSize);
     g_isLargeFonts = IsLargeFonts(screen);
     return FrameWindowRect(screen, g_frameSizeClass);

@@ -24,6 +24,13 @@ std::int32_t DefaultScreenSize(std::int32_t screenWidth);
 // Small on a screen at most 800 wide; Large only on a screen at least 1200 x 920.
 std::int32_t ClampScreenSize(std::int32_t screenSize, std::int32_t screenWidth,
                              std::int32_t screenHeight);
+// The Screen Size the settings hold is the player's choice; the size shown is that choice
+// clamped to this screen, and a smaller screen for one run must not become the choice.
+extern std::int32_t g_chosenScreenSize;  // 0: taken from the settings when they are next read
+// After the settings were read into g_screenSize: remembers the choice and clamps the size.
+void ApplyScreenSizeSetting();
+// The size to store: the remembered choice while the size shown is only its clamp.
+std::int32_t ScreenSizeToStore();
 std::int32_t FrameSizeClass(std::int32_t screenWidth, std::int32_t screenSize);
 bool IsLargeFonts(const platform::ScreenMetrics& screen);
 

@@ -344,7 +344,11 @@ void shell::SaveSettings(platform::Platform& platform) {
     // A file that could not be made is not written over either: it may have appeared meanwhile.
     const RecordSource source = ReadOrCreate(platform);
     if (source != RecordSource::File && source != RecordSource::Created) return;
+    // The choice is stored, not the size this screen forced on it.
+    const std::int32_t shown = g_screenSize;
+    g_screenSize = ScreenSizeToStore();
     UpdateSettingsRecord(g_settings);
+    g_screenSize = shown;
     const platform::Bytes bytes(g_settings.begin(), g_settings.end());
     if (!platform.files.WriteAtomic(g_settingsFilePath, bytes)) ReportWriteFailure(platform.window);
 }

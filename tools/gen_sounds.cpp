@@ -1,4 +1,4 @@
-// Synthesizes the game's nine sounds as 16-bit mono WAVE files.
+// Synthesizes the game's ten sounds as 16-bit mono WAVE files.
 // Usage: gen_sounds <res folder>; writes <res>/sounds/<id>.wav.
 #include <algorithm>
 #include <array>
@@ -170,12 +170,20 @@ Samples Sonar() {
     return s;
 }
 
+// A short low double knock: the click was not taken.
+Samples Refused() {
+    Samples s = Silence(0.22);
+    AddNote(s, {0.00, 0.09, 196.0, 0.6, 12.0}, {0.5, 0.25, 0.1});
+    AddNote(s, {0.11, 0.11, 185.0, 0.6, 12.0}, {0.5, 0.25, 0.1});
+    return s;
+}
+
 struct SoundFile {
     int id;
     std::function<Samples()> make;
 };
 
-const std::array<SoundFile, 9> kSoundFiles{{
+const std::array<SoundFile, 10> kSoundFiles{{
     {236, ArmiesAdded},
     {225, AttackDrum},
     {222, AttackClash},
@@ -185,6 +193,7 @@ const std::array<SoundFile, 9> kSoundFiles{{
     {229, ContinentConquered},
     {228, Victory},
     {231, Sonar},
+    {239, Refused},
 }};
 
 void PutU16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {

@@ -226,7 +226,7 @@ CChildView::CChildView(platform::Platform& platform) : platform_(platform) {
     g_isGradientFill = true;
     shell::LoadSettings(platform_);
     g_isGradientPaint = g_isGradientFill;
-    g_screenSize = ClampScreenSize(g_screenSize, g_screenWidth, g_screenHeight);
+    ApplyScreenSizeSetting();
     SetUpStartMap();
     SetPlayStartValues();
     scores::LoadScoresRecord(platform_);

@@ -13,6 +13,10 @@ struct GameSound {
     bool loops;
 };
 
+// The answer to a refused click, played instead of the desktop bell, which many desktops keep
+// silent.
+inline constexpr std::string_view kRefusedClickSound = "239";
+
 // Sounds 1..7, 9 and 10; 0 stops the playing sound, 8 and 11 up play nothing.
 std::span<const GameSound> GameSounds();
 const GameSound* FindGameSound(std::uint32_t number);

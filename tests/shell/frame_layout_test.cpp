@@ -90,5 +90,37 @@ TEST_F(FramePreparationTest, SecondLoadWinsAndIsClamped) {
     EXPECT_EQ(g_documentsFolder, home_ + "/Marovek/*.Mrvek");
 }
 
+// A start on a small screen shows the board Small but keeps the player's choice: the next start
+// on a larger screen comes up at the size chosen. A choice made from the menu is stored as made.
+TEST_F(FramePreparationTest, TheChosenSizeOutlivesAStartOnASmallerScreen) {
+    CChildView& view = StartView(1280, 1024);
+    g_screenSize = 2;
+    shell::SaveSettings(view.Platform());
+    auto start = [&](int width, int height) {
+        platform::ScreenMetrics screen;
+        screen.width = width;
+        screen.height = height;
+        Platform().window.SetScreen(screen);
+        PrepareFrameWindow(view.Platform());
+        return g_screenSize;
+    };
+    EXPECT_EQ(start(800, 600), 1);
+    g_isSmiliesOn = !g_isSmiliesOn;  // any setting saved during that run
+    shell::SaveSettings(view.Platform());
+    EXPECT_EQ(start(1024, 768), 2);
+    EXPECT_EQ(start(1280, 1024), 2);
+    // Large chosen, then a run on 1024 x 768 shows Medium and keeps Large.
+    g_screenSize = g_chosenScreenSize = 3;
+    shell::SaveSettings(view.Platform());
+    EXPECT_EQ(start(1024, 768), 2);
+    shell::SaveSettings(view.Platform());
+    EXPECT_EQ(start(1280, 1024), 3);
+    // Medium chosen on 1024 x 768 while Large was stored: Medium is the choice now.
+    start(1024, 768);
+    g_screenSize = g_chosenScreenSize = 2;
+    shell::SaveSettings(view.Platform());
+    EXPECT_EQ(start(1280, 1024), 2);
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -15,6 +15,7 @@
 #include "maps/map_selection.h"
 #include "platform/window_services.h"
 #include "render/pictures.h"
+#include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
 #include "view/commands/settings_menu.h"
@@ -56,7 +57,7 @@ void ChangeScreenSize(CChildView& view, std::int32_t size) {
         platform::MessageAnswer::Ok) {
         return;
     }
-    g_screenSize = size;
+    g_screenSize = g_chosenScreenSize = size;
     shell::SaveSettings(view.Platform());
     view.Platform().window.Quit();
 }

@@ -6,16 +6,21 @@
 #include <cstdio>
 
 #include "core/model/board_picture.h"
+#include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/rules/reinforcements.h"
 #include "core/turn/events.h"
+#include "core/turn/game_sounds.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "platform/resources.h"
+#include "platform/sound.h"
 #include "platform/window_services.h"
 #include "render/painting.h"
+#include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
 
@@ -30,7 +35,13 @@ void ResetBoardInputState() {
 namespace board_input {
 
 void Beep(CChildView& view) {
-    view.Platform().window.Beep();
+    // With the sounds switched off the bell is all the player asked for.
+    if (g_isSoundOff) {
+        view.Platform().window.Beep();
+        return;
+    }
+    view.Platform().sound.Play(
+        platform::SoundPath(g_programFolder, std::string(kRefusedClickSound)), false);
 }
 
 std::int32_t ArmiesOf(std::int32_t territory) {
@@ -90,9 +101,7 @@ void StopDemo(CChildView& view) {
     g_isBoardRebuildPending = false;
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     shell::LoadSettings(view.Platform());
-    if (g_screenWidth <= 800) g_screenSize = screen_size::kSmall;
-    if (g_screenSize == screen_size::kLarge && (g_screenWidth < 1200 || g_screenHeight < 920))
-        g_screenSize = screen_size::kMedium;
+    ApplyScreenSizeSetting();
     g_areTerritoriesDealt = false;
 }
 

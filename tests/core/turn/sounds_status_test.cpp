@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <vector>
 
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -102,12 +103,14 @@ std::uint32_t U16(const std::string& b, std::size_t at) {
     return U32(b + std::string(2, '\0'), at) & 0xFFFF;
 }
 
-TEST(GeneratedSoundsTest, NineDistinctShortPcmFilesOneForEachSound) {
+TEST(GeneratedSoundsTest, DistinctShortPcmFilesOneForEachSoundAndTheRefusedClick) {
     const std::string folder = test_support::MakeTemporaryFolder("turn");
     const std::string command = std::string(MAROVEK_GEN_SOUNDS) + " " + folder;
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::set<std::string> contents;
-    for (const GameSound& sound : GameSounds()) {
+    std::vector<GameSound> sounds(GameSounds().begin(), GameSounds().end());
+    sounds.push_back({0, kRefusedClickSound, nullptr, false});
+    for (const GameSound& sound : sounds) {
         std::ifstream in(folder + "/sounds/" + std::string(sound.name) + ".wav", std::ios::binary);
         const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_GT(b.size(), 44u) << sound.name;
@@ -138,7 +141,7 @@ TEST(GeneratedSoundsTest, NineDistinctShortPcmFilesOneForEachSound) {
         EXPECT_LT(peak, 32767) << sound.name;
         contents.insert(b.substr(44));
     }
-    EXPECT_EQ(contents.size(), GameSounds().size());
+    EXPECT_EQ(contents.size(), sounds.size());
     std::filesystem::remove_all(folder);
 }
 

@@ -108,7 +108,13 @@ class InputFixture : public turn_test::TurnFixture {
                                    headless::ScriptStep::Click(kIdOk)});
     }
 
-    int Beeps() const { return platform_->window.beeps; }
+    // Refused clicks the player heard: the refusal sound with sounds on, else the bell.
+    int Beeps() const {
+        int heard = platform_->window.beeps;
+        for (const auto& played : platform_->sound.played)
+            if (played.wavePath.ends_with("/239.wav")) ++heard;
+        return heard;
+    }
     std::vector<std::string> Messages() const { return rules_test::MessageTexts(); }
     int Armies(int t) const { return g_territories[t].armies; }
     std::size_t PendingScripts() const { return platform_->dialogs.PendingScripts(); }

@@ -2,11 +2,13 @@
 // placement with its hand-over on one machine, and the three add phases.
 #include <algorithm>
 
+#include "core/model/files.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/turn/queues.h"
+#include "platform/resources.h"
 #include "tests/view/input/input_fixture.h"
 
 namespace input_test {
@@ -45,6 +47,32 @@ TEST_F(PlacementTest, ClicksRefusedBeforeAnyPhase) {
     EXPECT_EQ(Beeps(), 2);
     EXPECT_EQ(Armies(1), 1);
     EXPECT_TRUE(platform_->dialogs.Shown().empty());
+}
+
+// The desktop bell is silent on many desktops: with sounds on the refusal comes through the
+// game's own sound channel, and only "None" leaves it to the bell.
+TEST_F(PlacementTest, ARefusedClickIsHeardThroughTheGameSoundsWhenTheyAreOn) {
+    g_isInitialPlacement = true;
+    g_initialArmiesLeft = 3;
+    g_territories[1].armies = 4;  // full: the click is refused
+    for (const bool soundOff : {false, true}) {
+        g_isSoundOff = soundOff;
+        platform_->sound.played.clear();
+        platform_->window.beeps = 0;
+        Click(1);
+        if (soundOff) {
+            EXPECT_EQ(platform_->window.beeps, 1);
+            EXPECT_TRUE(platform_->sound.played.empty());
+        } else {
+            EXPECT_EQ(platform_->window.beeps, 0);
+            ASSERT_EQ(platform_->sound.played.size(), 1u);
+            EXPECT_EQ(platform_->sound.played[0].wavePath,
+                      platform::SoundPath(g_programFolder, "239"));
+            EXPECT_FALSE(platform_->sound.played[0].loop);
+        }
+        EXPECT_EQ(Armies(1), 4);
+        EXPECT_EQ(g_initialArmiesLeft, 3);
+    }
 }
 
 TEST_F(PlacementTest, ClickStopsTheDemoAndNothingElse) {
