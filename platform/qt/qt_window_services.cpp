@@ -202,13 +202,12 @@ void QtWindowServices::ApplyCursor() {
     }
 }
 
-void QtWindowServices::SetCapture() {
-    if (view_ && view_->isVisible()) view_->grabMouse();
-}
+// The board refuses its own clicks while the computers play and stops the demo on a click, so
+// the view takes no grab: a grab would swallow the clicks on the menus and toolbars, whose
+// commands answer by their own enable states.
+void QtWindowServices::SetCapture() {}
 
-void QtWindowServices::ReleaseCapture() {
-    if (view_ && QWidget::mouseGrabber() == view_) view_->releaseMouse();
-}
+void QtWindowServices::ReleaseCapture() {}
 
 void QtWindowServices::SetStatusPane(int paneId, const std::string& text) {
     auto it = panes_.find(paneId);

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
@@ -116,6 +120,56 @@ TEST(X11Screen, TheSnapshotKeepsTheScreenAsItWasAndTheViewKnowsWhereItIs) {
 
     services.AttachView(&window, [](int) {});
     EXPECT_EQ(services.ViewScreenOrigin(), (raster::Point{300, 300}));
+    services.Detach();
+}
+
+// Counts the presses that reach the board.
+class PressCounter : public QWidget {
+  public:
+    int presses = 0;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// While the computers play (or the start demo runs) the view holds the mouse for the board; a
+// real click on the menu bar, through the X server, still opens the menu and never reaches the
+// board.
+TEST(X11Screen, TheMenusOpenWhileTheViewHoldsTheMouse) {
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool to click with";
+    PrivateXServer server;
+    if (server.Display().empty()) GTEST_SKIP() << "no Xvfb to start an X server with";
+    ::setenv("DISPLAY", server.Display().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 1;
+    char name[] = "x11_tests";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    QMainWindow frame(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    QMenu* game = frame.menuBar()->addMenu(QStringLiteral("&Game"));
+    game->addAction(QStringLiteral("&New Game..."));
+    auto* view = new PressCounter;
+    frame.setCentralWidget(view);
+    frame.setGeometry(40, 40, 400, 300);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTest::qWait(100);
+
+    qtplatform::QtWindowServices services;
+    services.AttachFrame(&frame);
+    services.AttachView(view, [](int) {});
+    services.SetCapture();
+    const QRect title = frame.menuBar()->actionGeometry(game->menuAction());
+    const QPoint at = frame.menuBar()->mapToGlobal(title.center());
+    const std::string click =
+        "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game->isVisible(); }, 3000));
+    EXPECT_EQ(view->presses, 0);
+    game->close();
+    services.ReleaseCapture();
     services.Detach();
 }
 
