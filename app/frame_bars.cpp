@@ -11,6 +11,7 @@
 
 #include "app/main_frame.h"
 #include "app/pictures.h"
+#include "app/status_line.h"
 #include "core/commands/command_ids.h"
 #include "core/model/screen.h"
 #include "platform/platform.h"
@@ -125,7 +126,9 @@ void CMainFrame::CreateToolbars() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     for (const menu::StatusIndicator& indicator : menu::g_statusIndicators) {
-        auto* pane = new QLabel(QString::fromLatin1(indicator.templateText), bar);
+        const QString text = QString::fromLatin1(indicator.templateText);
+        QLabel* pane = indicator.id == cmd::kPaneStatus ? new StatusLineLabel(text, bar)
+                                                        : new QLabel(text, bar);
         pane->setObjectName(QStringLiteral("pane%1").arg(indicator.id));
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (indicator.id == cmd::kPaneStatus) {

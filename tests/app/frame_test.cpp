@@ -4,18 +4,23 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/child_view_widget.h"
+#include "app/status_line.h"
 #include "core/model/game_state.h"
+#include "core/model/options.h"
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "core/turn/turn_state.h"
 #include "shell/frame_layout.h"
+#include "shell/idle.h"
 #include "test_support.h"
 #include "view/child_view.h"
 #include "view/commands/menu.h"
@@ -183,6 +188,45 @@ TEST(MainFrame, StatusBarHasThreePanesSizedFromTheirTemplates) {
     // The view's status line reaches the first pane through the window services.
     f.platform->window.SetStatusPane(0, "Attack from ?");
     EXPECT_EQ(status->text(), QStringLiteral("Attack from ?"));
+}
+
+// The cards and losses panes keep the widths their templates give them; the status line shows
+// the longest prompts whole in what is left, at each screen size's frame width.
+TEST(MainFrame, EveryPromptIsShownWholeInTheStatusLineAtEverySize) {
+    FrameFixture f;
+    ASSERT_TRUE(f.frame->LoadFrame(nullptr));
+    f.frame->show();
+    auto* status = dynamic_cast<app::StatusLineLabel*>(f.frame->StatusPane(0));
+    ASSERT_NE(status, nullptr);
+    const std::string prompts[] = {
+        "Select a territory for initial army placement, available: 120",
+        "TO STOP THE DEMO, click anywhere on the game window.",
+        "Select the territory to attack from, or click Cancel to stop attacking."};
+    const std::pair<std::int32_t, int> sizes[] = {{1, 676}, {2, 964}, {3, 1203}};
+    for (const auto& [size, width] : sizes) {
+        g_screenSize = size;
+        f.frame->setFixedSize(width, f.frame->height());
+        QApplication::sendPostedEvents();
+        f.frame->layout()->activate();
+        for (const std::string& prompt : prompts) {
+            const std::string shown = StatusDisplayText(prompt).value_or("");
+            f.platform->window.SetStatusPane(0, shown);
+            const QRect room = status->TextRoom();
+            const QFont font = status->ShownFont();
+            const int wrap = status->IsWrapped() ? Qt::TextWordWrap : 0;
+            const QRect needed = QFontMetrics(font).boundingRect(
+                room, Qt::AlignLeft | Qt::AlignVCenter | wrap, QString::fromLatin1(shown));
+            const std::string label = std::to_string(width) + ": " + prompt;
+            EXPECT_LE(needed.width(), room.width()) << label;
+            EXPECT_LE(needed.height(), room.height()) << label;
+            // Readable: never below three fifths of the bar's type.
+            EXPECT_GE(font.pointSizeF(), status->font().pointSizeF() * 0.6) << label;
+            EXPECT_GT(room.width(), 200) << label;
+        }
+        // A short text keeps the bar's own type.
+        f.platform->window.SetStatusPane(0, "Attack from ?");
+        EXPECT_EQ(status->ShownFont().pointSizeF(), status->font().pointSizeF());
+    }
 }
 
 TEST(MainFrame, GameCommandsAreDisabledAndChecksFollowTheirState) {
