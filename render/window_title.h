@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The main window's title while no game is played.
+inline constexpr char kNoGameTitle[] = "Marovek ";
+
 // The title of the main window for the game being played. It names continents only from
 // g_continentNames, so that a Continents mission on a built-in map wants them set first.
 std::string WindowTitleText();

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "platform/window_services.h"
+#include "render/window_title.h"
 #include "setup/new_game_rules.h"
 #include "setup/quick_launch.h"
 #include "setup/setup_commands.h"
@@ -105,7 +106,7 @@ bool Sequence::Prepare() {
         setup_.ClearGameState();
         g_canCancel = g_canCards = g_canMove = g_canAdd = g_canAttack = g_canNextPlayer = false;
     }
-    platform.window.SetWindowTitle("Marovek ");
+    platform.window.SetWindowTitle(kNoGameTitle);
     if (g_hasFinishedGame) {
         g_isGameOver = g_hasFinishedGame = false;
         setup_.ClearGameState();

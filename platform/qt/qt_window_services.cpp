@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -211,7 +212,12 @@ void QtWindowServices::ReleaseCapture() {}
 
 void QtWindowServices::SetStatusPane(int paneId, const std::string& text) {
     auto it = panes_.find(paneId);
-    if (it != panes_.end() && it->second) it->second->setText(QString::fromLatin1(text));
+    if (it == panes_.end() || !it->second) return;
+    const QString shown = QString::fromLatin1(text);
+    // A toolbar's tip covers the status line while the mouse is on a button; a new game text
+    // ends it, or a tip left by a button that a click disabled would hide the game's prompts.
+    if (paneId == 0 && frame_ && it->second->text() != shown) frame_->statusBar()->clearMessage();
+    it->second->setText(shown);
 }
 
 void QtWindowServices::SetWindowTitle(const std::string& title) {

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -188,6 +189,15 @@ TEST(MainFrame, StatusBarHasThreePanesSizedFromTheirTemplates) {
     // The view's status line reaches the first pane through the window services.
     f.platform->window.SetStatusPane(0, "Attack from ?");
     EXPECT_EQ(status->text(), QStringLiteral("Attack from ?"));
+
+    // A toolbar button's tip covers the line while the mouse rests on it; the same text set
+    // again by the idle pass leaves it, the next prompt ends it.
+    QStatusBar* bar = f.frame->statusBar();
+    bar->showMessage(QStringLiteral("New Game"));
+    f.platform->window.SetStatusPane(0, "Attack from ?");
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("New Game"));
+    f.platform->window.SetStatusPane(0, "Attack to ?");
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
 }
 
 // The cards and losses panes keep the widths their templates give them; the status line shows

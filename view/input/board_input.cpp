@@ -20,6 +20,7 @@
 #include "platform/sound.h"
 #include "platform/window_services.h"
 #include "render/painting.h"
+#include "render/window_title.h"
 #include "shell/frame_layout.h"
 #include "shell/settings.h"
 #include "view/child_view.h"
@@ -98,6 +99,12 @@ void StopDemo(CChildView& view) {
         g_isCardsPanelShown = false;
     }
     view.ClearGameState();
+    // Nothing of the demo's game stays on show: not its title, nor its players' hands on the
+    // cards line, nor its players' names in the panel.
+    g_players.fill({});
+    g_playerRecordSnapshot.fill({});
+    for (std::string& name : g_playerNames) name = " ";
+    view.Platform().window.SetWindowTitle(kNoGameTitle);
     g_isBoardRebuildPending = false;
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     shell::LoadSettings(view.Platform());

@@ -77,6 +77,11 @@ TEST_F(PlacementTest, ARefusedClickIsHeardThroughTheGameSoundsWhenTheyAreOn) {
 
 TEST_F(PlacementTest, ClickStopsTheDemoAndNothingElse) {
     g_isDemoRunning = true;
+    // What the demo's game showed: its title, a hand on the cards line, its players' names.
+    platform_->window.SetWindowTitle("Marovek - Demo - 1 for 1");
+    g_players[3][player_field::kCavalryCards] = 2;
+    g_playerRecordSnapshot[3][player_field::kCavalryCards] = 2;
+    g_playerNames[3] = "pc III";
     g_canNewGame = g_canOpen = false;
     platform_->window.SetCapture();
     g_screenWidth = 800;
@@ -86,6 +91,11 @@ TEST_F(PlacementTest, ClickStopsTheDemoAndNothingElse) {
     EXPECT_FALSE(platform_->window.hasCapture);
     EXPECT_EQ(g_screenSize, 1);
     EXPECT_EQ(Beeps(), 0);
+    EXPECT_EQ(platform_->window.title, "Marovek ");
+    std::string cards;
+    View().FormatCardsLine(cards);
+    EXPECT_EQ(cards, "Cards :       - 0 0 0");
+    EXPECT_EQ(g_playerNames[3], " ");
 }
 
 // The demo chosen from New Game shows the same "click anywhere" text; the click ends it too.
