@@ -127,30 +127,33 @@ const DialogTemplate& IpListTemplate() {
 }
 
 const DialogTemplate& HostIp2Template() {
+    // The fields and the two site buttons share one right-hand column inside the margin.
+    constexpr int kColumn = 184, kColumnWidth = 106;
     static const DialogTemplate t =
-        TemplateBuilder(CHostip2Dlg::kIdd, "Hosting Internet Games (behind a router)", 300, 250)
+        TemplateBuilder(CHostip2Dlg::kIdd, "Hosting Internet Games (behind a router)", 300, 206)
             .Text(kIdStatic, "How to host a game through a router:", {10, 8, 280, 9})
-            .Text(kIdStatic, "Step 1. Enter your external IP address:", {10, 24, 160, 9})
-            .Edit(CHostip2Dlg::kIdExternal, {176, 22, 110, 13})
-            .Text(kIdStatic, "(this will be remembered for the", {20, 38, 200, 9})
-            .Text(kIdStatic, "next time you run the program)", {20, 48, 200, 9})
-            .Text(kIdStatic, "Your external IP is shown at myip.marovek.example:", {20, 62, 190, 9})
-            .Button(CHostip2Dlg::kIdExternalIpSite, "myip.marovek.example", {210, 60, 80, 14},
-                    ctl::kTabStop)
+            .Text(kIdStatic, "Step 1. Enter your external IP address:", {10, 24, 170, 9})
+            .Edit(CHostip2Dlg::kIdExternal, {kColumn, 22, kColumnWidth, 13})
+            .Text(kIdStatic, "(this will be remembered for the", {20, 38, 160, 9})
+            .Text(kIdStatic, "next time you run the program)", {20, 48, 160, 9})
+            .Text(kIdStatic,
+                  "Your external IP is shown at myip.marovek.example:", {20, 62, 160, 18})
+            .Button(CHostip2Dlg::kIdExternalIpSite, "myip.marovek.example",
+                    {kColumn, 62, kColumnWidth, 14}, ctl::kTabStop)
             .Text(kIdStatic, "Step 2. Configure port forwarding, see routers.marovek.example:",
-                  {10, 82, 200, 9})
-            .Button(CHostip2Dlg::kIdRouterGuide, "routers.marovek.example", {210, 80, 80, 14},
-                    ctl::kTabStop)
+                  {10, 84, 170, 18})
+            .Button(CHostip2Dlg::kIdRouterGuide, "routers.marovek.example",
+                    {kColumn, 84, kColumnWidth, 14}, ctl::kTabStop)
             .Text(kIdStatic,
                   "Be sure to visit the default guide for your router (autoconfig is not ",
-                  {20, 98, 270, 9})
-            .Text(kIdStatic, "available for Marovek)", {20, 108, 270, 9})
-            .Text(kIdStatic, "The Marovek port is 5466", {20, 122, 200, 9})
-            .Text(kIdStatic, "Your internal IP : ", {20, 138, 80, 9})
-            .Edit(CHostip2Dlg::kIdInternal, {104, 136, 110, 13})
-            .Text(kIdStatic, "Step 3. Enter a name for your game:", {10, 160, 160, 9})
-            .Edit(CHostip2Dlg::kIdGameName, {176, 158, 110, 13})
-            .OkCancel(226)
+                  {20, 106, 270, 9})
+            .Text(kIdStatic, "available for Marovek)", {20, 116, 270, 9})
+            .Text(kIdStatic, "The Marovek port is 5466", {20, 130, 200, 9})
+            .Text(kIdStatic, "Your internal IP : ", {20, 146, 80, 9})
+            .Edit(CHostip2Dlg::kIdInternal, {104, 144, 110, 13})
+            .Text(kIdStatic, "Step 3. Enter a name for your game:", {10, 164, 170, 9})
+            .Edit(CHostip2Dlg::kIdGameName, {kColumn, 162, kColumnWidth, 13})
+            .OkCancel(184)
             .Build();
     return t;
 }

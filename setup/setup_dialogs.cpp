@@ -150,7 +150,8 @@ const DialogTemplate& HostOptionsTemplate() {
                               std::string(map->name));
         maps.emplace_back(1020 + static_cast<int>(maps.size()) - 1, "Load a Map...");
         constexpr int kTop = 18, kRowHeight = 12;
-        b.Radios(18, kTop, 100, maps, kRowHeight);
+        // Narrow enough to leave the notes beside them their own room.
+        b.Radios(18, kTop, 80, maps, kRowHeight);
         // Beside the first map of each version that the joining machines need, its note.
         std::vector<std::string_view> noted;
         for (std::size_t i = 0; i < hosted.size(); ++i) {
@@ -177,7 +178,7 @@ const DialogTemplate& HostOptionsTemplate() {
 
 const DialogTemplate& Players234Template() {
     static const DialogTemplate t = [] {
-        TemplateBuilder b(CPlayers234Dlg::kIdd, "Computer players", 180, 176);
+        TemplateBuilder b(CPlayers234Dlg::kIdd, "Computer players", 180, 184);
         b.Group("Number of computer players", {8, 6, 164, 130});
         b.Radios(18, 18, 60,
                  {{1000, "2 "},
@@ -192,7 +193,7 @@ const DialogTemplate& Players234Template() {
         b.Text(CPlayers234Dlg::kIdText, "", {90, 18, 76, 9});
         b.Text(kIdStatic, "* a non-attacking neutral", {8, 140, 164, 9});
         b.Text(kIdStatic, "army is assigned.", {8, 150, 164, 9});
-        return b.OkCancel(160 - 2).Build();
+        return b.OkCancel(164).Build();
     }();
     return t;
 }

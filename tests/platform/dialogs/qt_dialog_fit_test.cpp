@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -18,8 +19,10 @@
 #include "platform/headless/recording_services.h"
 #include "platform/posix/posix_files.h"
 #include "platform/qt/qt_dialog_host.h"
+#include "setup/internet_dialogs.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_dialogs_info.h"
+#include "setup/stats_dlg.h"
 #include "shell/about_dlg.h"
 #include "view/cards/card_windows.h"
 #include "view/input/board_input_fame.h"
@@ -46,9 +49,18 @@ class DialogFit : public ::testing::Test {
         if (!host.CreateModeless(dialog)) return {"not shown"};
         QDialog* window = host.WindowOf(dialog);
         const QRect inside = window->rect();
+        std::vector<QWidget*> shown;
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (w->isHidden() || !w->objectName().startsWith(QStringLiteral("control"))) continue;
             const std::string name = w->objectName().toStdString();
+            // A group box holds other controls; any other two must not share pixels.
+            if (qobject_cast<QGroupBox*>(w) == nullptr) {
+                for (QWidget* other : shown) {
+                    if (other->geometry().intersects(w->geometry()))
+                        faults.push_back(name + " overlaps " + other->objectName().toStdString());
+                }
+                shown.push_back(w);
+            }
             if (!inside.contains(w->geometry())) faults.push_back(name + " leaves the window");
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (!label->text().isEmpty() &&
@@ -96,9 +108,12 @@ TEST_F(DialogFit, EveryDialogShowsItsWholeText) {
     CKaartenDlg cards(files, glyphs);
     CKaartiDlg trade(files, glyphs);  // no options: it says the hand makes no set
     CCkaartDlg notice(files, glyphs);
+    CStatsDlg statistics;
+    CHostip2Dlg router(shell);
     for (CDialog* d : std::initializer_list<CDialog*>{
              &strongholds, &troopExperience, &missions, &personalities, &world100, &fame, &values2,
-             &values, &armies, &attackHelp, &about, &aboutLarge, &cards, &trade, &notice})
+             &values, &armies, &attackHelp, &about, &aboutLarge, &cards, &trade, &notice,
+             &statistics, &router})
         dialogs.push_back(d);
     for (CDialog* dialog : dialogs) {
         SCOPED_TRACE(dialog->Template().caption + " (" + std::to_string(dialog->Template().id) +
