@@ -94,9 +94,11 @@ void DrawBox(raster::Surface& board, int player, raster::Point origin) {
     const int width = g_isTroopExperienceOn ? 30 : 20;
     const int x = slot.at.x;
     if (!(player == 1 && g_gameKind == game_kind::kDemo)) {
+        // The colour the player's territories show on the board, which with gradient fills is
+        // the gradient's, not the colour chosen for solid fills.
         raster::DrawRectangle(board,
                               {x + 5 + inset, top + 5 + inset, x + width - inset, top + 20 - inset},
-                              kBlack, PlayerColour(player));
+                              kBlack, render::PieceColour(player, false));
     }
     if (player == g_currentPlayer && !g_isTroopExperienceOn) {
         raster::DrawRectangle(board,

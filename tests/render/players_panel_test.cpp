@@ -8,6 +8,7 @@
 #include "core/model/session_state.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
+#include "render/board_rules.h"
 #include "render/painting.h"
 #include "render_fixture.h"
 #include "shell/settings.h"
@@ -25,6 +26,7 @@ class PlayersPanelTest : public RenderFixture {
         g_screenSize = 2;
         g_isSmiliesOn = false;
         g_isTroopExperienceOn = false;
+        g_isGradientPaint = false;  // solid fills: the boxes show the chosen colours
         g_mapDC = raster::Surface(kBoardWidth, kBoardHeight, 0xFFFFFF);
         for (int k = 1; k <= 20; ++k) g_playerColours[k] = static_cast<raster::Colour>(0x10 * k);
         for (int p = 1; p <= 10; ++p) {
@@ -52,6 +54,19 @@ TEST_F(PlayersPanelTest, BoxesForThreeAndFourPlayersWithTheCurrentMark) {
     g_playerCount = 4;
     render::DrawPlayersPanel(view_->Platform());
     EXPECT_EQ(BoxAt(700, 160, 4), g_playerColours[4]);
+}
+
+// With gradient fills the board paints each player's gradient, whatever colour was chosen for
+// solid fills; the panel's box shows what the board shows.
+TEST_F(PlayersPanelTest, EachBoxShowsTheColourOfThePlayersTerritories) {
+    g_playerCount = 3;
+    g_playerColours[1] = raster::Rgb(0, 200, 0);
+    for (const bool gradient : {false, true}) {
+        g_isGradientPaint = gradient;
+        render::DrawPlayersPanel(view_->Platform());
+        EXPECT_EQ(BoxAt(700, 160, 1), render::PieceColour(1, false)) << gradient;
+        EXPECT_EQ(BoxAt(700, 160, 1) == raster::Rgb(0, 200, 0), !gradient);
+    }
 }
 
 TEST_F(PlayersPanelTest, TheDemoLeavesOutTheFirstBoxButNotItsName) {
