@@ -187,6 +187,11 @@ bool ShowsActingPlayer() {
 
 void render::DrawPlayersPanel(platform::Platform& platform) {
     if (g_mapDC.Empty()) return;
+    // Without a game there are no players to list: the panel's first three boxes and the names
+    // of a game that was cleared would stand on the board as if one were being played.
+    const bool gameOn = g_areTerritoriesDealt || g_roundCounter >= 1 || g_isHostWaiting ||
+                        g_networkSeat != network_seat::kNone;
+    if (!gameOn) return;
     const raster::Point origin = PanelOriginNow();
     const int players = std::min<int>(g_playerCount, kMaxPlayers);
     if (IsIconMode()) {

@@ -27,6 +27,7 @@ class PlayersPanelTest : public RenderFixture {
         g_isSmiliesOn = false;
         g_isTroopExperienceOn = false;
         g_isGradientPaint = false;  // solid fills: the boxes show the chosen colours
+        g_roundCounter = 1;         // a game is on
         g_mapDC = raster::Surface(kBoardWidth, kBoardHeight, 0xFFFFFF);
         for (int k = 1; k <= 20; ++k) g_playerColours[k] = static_cast<raster::Colour>(0x10 * k);
         for (int p = 1; p <= 10; ++p) {
@@ -67,6 +68,21 @@ TEST_F(PlayersPanelTest, EachBoxShowsTheColourOfThePlayersTerritories) {
         EXPECT_EQ(BoxAt(700, 160, 1), render::PieceColour(1, false)) << gradient;
         EXPECT_EQ(BoxAt(700, 160, 1) == raster::Rgb(0, 200, 0), !gradient);
     }
+}
+
+// Between games (the demo stopped, a game cleared, a map chosen from the Map menu) nobody plays:
+// no boxes, and no names left from the game before.
+TEST_F(PlayersPanelTest, NothingIsListedWhileNoGameIsOn) {
+    g_playerCount = 3;
+    g_roundCounter = 0;
+    g_areTerritoriesDealt = false;
+    render::DrawPlayersPanel(view_->Platform());
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(BoxAt(700, 160, row), 0xFFFFFFu) << row;
+    EXPECT_TRUE(glyphs_.texts.empty());
+    // Dealt for a new game, before its first round: the players are listed.
+    g_areTerritoriesDealt = true;
+    render::DrawPlayersPanel(view_->Platform());
+    EXPECT_EQ(BoxAt(700, 160, 3), g_playerColours[3]);
 }
 
 TEST_F(PlayersPanelTest, TheDemoLeavesOutTheFirstBoxButNotItsName) {
