@@ -141,6 +141,7 @@ QtDialogWindow::QtDialogWindow(CDialog& model, QWidget* parent) : QDialog(parent
     if (!(t.style & dlg::kNoSystemMenu))
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    setPalette(QtDialogHost::DialogPalette(palette()));
     setFont(QtDialogHost::DialogFont(t));
     base_ = QtDialogHost::BaseUnits(font());
     setFixedSize(DialogUnitsToPixelsX(t.width, base_.width()),
@@ -371,6 +372,16 @@ QtDialogHost::QtDialogHost(QWidget* parent) : parent_(parent) {}
 
 QtDialogHost::~QtDialogHost() {
     for (auto& [dialog, window] : windows_) delete window.data();
+}
+
+// A choice the rules take away (a count above the room left, say) still shows what it is: its
+// label is greyed, not faded into the dialog's face.
+QPalette QtDialogHost::DialogPalette(QPalette palette) {
+    const QColor greyed(112, 112, 112);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, greyed);
+    return palette;
 }
 
 QFont QtDialogHost::DialogFont(const DialogTemplate& dialogTemplate) {

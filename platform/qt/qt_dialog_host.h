@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -38,6 +39,8 @@ class QtDialogHost : public platform::DialogHost {
     QDialog* WindowOf(const CDialog& dialog) const;
 
     // The font a template asks for, mapped to the fonts we ship.
+    // The dialogs' palette: disabled labels readable on the dialog's face.
+    static QPalette DialogPalette(QPalette palette);
     static QFont DialogFont(const DialogTemplate& dialogTemplate);
     // The dialog units' base of a font: its average character width and its height in pixels.
     static QSize BaseUnits(const QFont& font);

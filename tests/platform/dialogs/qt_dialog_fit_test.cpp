@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -120,6 +122,31 @@ TEST_F(DialogFit, EveryDialogShowsItsWholeText) {
                      ")");
         EXPECT_EQ(Faults(*dialog), std::vector<std::string>{});
     }
+}
+
+// A count the room does not allow is disabled, and still reads as its number: the hotseat's
+// tenth choice "9" beside two players.
+TEST_F(DialogFit, ADisabledChoiceKeepsAReadableLabel) {
+    SetupDialogs setup(host, shell, files);
+    CPlayers810Dlg& dialog = setup.players810;
+    dialog.isHotseat = true;
+    dialog.seated = 2;
+    ASSERT_TRUE(host.CreateModeless(dialog));
+    QDialog* window = host.WindowOf(dialog);
+    auto* nine = window->findChild<QAbstractButton*>(QStringLiteral("control1010"));
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->text(), QStringLiteral("9"));
+    EXPECT_FALSE(nine->isEnabled());
+    // The darkest pixel of the label, right of the round button, against the dialog's face.
+    const QImage shown = nine->grab().toImage();
+    const int face = window->palette().color(QPalette::Window).lightness();
+    const int label = nine->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 2;
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = label; x < shown.width(); ++x)
+            darkest = std::min(darkest, QColor(shown.pixel(x, y)).lightness());
+    EXPECT_GE(face - darkest, 80) << "face " << face << ", label " << darkest;
+    host.DestroyModeless(dialog);
 }
 
 }  // namespace
