@@ -74,6 +74,11 @@ void ClearInputPhases() {
 }
 
 void ResetDeckAndSnapshots() {
+    // The whole deck is back in the pile, so no hand holds a card: the cards line must not go
+    // on showing the hands of the game that was cleared.
+    for (int p = 1; p <= kMaxPlayers; ++p)
+        for (int f = player_field::kArtilleryCards; f <= player_field::kWildCards; ++f)
+            g_players[p][f] = 0;
     for (int p = 1; p <= kMaxPlayers; ++p) g_playerRecordSnapshot[p] = g_players[p];
     FillDeck();
     g_cardsLinePlayer = g_currentPlayer;

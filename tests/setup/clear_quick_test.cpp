@@ -32,6 +32,8 @@ TEST_F(ClearGameStateTest, EverythingBackToAWorldGameOfThreeWithTheStoredPersona
     g_isHighScoreGame = g_hasNeutralArmy = g_areStrongholdsOn = true;
     g_missionKind = 2;
     g_hasFileName = true;
+    g_players[5][player_field::kCavalryCards] = 2;  // a hand of the game being cleared
+    g_players[2][player_field::kWildCards] = 1;
     QueueMessage("left over");
     g_settings[kPersonalitiesOffset + 4] = 3;  // player II: Avenger
     g_settings[kRandomMixOffset] = 1;
@@ -56,8 +58,11 @@ TEST_F(ClearGameStateTest, EverythingBackToAWorldGameOfThreeWithTheStoredPersona
     EXPECT_EQ(g_deckArtilleryCards, 17);
     EXPECT_EQ(g_deckWildCards, 2);
     EXPECT_EQ(g_cardSetArmies, 11);
-    // The snapshot is taken after World is set up.
+    // The snapshot is taken after World is set up; with the deck full, no hand holds a card.
     for (int p = 1; p <= kMaxPlayers; ++p) EXPECT_EQ(g_playerRecordSnapshot[p], g_players[p]);
+    std::string cards;
+    View().FormatCardsLine(cards);
+    EXPECT_EQ(cards, "Cards :       - 0 0 0");
     EXPECT_TRUE(std::filesystem::exists(g_scoresFilePath));
     EXPECT_EQ(g_statusText, " ");
     EXPECT_TRUE(g_isUserMapLoad);
