@@ -74,9 +74,12 @@ struct CountPlace {
 };
 // A map file's author puts the label point where the count goes. The built-in maps' artwork
 // keeps room for a code at the point and the count below it, whether the map shows codes or
-// not: a count at the point itself would stand on the territory's upper border.
+// not: on the Medium and Large boards a count at the point itself would stand on the
+// territory's upper border. The Small board's count face is taller than the room below the
+// code, so there it stays at the point.
 CountPlace PlaceCount(raster::Point p) {
-    if (!HasCodeLayout() && IsMapFile()) return {{p.x, p.y + 1}, p};
+    if (!HasCodeLayout() && (IsMapFile() || g_screenSize == screen_size::kSmall))
+        return {{p.x, p.y + 1}, p};
     if (g_screenSize != screen_size::kMedium && g_screenSize != screen_size::kLarge)
         return {{p.x, p.y + 12}, {p.x, p.y + 11}};
     if (g_isLargeFonts) return {{p.x, p.y + 15}, {p.x, p.y + 14}};
