@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/app_platform.h"
+#include "app/help_pages.h"
 #include "app/pictures.h"
 #include "shell/about_dlg.h"
 #include "shell/idle.h"
@@ -88,6 +89,8 @@ bool CMarovekApp::OnAppCommand(int id) {
         OnAppAbout();
         return true;
     }
+    if (app::ShowHelpPage(platform_->files.ProgramFolder().value_or("."), id, frame_.get()))
+        return true;
     if (id == cmd::kExit) {
         // Exit closes the frame the way its close box does: it asks first.
         if (frame_) frame_->close();
@@ -97,7 +100,7 @@ bool CMarovekApp::OnAppCommand(int id) {
 }
 
 bool CMarovekApp::OnUpdateAppCommand(int id, CmdUI& ui) {
-    if (id != cmd::kAbout && id != cmd::kExit) return false;
+    if (id != cmd::kAbout && id != cmd::kExit && app::HelpPagePath({}, id).empty()) return false;
     ui.enabled = true;
     return true;
 }

@@ -71,7 +71,9 @@ bool ReadTextFile(const LoaderContext& context, const std::string& path) {
     g_mapTextBuffer.clear();
     const std::optional<platform::Bytes> bytes = context.files.Read(path, kMaxMapTextBytes + 1);
     if (!bytes || bytes->size() > kMaxMapTextBytes) {
-        ShowMapFileError(context.window, bytes ? kFileTooLargeMessage : kNotFoundMessage);
+        // The second line names the file, so that its author knows which one to look for.
+        const std::string message = bytes ? kFileTooLargeMessage : kNotFoundMessage;
+        ShowMapFileError(context.window, path.empty() ? message : message + "\n" + path);
         return false;
     }
     AppendMapTextLines(std::string(bytes->begin(), bytes->end()));
@@ -143,14 +145,15 @@ bool PictureLoads(const platform::Files& files, const std::string& path) {
     return bytes && bytes->size() <= kMaxMapPictureBytes && raster::ReadBmp(*bytes, nullptr);
 }
 
-void ReportMissingPicture(platform::WindowServices& window) {
+// The last line names the picture that was looked for.
+void ReportMissingPicture(platform::WindowServices& window, const std::string& path) {
     if (g_screenSize == screen_size::kLarge)
-        window.MessageBox(std::string(kScreenSizeMessage) + "\n" + kFixedSizeMapLine,
+        window.MessageBox(std::string(kScreenSizeMessage) + "\n" + kFixedSizeMapLine + "\n" + path,
                           kApplicationCaption, platform::MessageButtons::Ok,
                           platform::MessageIcon::None);
     else
-        window.MessageBox(kPictureErrorMessage, kPictureErrorCaption, platform::MessageButtons::Ok,
-                          platform::MessageIcon::Error);
+        window.MessageBox(std::string(kPictureErrorMessage) + "\n" + path, kPictureErrorCaption,
+                          platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 // An opened game cannot go on without its map: it falls back to the default map.
@@ -229,7 +232,7 @@ bool LoadMapFile(const LoaderContext& context) {
     }
     g_mapBitmapPath = MapPicturePath(g_mapFilePath, g_screenSize);
     if (!PictureLoads(context.files, g_mapBitmapPath)) {
-        ReportMissingPicture(context.window);
+        ReportMissingPicture(context.window, g_mapBitmapPath);
         attempt.Restore();
         FallBackAfterMissingPicture(context);
         return false;

@@ -97,17 +97,17 @@ const ArtLabel kLabelsSize23[] = {
 };
 // clang-format on
 
-// Yakutsk's count stands beside its code, where Chita's label leaves no room below it; Western
-// Europe's count and icon sit west of the code, on the Atlantic coast of France and Spain.
+// Yakutsk's count stands beside its code, where Chita's label leaves no room below it; at the
+// two smaller sizes Western Europe's count and icon sit west of the code, on the Atlantic coast
+// of France and Spain, while the Large board has room for the count below the code.
 const ArtOffset kCountOffsets[] = {
     {1, 33, false, 14, -11, -10}, {2, 33, false, 22, -15, -14}, {3, 33, false, 24, -15, -14},
-    {1, 25, true, 269, 106, 106}, {2, 25, true, 383, 147, 147}, {3, 25, false, -36, -8, -8},
+    {1, 25, true, 269, 106, 106}, {2, 25, true, 383, 147, 147},
 };
 const ArtOffset kIconOffsets[] = {
     {2, 33, false, -22, 15, 15},
     {3, 33, false, -24, 15, 15},
     {2, 25, true, 405, 137, 137},
-    {3, 25, false, 36, 8, 8},
 };
 const CodeBoxSize kNarrowCodeBoxes[] = {
     {1, 23, 8, 6}, {1, 37, 10, 6}, {2, 23, 14, 8}, {2, 37, 14, 8}, {3, 23, 16, 10}, {3, 37, 16, 10},

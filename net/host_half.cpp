@@ -72,7 +72,10 @@ bool Join(Network& network, int socket, std::string_view payload) {
     }
     g_isPeerJoined[At(socket)] = true;
     g_joinedSeatCount = socket + 1;
-    g_playerNames[At(g_joinedSeatCount)] = *name;
+    // Two seats with one name could not be told apart on the panel or in the chat.
+    std::vector<std::string> seated;
+    for (int seat = 1; seat < g_joinedSeatCount; ++seat) seated.push_back(g_playerNames[At(seat)]);
+    g_playerNames[At(g_joinedSeatCount)] = DistinctPlayerName(*name, seated);
     g_playerCount = std::max(g_playerCount, g_joinedSeatCount);
     events::RedrawPlayersPanel();
     std::array<std::string, 6> names{};

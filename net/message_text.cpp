@@ -1,6 +1,9 @@
 // Cleaning of names and chat lines from the network, and the reading of a message's code.
 #include "net/message_text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace net {
 
 namespace {
@@ -28,6 +31,35 @@ std::optional<std::string> CleanPlayerName(std::string_view raw) {
     if (first == std::string::npos) return std::nullopt;
     if (name.compare(0, 2, "pc") == 0) name = ("a" + name).substr(0, kNameSlot);
     return name;
+}
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsTaken(const std::string& name, const std::vector<std::string>& taken) {
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const std::string& other) { return SameName(name, other); });
+}
+
+}  // namespace
+
+std::string DistinctPlayerName(const std::string& name, const std::vector<std::string>& taken) {
+    if (!IsTaken(name, taken)) return name;
+    for (std::size_t number = 2;; ++number) {
+        const std::string suffix = " " + std::to_string(number);
+        std::string base = name.substr(0, kNameSlot - suffix.size());
+        while (!base.empty() && base.back() == ' ') base.pop_back();
+        const std::string candidate = base + suffix;
+        if (!IsTaken(candidate, taken)) return candidate;
+    }
 }
 
 std::optional<int> MessageCode(std::string_view message) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace net {
 
@@ -16,6 +17,9 @@ std::string CleanText(std::string_view raw, std::size_t most);
 // A joining player's name, cleaned; a name beginning "pc" becomes "apc" so that it never passes
 // for a computer player. Nullopt when nothing printable is left.
 std::optional<std::string> CleanPlayerName(std::string_view raw);
+// `name` made different from every name in `taken` (compared without regard to case) by a
+// number after it, " 2", " 3" ..., the name cut so that the whole still fits its field.
+std::string DistinctPlayerName(const std::string& name, const std::vector<std::string>& taken);
 // The message code: four decimal digits; nullopt otherwise.
 std::optional<int> MessageCode(std::string_view message);
 

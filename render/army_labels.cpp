@@ -72,8 +72,14 @@ struct CountPlace {
     raster::Point box;
     raster::Point text;
 };
+// A map file's author puts the label point where the count goes. The built-in maps' artwork
+// keeps room for a code at the point and the count below it, whether the map shows codes or
+// not: on the Medium and Large boards a count at the point itself would stand on the
+// territory's upper border. The Small board's count face is taller than the room below the
+// code, so there it stays at the point.
 CountPlace PlaceCount(raster::Point p) {
-    if (!HasCodeLayout()) return {{p.x, p.y + 1}, p};
+    if (!HasCodeLayout() && (IsMapFile() || g_screenSize == screen_size::kSmall))
+        return {{p.x, p.y + 1}, p};
     if (g_screenSize != screen_size::kMedium && g_screenSize != screen_size::kLarge)
         return {{p.x, p.y + 12}, {p.x, p.y + 11}};
     if (g_isLargeFonts) return {{p.x, p.y + 15}, {p.x, p.y + 14}};
@@ -84,8 +90,16 @@ CountPlace PlaceCount(raster::Point p) {
 
 raster::FontDescription LabelFont(std::int32_t armies) {
     if (g_isSafeMode || g_screenSize == screen_size::kSmall || armies > 99) return g_fontTerminal8;
-    if (g_screenSize == screen_size::kLarge) return g_fontSansSerif6;
+    // The Large board is the largest: its counts fill their 13 x 10 boxes instead of standing
+    // in the smallest face of all.
+    if (g_screenSize == screen_size::kLarge) return g_fontTerminal10;
     return g_isLargeFonts ? g_fontTerminal10 : g_fontSerif6;
+}
+
+raster::FontDescription CodeFont(std::int32_t armies) {
+    // Three letters of the count's face at Large would run past the narrowest code boxes.
+    if (g_screenSize == screen_size::kLarge && !g_isSafeMode) return g_fontTerminal8;
+    return LabelFont(armies);
 }
 
 raster::Colour LabelTextColour(const LabelRequest& label) {
@@ -118,7 +132,7 @@ std::optional<IconRequest> DrawTerritoryLabel(raster::Surface& board, raster::Gl
     if (IsCodeShown()) {
         const std::string code = g_isLargeFonts ? label.code.substr(0, 2) : label.code;
         if (!gradient) FillBox(board, {p.x, p.y + 1}, CodeBoxSize(label.territory), box);
-        Text(board, glyphs, p, code, font, text);
+        Text(board, glyphs, p, code, CodeFont(label.armies), text);
     }
     if (hidden) box = text = kHiddenColour;  // the count melts into the territory
 

@@ -31,6 +31,8 @@ struct IconRequest {
 
 // The font of the label for a capped count.
 raster::FontDescription LabelFont(std::int32_t armies);
+// The font of the territory's code beside that count.
+raster::FontDescription CodeFont(std::int32_t armies);
 // The colour of the label's texts.
 raster::Colour LabelTextColour(const LabelRequest& label);
 // The territory's code is drawn on the board now.

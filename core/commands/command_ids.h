@@ -41,8 +41,10 @@ inline constexpr int kHostingInternetGames = 32824;
 inline constexpr int kLoadMap = 32795;
 inline constexpr int kTestCustomMap = 32822;
 inline constexpr int kMoreMaps = 32823;
-// Help menu: About is the application's own command.
+// Help menu: About and the guide's pages are the application's own commands.
 inline constexpr int kAbout = 57664;
+inline constexpr int kHelpCreatingMaps = 32840;
+inline constexpr int kHelpHowATurnGoes = 32841;
 // The turn commands of the action toolbar and the view's popup menu.
 inline constexpr int kCancel = 157;
 inline constexpr int kCards = 158;

@@ -117,6 +117,10 @@ std::string MapTextResultMessage(std::int32_t result) {
             return "Territory line(s) without x and y";
         case kLabelPointOffBoard:
             return "Territory line(s) with x and y outside the board";
+        case kContinentNameTooLong:
+            return "Continent name(s) longer than 20 characters";
+        case kTerritoryCodeTooLong:
+            return "Territory code(s) longer than 3 characters";
         default:
             return {};
     }
@@ -162,7 +166,18 @@ struct ParseState {
     bool territoryWithoutLabelPoint = false;
     bool labelPointOffBoard = false;
     bool continentWithTooManyMembers = false;
+    bool continentNameTooLong = false;
+    bool territoryCodeTooLong = false;
 };
+
+// A word of at most `width` characters. A longer one is cut to `width` and its rest skipped, so
+// that the numbers after it are still read; `tooLong` tells the author about it.
+void ReadCappedWord(TextFieldReader& fields, std::size_t width, std::string& word, bool& tooLong) {
+    std::string whole;
+    if (!fields.Word(std::string::npos, whole)) return;
+    if (whole.size() > width) tooLong = true;
+    word = whole.substr(0, width);
+}
 
 Section HeaderOf(std::string_view line) {
     for (const Header& header : kHeaders)
@@ -220,7 +235,7 @@ void ReadContinent(std::string_view line, ParseState& state) {
     std::int32_t bonus = 0;
     if (!fields.Int(bonus)) return;
     std::string name;
-    fields.Word(20, name);
+    ReadCappedWord(fields, 20, name, state.continentNameTooLong);
     ContinentRecord members{};
     int count = 0;
     for (std::int32_t number = 0; fields.Int(number);) {
@@ -244,7 +259,7 @@ void ReadTerritory(std::string_view line, ParseState& state) {
     std::int32_t unused = 0;
     if (!fields.Int(unused)) return;
     std::string code = " ";  // the code of a territory that has none
-    fields.Word(3, code);
+    ReadCappedWord(fields, 3, code, state.territoryCodeTooLong);
     LabelPosition label;
     if (!fields.Int(label.x) || !fields.Int(label.y))
         state.territoryWithoutLabelPoint = true;
@@ -345,6 +360,8 @@ std::int32_t CheckCounts(const ParseState& state) {
     if (state.territories > 0 && memberOutOfRange) result = kMemberOutOfRange;
     if (state.territories > 0 && neighbourOutOfRange) result = kNeighbourOutOfRange;
     if (state.continentWithTooManyMembers) result = kTooManyMembers;
+    if (state.continentNameTooLong) result = kContinentNameTooLong;
+    if (state.territoryCodeTooLong) result = kTerritoryCodeTooLong;
     if (state.territoryWithoutLabelPoint) result = kTerritoryWithoutLabelPoint;
     if (state.labelPointOffBoard) result = kLabelPointOffBoard;
     if (state.continents > kMaxContinents) result = kTooManyContinents;

@@ -64,6 +64,8 @@ inline constexpr std::int32_t kTooManyBorderTerritories = 11;
 inline constexpr std::int32_t kTooManyMembers = 12;
 inline constexpr std::int32_t kTerritoryWithoutLabelPoint = 13;
 inline constexpr std::int32_t kLabelPointOffBoard = 14;
+inline constexpr std::int32_t kContinentNameTooLong = 15;
+inline constexpr std::int32_t kTerritoryCodeTooLong = 16;
 }  // namespace map_text_result
 
 // What a network game can carry: its board-state text holds 117 territories and 15 continents.

@@ -163,7 +163,8 @@ const ArtLabel kEuropeLabelsSize23[] = {
     {714, 371, "cau"},  // 44
 };
 
-// Counts beside the code on narrow land (Kosovo, Macedonia) and above it in Bulgaria; the
+// Counts beside the code on narrow land (Kosovo, Macedonia) and, on the two smaller boards,
+// above it in Bulgaria, where the Large board has room below the code; the
 // icons go back to the label point.
 const ArtOffset kEuropeCountOffsets[] = {
     {1, 24, false, 12, -12, -11},
@@ -174,7 +175,6 @@ const ArtOffset kEuropeCountOffsets[] = {
     {3, 26, false, 20, -16, -15},
     {1, 27, false, 1, -28, -28},
     {2, 27, false, 2, -40, -40},
-    {3, 27, false, 2, -50, -50},
 };
 const ArtOffset kEuropeIconOffsets[] = {
     {2, 24, false, -18, 16, 15},
@@ -182,7 +182,6 @@ const ArtOffset kEuropeIconOffsets[] = {
     {2, 26, false, -18, 16, 15},
     {3, 26, false, -20, 16, 15},
     {2, 27, false, -2, 40, 40},
-    {3, 27, false, -2, 50, 50},
 };
 const CodeBoxSize kEuropeNarrowCodeBoxes[] = {
     {1, 10, 8, 6},

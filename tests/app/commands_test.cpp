@@ -118,8 +118,11 @@ TEST(CommandTable, EveryMenuCommandIsKnownAndNoneRunsWhileDisabled) {
                 if (e.kind == menu::MenuEntryKind::SubMenu) visit(e.children);
                 if (e.kind != menu::MenuEntryKind::Command) continue;
                 CmdUI ui;
-                const bool isApps = e.id == cmd::kAbout || e.id == cmd::kExit;
-                // About and Exit are the application's; every other command is the view's.
+                const bool isApps = e.id == cmd::kAbout || e.id == cmd::kExit ||
+                                    e.id == cmd::kHelpCreatingMaps ||
+                                    e.id == cmd::kHelpHowATurnGoes;
+                // About, Exit and the guide's pages are the application's; every other command
+                // is the view's.
                 EXPECT_EQ(f.view.OnUpdateCommand(e.id, ui), !isApps) << e.id;
                 if (isApps || ui.enabled) continue;
                 disabled.push_back(e.id);

@@ -10,11 +10,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/child_view_widget.h"
+#include "app/help_pages.h"
 #include "app/status_line.h"
+#include "core/commands/command_ids.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
@@ -286,6 +289,92 @@ TEST(MainFrame, ApplicationCommandsAreOfferedAfterTheView) {
     emit f.frame->Popups()[7]->aboutToShow();
     FindAction(f.frame->Popups()[7], 57664)->trigger();
     EXPECT_EQ(app.ran, std::vector<int>{57664});
+}
+
+// The Creating Maps notice sends the player to "Help - Contents - Creating Maps": that path
+// through the menus opens the guide's page, and How a Turn Goes sits beside it.
+TEST(MainFrame, HelpContentsOpensTheGuidesPages) {
+    FrameFixture f;
+    ASSERT_TRUE(f.frame->LoadFrame(nullptr));
+    struct Help : app::AppCommands {
+        QWidget* parent = nullptr;
+        bool OnAppCommand(int id) override {
+            return app::ShowHelpPage(MAROVEK_APP_DIR, id, parent);
+        }
+        bool OnUpdateAppCommand(int id, CmdUI& ui) override {
+            ui.enabled = !app::HelpPagePath(MAROVEK_APP_DIR, id).empty();
+            return ui.enabled;
+        }
+        void RequestIdle() override {}
+    } help;
+    help.parent = f.frame.get();
+    f.frame->SetAppCommands(&help);
+
+    auto child = [](QMenu* menu, const char* text) -> QAction* {
+        for (QAction* action : menu->actions())
+            if (action->text() == QString::fromLatin1(text)) return action;
+        return nullptr;
+    };
+    QMenu* helpMenu = nullptr;
+    for (QAction* top : f.frame->menuBar()->actions())
+        if (top->text() == QStringLiteral("&Help")) helpMenu = top->menu();
+    ASSERT_NE(helpMenu, nullptr);
+    QAction* contents = child(helpMenu, "&Contents");
+    ASSERT_NE(contents, nullptr);
+    ASSERT_NE(contents->menu(), nullptr);
+
+    struct Page {
+        const char* item;
+        const char* title;
+        std::vector<const char*> says;
+    };
+    const Page pages[] = {
+        {"&Creating Maps",
+         "Marovek - Creating Maps",
+         {"[territories]", "MyMap_2.bmp", "pure white", "Troubleshooting",
+          "Territory code(s) longer than 3 characters"}},
+        {"&How a Turn Goes",
+         "Marovek - How a Turn Goes",
+         {"at most 4 armies", "Placing the last of these armies ends your turn",
+          "Once you have attacked there is no Add"}},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.item);
+        emit helpMenu->aboutToShow();
+        emit contents->menu()->aboutToShow();
+        QAction* item = child(contents->menu(), page.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        // Asked twice, the page is shown once.
+        item->trigger();
+        item->trigger();
+        std::vector<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowTitle() == QString::fromLatin1(page.title))
+                shown.push_back(widget);
+        ASSERT_EQ(shown.size(), 1u);
+        const auto* browser = shown[0]->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QString text = browser->toPlainText();
+        for (const char* words : page.says)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
+        shown[0]->close();
+    }
+}
+
+TEST(MainFrame, AGuidePageThatCannotBeReadNamesItsFile) {
+    apptest::EnsureApp();
+    ASSERT_TRUE(app::ShowHelpPage("/nowhere", cmd::kHelpHowATurnGoes, nullptr));
+    QWidget* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() &&
+            widget->windowTitle().endsWith(QStringLiteral("How a Turn Goes")))
+            window = widget;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->findChild<QTextBrowser*>()->toPlainText().contains(
+        QStringLiteral("/nowhere/res/help/how_a_turn_goes.html")));
+    window->close();
+    EXPECT_FALSE(app::ShowHelpPage("/nowhere", cmd::kAbout, nullptr));
 }
 
 TEST(MainFrame, ClosingAsksAndNoKeepsTheWindow) {

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPainter>
 #include <QUrl>
 #include <QUrlQuery>
@@ -151,6 +152,36 @@ TEST(QtShell, WebAddressesGetASchemeAndMailLinksStayMail) {
               QStringLiteral("Code:  A&b=c #1 100%\r\nName: Jos\u00E9"));
     for (const char* scheme : {"http", "https", "mailto"}) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+}
+
+// Without a browser or a mail program (no handler here, and the offscreen desktop opens nothing)
+// the player is told so in a box that shows the address to copy.
+TEST(QtShell, AnAddressTheDesktopCannotOpenIsShownToCopy) {
+    apptest::EnsureApp();
+    qtplatform::QtShell shell;
+    struct Case {
+        bool mail;
+        std::string link;
+        const char* told;
+        const char* address;
+    };
+    const Case cases[] = {
+        {false, "www.marovek.org//maps.html", "No web browser",
+         "http://www.marovek.org//maps.html"},
+        {true, "mailto:scores@marovek.org?subject=High score&body=World 12", "No mail program",
+         "scores@marovek.org"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        apptest::AskedBox asked;
+        apptest::AnswerNextMessageBox(QMessageBox::Ok, &asked);
+        EXPECT_FALSE(c.mail ? shell.OpenMail(c.link) : shell.OpenUrl(c.link));
+        ASSERT_TRUE(asked.asked);
+        EXPECT_EQ(asked.caption, QStringLiteral("Marovek"));
+        EXPECT_TRUE(asked.text.startsWith(QString::fromLatin1(c.told))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.endsWith(QStringLiteral("\n\n") + QString::fromLatin1(c.address)))
+            << asked.text.toStdString();
     }
 }
 

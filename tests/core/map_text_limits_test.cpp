@@ -186,7 +186,7 @@ TEST(MapTextLimits, EveryRefusalHasItsMessage) {
     EXPECT_EQ(MapTextResultMessage(6),
               "Multiplayer game: 14 continents or 116 territories limits exceeded");
     std::vector<std::string> seen;
-    for (std::int32_t code = 7; code <= 13; ++code) {
+    for (std::int32_t code = 7; code <= 16; ++code) {
         const std::string message = MapTextResultMessage(code);
         EXPECT_FALSE(message.empty()) << code;
         EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << code;

@@ -79,6 +79,23 @@ TEST_F(HostSeating, AFifthMachineIsClosedAtOnceAndAJoinTakesTheFirstSilentSocket
     EXPECT_TRUE(Received(silent).empty());
 }
 
+TEST_F(HostSeating, AJoinUnderANameAlreadySeatedIsToldItsNumberedName) {
+    Host();
+    Remote& first = Connect();
+    Remote& second = Connect();
+    first.socket->Send("1000ann");
+    Net().Pump();
+    second.socket->Send("1000ANN");
+    Net().Pump();
+    EXPECT_EQ(g_playerNames[2], "ann 2");
+    EXPECT_EQ(g_playerNames[3], "ANN 3");
+    // The seat list the newcomer receives carries the name it plays under.
+    const std::vector<std::string> toSecond = Received(second);
+    ASSERT_FALSE(toSecond.empty());
+    EXPECT_EQ(toSecond.back().substr(26, 5), "ann 2");
+    EXPECT_EQ(toSecond.back().substr(46, 5), "ANN 3");
+}
+
 TEST_F(HostSeating, AReopenedGameGivesReturningPlayersTheirSavedPositions) {
     test_support::BuildBoard(6, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}},
                              {{{1, 2, 3, 4, 5, 6}, 2, {}}});

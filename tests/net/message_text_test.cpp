@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/message_text.h"
 
@@ -26,6 +27,27 @@ TEST(MessageText, NamesAreCleanedCutAndNeverPassForAComputerPlayer) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(net::CleanPlayerName(c.raw), c.kept) << c.raw;
+}
+
+TEST(MessageText, ANameAlreadySeatedGetsANumberThatStillFitsItsField) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> taken;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"Bob", {"Ann"}, "Bob"},
+        {"Ann", {"Ann"}, "Ann 2"},
+        {"ann", {"Ann", "Ann 2"}, "ann 3"},  // case does not tell two players apart
+        {"ABCDEFGHIJKLMNOPQRST", {"ABCDEFGHIJKLMNOPQRST"}, "ABCDEFGHIJKLMNOPQR 2"},
+        {"Ann Lee", {"Ann Lee"}, "Ann Lee 2"},
+        {"ABCDEFGHIJKLMNOPQ ST", {"ABCDEFGHIJKLMNOPQ ST"}, "ABCDEFGHIJKLMNOPQ 2"},
+    };
+    for (const Case& c : cases) {
+        const std::string kept = net::DistinctPlayerName(c.name, c.taken);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        EXPECT_LE(kept.size(), net::kNameSlot);
+    }
 }
 
 TEST(MessageText, ChatLinesAreCutToTheLongestLine) {

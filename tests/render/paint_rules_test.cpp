@@ -107,8 +107,11 @@ TEST(PaintRulesTest, LabelFonts) {
     EXPECT_EQ(render::LabelFont(99), g_fontSerif6);
     g_isLargeFonts = true;
     EXPECT_EQ(render::LabelFont(99), g_fontTerminal10);
+    // The Large board's counts in the taller face; its codes in one whose three letters fit
+    // the narrowest code box.
     g_screenSize = 3;
-    EXPECT_EQ(render::LabelFont(99), g_fontSansSerif6);
+    EXPECT_EQ(render::LabelFont(99), g_fontTerminal10);
+    EXPECT_EQ(render::CodeFont(99), g_fontTerminal8);
     g_screenSize = 1;
     EXPECT_EQ(render::LabelFont(5), g_fontTerminal8);
     g_screenSize = 3;

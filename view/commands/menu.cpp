@@ -102,7 +102,16 @@ const std::vector<MenuEntry>& MapMenu() {
 
 constexpr MenuEntry kContinentsMenu[] = {Command(cmd::kContinents, "C&ontinents...")};
 constexpr MenuEntry kStatisticsMenu[] = {Command(cmd::kStatistics, "S&tatistics...")};
-constexpr MenuEntry kHelpMenu[] = {Command(cmd::kAbout, "&About Marovek...")};
+// "Contents" holds the guide's pages; the Creating Maps notice sends map authors there.
+constexpr MenuEntry kHelpContentsMenu[] = {
+    Command(cmd::kHelpHowATurnGoes, "&How a Turn Goes"),
+    Command(cmd::kHelpCreatingMaps, "&Creating Maps"),
+};
+constexpr MenuEntry kHelpMenu[] = {
+    SubMenu("&Contents", kHelpContentsMenu),
+    Separator(),
+    Command(cmd::kAbout, "&About Marovek..."),
+};
 
 constexpr MenuEntry kTurnMenu[] = {
     Command(cmd::kCancel, "&Cancel"), Command(cmd::kCards, "Ca&rds"),

@@ -73,10 +73,11 @@ TEST_F(CampaignLoaderTest, FaultyFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* name;
         std::optional<std::string> content;  // none: no such file
-        const char* message;
+        std::string message;
     };
+    const std::string path = (elsewhere_ / "Faulty.cmpgn").string();
     const std::vector<Case> cases{
-        {"missing", std::nullopt, "Not Found"},
+        {"missing", std::nullopt, "Not Found\n" + path},
         {"empty", "", "[maps]"},
         {"one map", "[campaign]\nShort\n[maps]\nIsles\n", "[maps]"},
         {"no maps section", "[campaign]\nNone\nIsles\nDunes\n", "[maps]"},
@@ -86,7 +87,6 @@ TEST_F(CampaignLoaderTest, FaultyFilesAreRefusedAndChangeNothing) {
         SCOPED_TRACE(c.name);
         SetEarlierCampaign();
         platform_.window.messageBoxes.clear();
-        const std::string path = (elsewhere_ / "Faulty.cmpgn").string();
         std::filesystem::remove(path);
         if (c.content) Write(elsewhere_, "Faulty.cmpgn", *c.content);
         dialogs_.ScriptOpen(path);

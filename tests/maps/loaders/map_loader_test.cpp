@@ -85,8 +85,10 @@ TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
         headless::MessageBoxCall message;
     };
     const auto mapError = MapFileError;
+    const std::string path = (elsewhere_ / "Faulty.txt").string();
+    const std::string picture = (elsewhere_ / "Faulty.bmp").string();
     const std::vector<Case> cases{
-        {"missing file", "", false, mapError("Not Found")},
+        {"missing file", "", false, mapError("Not Found\n" + path)},
         {"no territories", "[continents]\n1 A 1\n", true, mapError("[territories]")},
         {"no continents", "[territories]\n1 a 0 0 2\n2 b 0 0 1\n", true, mapError("[continents]")},
         {"continent without border",
@@ -101,6 +103,13 @@ TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
          true, mapError("Continent(s) with more than 20 territories")},
         {"territory without x and y", std::string(kDunesText) + "5 e\n", true,
          mapError("Territory line(s) without x and y")},
+        {"300-character code", std::string(kDunesText) + "5 " + std::string(300, 'e') + " 1 1 4\n",
+         true, mapError("Territory code(s) longer than 3 characters")},
+        {"continent name of 21 characters",
+         "[continents]\n1 " + std::string(21, 'A') +
+             " 1\n1 B 2\n[territories]\n1 a 0 0 2\n"
+             "2 b 0 0 1\n",
+         true, mapError("Continent name(s) longer than 20 characters")},
         {"neighbour beyond the map", std::string(kDunesText) + "5 e 1 1 9\n", true,
          mapError("Neighbour(s) above the number of territories of the map")},
         {"label point far off the board",
@@ -108,11 +117,11 @@ TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
          "1 a 2147483647 0 2\n2 b 5 5 1\n",
          true, mapError("Territory line(s) with x and y outside the board")},
         {"file too large", std::string(kDunesText) + std::string(kMaxMapTextBytes, '\n'), true,
-         mapError("File too large")},
+         mapError("File too large\n" + path)},
         {"picture missing",
          kDunesText,
          false,
-         {"Not Found / Illegal Format", "Map bmp File Error", MessageButtons::Ok,
+         {"Not Found / Illegal Format\n" + picture, "Map bmp File Error", MessageButtons::Ok,
           MessageIcon::Error}},
     };
     const std::string isles = WriteMap(user_, "Isles", kIslesText);
@@ -120,7 +129,6 @@ TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform_.window.messageBoxes.clear();
-        const std::string path = (elsewhere_ / "Faulty.txt").string();
         std::filesystem::remove(path);
         std::filesystem::remove(elsewhere_ / "Faulty.bmp");
         if (c.name != std::string("missing file"))
@@ -152,7 +160,8 @@ TEST_F(LoaderTest, LargeScreenTakesItsOwnPicture) {
     EXPECT_FALSE(LoadChosen(path));
     EXPECT_EQ(Messages(), (std::vector<headless::MessageBoxCall>{
                               {"Please set the Screen Size (Marovek Settings) to 1024x768.\n"
-                               " (Custom map of fixed size)",
+                               " (Custom map of fixed size)\n" +
+                                   (elsewhere_ / "Dunes_2.bmp").string(),
                                "Marovek", MessageButtons::Ok, MessageIcon::None}}));
     std::filesystem::copy_file(elsewhere_ / "Dunes.bmp", elsewhere_ / "Dunes_2.bmp");
     EXPECT_TRUE(LoadChosen(path));
