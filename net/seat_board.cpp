@@ -12,6 +12,8 @@ using Player = BoardState::Player;
 
 // A set brings five armies a card at most; a turn earns one card at most.
 constexpr std::int32_t kMostArmiesPerCard = 5;
+// A turn's armies for territories: at most one a territory held, whatever the map divides by,
+// and never fewer than three.
 constexpr std::int32_t kLeastTerritoryArmies = 3;
 
 std::array<std::int32_t, 4> HandOf(const Player& player) {
