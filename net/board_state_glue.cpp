@@ -1,8 +1,11 @@
 // The board text of the game's tables: gathered for the writer, applied from the reader.
 #include <algorithm>
 
+#include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
+#include "core/rules/board_changes.h"
+#include "core/rules/deal.h"
 #include "core/rules/game_options.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
@@ -10,6 +13,7 @@
 #include "net/messages.h"
 #include "net/network.h"
 #include "net/peer_board.h"
+#include "net/seat_board.h"
 
 namespace {
 
@@ -142,7 +146,60 @@ const char* CheckBoardInPlay(const BoardState& state, std::int32_t players, std:
         if (territory.owner < 1 || territory.owner > players || territory.armies < 1)
             return "territory owner or armies";
     }
+    if (state.syncOwner > players) return "sync owner";
+    for (int p = 1; p <= kMaxPlayers; ++p)
+        if (state.players[p].stronghold > count) return "stronghold beyond the map";
+    // No kind has more cards in the deck and the hands together than the full deck.
+    const std::array<std::int32_t, 4> deck{state.deckArtillery, state.deckInfantry,
+                                           state.deckCavalry, state.deckWild};
+    for (std::size_t k = 0; k < deck.size(); ++k) {
+        std::int32_t cards = deck[k];
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            const BoardState::Player& player = state.players[p];
+            cards += std::array{player.artilleryCards, player.infantryCards, player.cavalryCards,
+                                player.wildCards}[k];
+        }
+        if (cards > kFullDeck[k]) return "more cards than the deck holds";
+    }
     return nullptr;
+}
+
+// The board the host handed the seat now playing, as that seat read it, and whether it was for
+// the placement: what the seat sends in that turn is checked against it.
+struct SeatTurnStart {
+    BoardState board;
+    bool placement = false;
+    bool known = false;
+};
+SeatTurnStart g_seatTurnStart;
+
+SeatTurn SeatTurnRules(std::int32_t seat, bool placement) {
+    SeatTurn turn;
+    turn.seat = seat;
+    turn.territoryCount = std::clamp<std::int32_t>(g_territoryCount, 0, kBoardTerritories);
+    turn.placement = placement;
+    turn.placementArmies =
+        std::max(g_startArmies, deal::StartArmies(g_territoryCount, g_playerCount)) +
+        rules::kStrongholdBonus;
+    std::int64_t bonus = 0;
+    for (int c = 1; c <= ContinentsInPlay(); ++c)
+        bonus += std::max(g_continents[c][kContinentBonus], 0);
+    // The board text carries three digits of it.
+    turn.continentBonusMost = static_cast<std::int32_t>(std::min<std::int64_t>(bonus, 999));
+    return turn;
+}
+
+// The seat's board against its turn's start; a seat the host has handed nothing since this
+// state was reset starts from the host's board as it stands.
+const char* CheckSeatTurn(const BoardState& state, std::int32_t sender) {
+    if (!g_seatTurnStart.known || g_seatTurnStart.board.currentPlayer != sender) {
+        const std::optional<BoardState> now =
+            DecodeBoardState(EncodeBoardState(GatherBoardState()), nullptr);
+        if (!now) return "the host's board";
+        g_seatTurnStart = {*now, g_isInitialPlacement || g_isStrongholdChoice, true};
+    }
+    return CheckSeatBoard(g_seatTurnStart.board, state,
+                          SeatTurnRules(sender, g_seatTurnStart.placement));
 }
 
 }  // namespace
@@ -156,6 +213,7 @@ const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
         if (state->currentPlayer != sender) return "not its turn";
         if (state->playerCount != g_playerCount) return "player count";
         if (const char* why = CheckBoardInPlay(*state, g_playerCount, g_territoryCount)) return why;
+        if (const char* why = CheckSeatTurn(*state, sender)) return why;
         state->humanPlayerCount = g_humanPlayerCount;
         for (int p = 1; p <= kBoardNamedPlayers; ++p) state->names[p] = g_playerNames[p];
         state->mapName = g_mapName;
@@ -167,6 +225,25 @@ const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
     }
     ApplyBoardState(*state);
     return nullptr;
+}
+
+const char* ReadPeerWin(std::string_view payload, std::int32_t sender) {
+    const std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
+    if (!state) return "board text";
+    // The host believes a seat's win only for that seat; a joined machine the host's for
+    // whoever holds the map.
+    const std::int32_t winner = g_networkSeat == network_seat::kHost ? sender : 0;
+    if (const char* why = CheckWonBoard(*state, g_territoryCount, winner)) return why;
+    return ReadPeerBoard(payload, sender);
+}
+
+void RememberSeatTurnStart(std::string_view payload, bool placement) {
+    const std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
+    g_seatTurnStart = state ? SeatTurnStart{*state, placement, true} : SeatTurnStart{};
+}
+
+void ForgetSeatTurnStart() {
+    g_seatTurnStart = {};
 }
 
 std::optional<std::int32_t> PeekTurnsPlayed(std::string_view payload, std::int32_t player) {

@@ -46,8 +46,9 @@ bool IsSeatsTurn(int socket) {
            g_currentPlayer == seat;
 }
 
-bool ReadSeatBoard(int socket, std::string_view payload) {
-    if (const char* why = ReadPeerBoard(payload, socket + 1)) {
+bool ReadSeatBoard(int socket, std::string_view payload, bool won = false) {
+    const std::int32_t seat = socket + 1;
+    if (const char* why = won ? ReadPeerWin(payload, seat) : ReadPeerBoard(payload, seat)) {
         ReportBadMessage(socket, why);
         // Reported here already; the caller drops it without a second report.
         g_isPeerReported[At(socket)] = true;
@@ -201,7 +202,7 @@ bool Continent(Network& network, int socket, std::string_view payload, bool gain
 
 bool Won(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(socket, payload)) return true;
+    if (!ReadSeatBoard(socket, payload, true)) return true;
     ShowGameWon();
     Relay(network, kGameWon, socket);
     return true;

@@ -252,7 +252,7 @@ bool QuitRelay(Network& network, std::string_view payload) {
 }
 
 bool Won(std::string_view payload) {
-    if (!g_hasNetworkGameStarted || !Read(payload)) return false;
+    if (!g_hasNetworkGameStarted || ReadPeerWin(payload, 1) != nullptr) return false;
     ShowGameWon();
     return true;
 }

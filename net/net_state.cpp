@@ -9,6 +9,7 @@
 #include "core/turn/turn_state.h"
 #include "net/net_links.h"
 #include "net/network.h"
+#include "net/peer_board.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
 
@@ -35,6 +36,7 @@ void ResetNetState() {
     g_hasNetworkGameStarted = g_isOwnTurnOpen = g_hasPlacedOwn = false;
     g_ownTurnMark = -1;
     g_resumedSeats = {};
+    net::ForgetSeatTurnStart();
 }
 
 namespace net {
@@ -60,6 +62,10 @@ bool SendOutgoing(Network& network, int socket) {
 void BuildBoardMessage(int code) {
     g_outgoingMessage = CodeText(code);
     AppendBoardState();
+    if (g_networkSeat == network_seat::kHost &&
+        (code == net_code::kPlacementBegins || code == net_code::kTurnBegins))
+        RememberSeatTurnStart(std::string_view(g_outgoingMessage).substr(4),
+                              code == net_code::kPlacementBegins);
 }
 
 namespace {

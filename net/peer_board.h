@@ -10,6 +10,12 @@ namespace net {
 // Decodes a board from a peer and applies it when it fits the game in play; otherwise nothing
 // changes and the answer says what was wrong. On the host, `sender` is the seat it came from.
 const char* ReadPeerBoard(std::string_view payload, std::int32_t sender);
+// The same for a board that ends the game: applied only when it shows a won game.
+const char* ReadPeerWin(std::string_view payload, std::int32_t sender);
+// The host hands a seat its placement or its turn with this board; the boards that seat sends
+// until the next hand-over may differ from it only by that seat's own play.
+void RememberSeatTurnStart(std::string_view payload, bool placement);
+void ForgetSeatTurnStart();
 // Single fields of a board, read without applying it; nullopt when the text fails its checks.
 std::optional<std::int32_t> PeekTurnsPlayed(std::string_view payload, std::int32_t player);
 std::optional<std::int32_t> PeekCurrentPlayer(std::string_view payload);

@@ -52,10 +52,11 @@ void ShowGameWon() {
     for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t)
         g_territoryHighlight[static_cast<std::size_t>(t)] = kYes;
     events::RedrawBoard();
-    std::int32_t winner = 0;
-    for (std::int32_t p = 1; p <= g_playerCount && p <= kMaxPlayers; ++p)
-        if (!rules::IsOut(p)) winner = p;
-    if (winner != 0) {
+    // The winner holds the whole map; the board was checked to show one before it came here.
+    std::int32_t winner = TerritoriesInPlay() >= 1 ? g_territories[1].owner : 0;
+    for (int t = 2; t <= TerritoriesInPlay(); ++t)
+        if (g_territories[static_cast<std::size_t>(t)].owner != winner) winner = 0;
+    if (IsPlayer(winner)) {
         rules::SetCurrentPlayer(winner);
         char text[160];
         std::snprintf(

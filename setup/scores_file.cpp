@@ -121,7 +121,9 @@ void EnsureFile(platform::Files& files, const std::string& path) {
     files.CreateNew(path, {});
 }
 
-bool AppendRecord(platform::Files& files, const std::string& path, const Record& record) {
+bool AppendRecord(platform::Files& files, const std::string& path, const Record& record,
+                  std::size_t* setAside) {
+    if (setAside != nullptr) *setAside = 0;
     if (path.empty()) return false;
     std::optional<platform::Bytes> content = files.Read(path, kMaxFileBytes);
     if (!content) {
@@ -129,6 +131,16 @@ bool AppendRecord(platform::Files& files, const std::string& path, const Record&
         content.emplace();
     }
     if (content->size() >= kMaxFileBytes) return false;
+    const std::size_t piece = content->size() % kScoreRecordSize;
+    if (piece != 0) {
+        // The piece is kept before the file loses it; without a copy nothing changes.
+        const std::string tailPath = path + kDamagedTailSuffix;
+        platform::Bytes kept = files.Read(tailPath, kMaxFileBytes).value_or(platform::Bytes{});
+        kept.insert(kept.end(), content->end() - static_cast<long>(piece), content->end());
+        if (!files.WriteAtomic(tailPath, kept)) return false;
+        content->resize(content->size() - piece);
+        if (setAside != nullptr) *setAside = piece;
+    }
     content->insert(content->end(), record.begin(), record.end());
     return files.WriteAtomic(path, *content);
 }
@@ -161,9 +173,16 @@ void scores::RecordScore(platform::Platform& platform, std::int32_t winner, std:
     g_scoreRecord = scores::BuildRecord(result);
     // A record that cannot be written is lost; the player hears of it once, and the game's end
     // is reported all the same.
-    if (scores::AppendRecord(platform.files, g_scoresFilePath, g_scoreRecord) ||
-        g_scoreWriteFailureReported)
-        return;
+    std::size_t setAside = 0;
+    const bool written =
+        scores::AppendRecord(platform.files, g_scoresFilePath, g_scoreRecord, &setAside);
+    if (setAside != 0)
+        platform.window.MessageBox(
+            "The scores file ended in a piece of a record (" + std::to_string(setAside) +
+                " bytes). It was set aside in " + g_scoresFilePath + kDamagedTailSuffix +
+                "; every whole score is kept.",
+            "Marovek", platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    if (written || g_scoreWriteFailureReported) return;
     g_scoreWriteFailureReported = true;
     const std::string where =
         g_scoresFilePath.empty() ? "no folder for the scores was found" : g_scoresFilePath;

@@ -64,8 +64,15 @@ Record BuildRecord(const Result& result);
 
 // Creates the file empty when it does not exist; never touches an existing one.
 void EnsureFile(platform::Files& files, const std::string& path);
-// Appends one record; false (and the file unchanged) when it cannot.
-bool AppendRecord(platform::Files& files, const std::string& path, const Record& record);
+// Where the piece of a record that ended a damaged scores file is kept: the file's path with
+// this added. Each piece set aside is added at its end.
+inline constexpr char kDamagedTailSuffix[] = ".damaged";
+
+// Appends one record; false (and the file unchanged) when it cannot. A file that ends in a piece
+// of a record has that piece moved to the damaged-tail file first, so that the new record and
+// every later one start where a record starts; `setAside` then tells how many bytes went.
+bool AppendRecord(platform::Files& files, const std::string& path, const Record& record,
+                  std::size_t* setAside = nullptr);
 
 // The first record of the scores file into g_scoreRecord, making the file when there is none.
 void LoadScoresRecord(platform::Platform& platform);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
@@ -11,14 +12,18 @@
 #include "core/model/session_state.h"
 
 MapTextBuffer g_mapTextBuffer;
+std::int32_t g_mapTextNulLine = 0;
 
 void ResetMapTextState() {
     g_mapTextBuffer.clear();
+    g_mapTextNulLine = 0;
 }
 
 void AppendMapTextLines(std::string_view content) {
-    // Names and codes are C strings to the rest of the game: nothing after a NUL can be shown.
-    content = content.substr(0, content.find('\0'));
+    // Names and codes are C strings to the rest of the game: nothing after a NUL is taken, and
+    // the NUL itself ends its line, so that the parser can say where it was.
+    if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos)
+        content = content.substr(0, nul + 1);
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
         std::string_view line = content.substr(0, end);
@@ -121,6 +126,10 @@ std::string MapTextResultMessage(std::int32_t result) {
             return "Continent name(s) longer than 20 characters";
         case kTerritoryCodeTooLong:
             return "Territory code(s) longer than 3 characters";
+        case kContinentBonusOutOfRange:
+            return "Continent bonus(es) below 0 or above " + std::to_string(kMostContinentBonus);
+        case kNulByte:
+            return "A NUL byte on line " + std::to_string(g_mapTextNulLine);
         default:
             return {};
     }
@@ -160,6 +169,7 @@ constexpr std::int32_t kDefaultPanelPosition = 10;
 
 struct ParseState {
     Section active = Section::kNone;
+    bool continentBonusOutOfRange = false;
     std::int32_t continents = 0;   // continent lines seen, stored or not
     std::int32_t territories = 0;  // territory lines seen, stored or not
     bool territoryWithoutNeighbours = false;
@@ -234,6 +244,7 @@ void ReadContinent(std::string_view line, ParseState& state) {
     TextFieldReader fields(line);
     std::int32_t bonus = 0;
     if (!fields.Int(bonus)) return;
+    if (bonus < 0 || bonus > kMostContinentBonus) state.continentBonusOutOfRange = true;
     std::string name;
     ReadCappedWord(fields, 20, name, state.continentNameTooLong);
     ContinentRecord members{};
@@ -364,6 +375,7 @@ std::int32_t CheckCounts(const ParseState& state) {
     if (state.territoryCodeTooLong) result = kTerritoryCodeTooLong;
     if (state.territoryWithoutLabelPoint) result = kTerritoryWithoutLabelPoint;
     if (state.labelPointOffBoard) result = kLabelPointOffBoard;
+    if (state.continentBonusOutOfRange) result = kContinentBonusOutOfRange;
     if (state.continents > kMaxContinents) result = kTooManyContinents;
     if (state.territories > kMaxTerritories) result = kTooManyTerritories;
     // A territory without neighbours still tells the board its size; a map the tables cannot
@@ -430,6 +442,12 @@ std::int32_t StoreStatistics() {
 
 std::int32_t ParseMapTextBuffer() {
     ClearMapTables();
+    g_mapTextNulLine = 0;
+    for (std::size_t i = 0; i < g_mapTextBuffer.size(); ++i) {
+        if (g_mapTextBuffer[i].find('\0') == std::string::npos) continue;
+        g_mapTextNulLine = static_cast<std::int32_t>(i + 1);
+        return map_text_result::kNulByte;
+    }
     ParseState state;
     for (const std::string& line : g_mapTextBuffer) {
         TakeLine(line, state);

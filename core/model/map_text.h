@@ -66,7 +66,15 @@ inline constexpr std::int32_t kTerritoryWithoutLabelPoint = 13;
 inline constexpr std::int32_t kLabelPointOffBoard = 14;
 inline constexpr std::int32_t kContinentNameTooLong = 15;
 inline constexpr std::int32_t kTerritoryCodeTooLong = 16;
+inline constexpr std::int32_t kContinentBonusOutOfRange = 17;
+inline constexpr std::int32_t kNulByte = 18;
 }  // namespace map_text_result
+
+// The most armies one continent may bring: every continent of a map held together still counts
+// far inside the reinforcement sums and their statistics.
+inline constexpr std::int32_t kMostContinentBonus = 99;
+// The line (from 1) of the first NUL byte the last parse met; 0 when none.
+extern std::int32_t g_mapTextNulLine;
 
 // What a network game can carry: its board-state text holds 117 territories and 15 continents.
 inline constexpr std::int32_t kNetworkMaxContinents = 14;

@@ -74,6 +74,13 @@ struct ResultCase {
     std::int32_t expected;
 };
 
+// The two continents with East's bonus as written.
+std::vector<std::string> WithBonus(const std::string& bonus) {
+    std::vector<std::string> lines = kTwoContinents;
+    lines[4] = bonus + " East 4 5";
+    return lines;
+}
+
 TEST(ParseMapText, ResultCodes) {
     const std::vector<ResultCase> cases{
         {"accepted", kTwoContinents, 0},
@@ -95,6 +102,11 @@ TEST(ParseMapText, ResultCodes) {
         {"label y negative", Join(kTwoContinents, {"6 fff 5 -1 1"}), 14},
         {"label x most negative", Join(kTwoContinents, {"6 fff -99999999999 5 1"}), 14},
         {"only neighbour is itself", Join(kTwoContinents, {"6 fff 60 60 6"}), 5},
+        {"bonus at the most", WithBonus("99"), 0},
+        {"bonus zero", WithBonus("0"), 0},
+        {"bonus above the most", WithBonus("100"), 17},
+        {"bonus negative", WithBonus("-1"), 17},
+        {"bonus that overflows two held continents", WithBonus("2000000000"), 17},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,18 +276,27 @@ TEST(ParseMapText, TerritoryIsNeverItsOwnNeighbour) {
     EXPECT_EQ(g_neighbours[7], (NeighbourList{0, 6}));
 }
 
-TEST(ParseMapText, TextEndsAtItsFirstNul) {
+// A NUL byte ends what is read of the text and the parser names its line, counted over every
+// piece of text appended.
+TEST(ParseMapText, ANulByteIsNamedByItsLine) {
     using namespace std::string_literals;
     g_mapTextBuffer.clear();
     AppendMapTextLines(
         "[map]\nNul\0hidden\n[continents]\n1 A 1\n[territories]\n1 a 1 1 2\n2 b 2 2 1\n"s);
-    EXPECT_EQ(g_mapTextBuffer, (MapTextBuffer{"[map]", "Nul"}));
-    EXPECT_EQ(ParseMapTextBuffer(), 2);
+    EXPECT_EQ(g_mapTextBuffer, (MapTextBuffer{"[map]", "Nul\0"s}));
+    EXPECT_EQ(ParseMapTextBuffer(), map_text_result::kNulByte);
+    EXPECT_EQ(MapTextResultMessage(map_text_result::kNulByte), "A NUL byte on line 2");
 
     g_mapTextBuffer.clear();
-    AppendMapTextLines("[continents]\n1 A 1 2\n[territories]\n1 a 1 1 2\n2 b\0 2 2 1\n"s);
-    EXPECT_EQ(g_mapTextBuffer.back(), "2 b");
-    EXPECT_EQ(ParseMapTextBuffer(), 13) << "the cut territory line has no label point";
+    AppendMapTextLines("[continents]\n1 A 1 2\n"s);
+    AppendMapTextLines("[territories]\n1 a 1 1 2\n2 b\0 2 2 1\n"s);
+    EXPECT_EQ(ParseMapTextBuffer(), map_text_result::kNulByte);
+    EXPECT_EQ(MapTextResultMessage(map_text_result::kNulByte), "A NUL byte on line 5");
+
+    // The next text parsed without one is read as ever.
+    g_mapTextBuffer = kTwoContinents;
+    EXPECT_EQ(ParseMapTextBuffer(), map_text_result::kAccepted);
+    EXPECT_EQ(g_mapTextNulLine, 0);
 }
 
 TEST(ParseMapText, ClearsThePreviousMapButNotCodesAndLabels) {

@@ -4,6 +4,7 @@
 #include "core/turn/queues.h"
 #include "net/board_state.h"
 #include "net/network.h"
+#include "net/peer_board.h"
 #include "tests/core/turn/turn_fixture.h"
 
 namespace turn_test {
@@ -142,6 +143,46 @@ TEST_F(BoardGlueTest, ATextThatFailsAppliesNothing) {
     }
     EXPECT_TRUE(Window().messageBoxes.empty());
     EXPECT_TRUE(Window().statusTextsSet.empty());
+}
+
+// A joined machine's board of a game of three on six territories, as its host would send it,
+// with one field changed: values each field can hold that no game of three on this map has.
+TEST_F(BoardGlueTest, AJoinedMachineRefusesABoardOutsideItsGame) {
+    g_networkSeat = 2;
+    g_territoryCount = 6;
+    g_playerCount = 3;
+    g_humanPlayerCount = 2;
+    rules::SetCurrentPlayer(1);
+    for (int t = 1; t <= 117; ++t) g_territories[t] = {t <= 6 ? (t - 1) / 2 + 1 : 0, 3};
+    g_deckArtilleryCards = g_deckInfantryCards = g_deckCavalryCards = 17;
+    g_deckWildCards = 2;
+    g_syncOwner = 0;
+    g_outgoingMessage = "";
+    net::AppendBoardState();
+    const std::string good = g_outgoingMessage;
+    constexpr std::size_t kPlayer2 = 353 + 39;
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::string with;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"the sync owner a player the game lacks", 822, "9", "sync owner"},
+        {"a stronghold past the map", kPlayer2 + 36, "117", "stronghold beyond the map"},
+        {"99 wild cards in the deck", 749, "99", "more cards than the deck holds"},
+        {"9 of each kind in one hand", kPlayer2 + 11, "9999", "more cards than the deck holds"},
+        {"an owner the game lacks", 2 + 2, "4", "board text"},
+    };
+    EXPECT_EQ(net::ReadPeerBoard(good, 1), nullptr);
+    for (const Case& c : cases) {
+        std::string text = good;
+        text.replace(c.at, c.with.size(), c.with);
+        EXPECT_STREQ(net::ReadPeerBoard(text, 1), c.why) << c.name;
+        EXPECT_EQ(g_syncOwner, 0) << c.name;
+        EXPECT_EQ(g_players[2][player_field::kStronghold], 0) << c.name;
+        EXPECT_EQ(g_deckWildCards, 2) << c.name;
+    }
 }
 
 TEST_F(BoardGlueTest, TheBattleRuleSetsTheComputersMinimumAttack) {

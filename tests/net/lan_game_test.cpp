@@ -180,4 +180,56 @@ TEST_F(LanGame, HostileMessagesChangeNothingAndTheGameStillPlaysToItsEnd) {
         EXPECT_EQ(CountOf(log->chat, "Cid: not Bob"), 0);
 }
 
+// A seat's board with every territory on the map made its own: `armies` as two base-32 digits,
+// or the armies kept when empty; the records say nothing of it.
+std::string TakeEverything(const std::string& message, const std::string& code,
+                           const std::string& armies) {
+    std::string forged = code + message.substr(4);
+    for (int t = 0; t < 117; ++t) {
+        const std::size_t at = 4 + 2 + 3 * static_cast<std::size_t>(t);
+        if (forged[at + 2] == '0') continue;  // beyond the map
+        if (!armies.empty()) forged.replace(at, 2, armies);
+        forged[at + 2] = '2';
+    }
+    return forged;
+}
+
+// Bob's link sends, after acknowledging his turn, that turn's end with every territory his at
+// 999 armies, then a won game on a board of every territory his: the host refuses both, says
+// why, and the three play on to the end with the same board.
+TEST_F(LanGame, ASeatThatRewritesTheBoardIsRefusedAndTheGamePlaysOn) {
+    const std::string relayPort = std::to_string(seat_test::FreePort());
+    std::atomic<int> forged{0};
+    auto tamper = [&](const std::string& message, bool towardJoined, std::vector<std::string>&,
+                      std::vector<std::string>& h) {
+        if (towardJoined || message.substr(0, 4) != "2007" || forged >= 2) return;
+        h = {Frame(TakeEverything(message, "1011", "V7")),
+             Frame(TakeEverything(message, "1028", ""))};
+        ++forged;
+    };
+    Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+                  "Ann", "--seed", "7", "--log", Log("host")});
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady)) << ReadLog(Log("host")).failure;
+    seat_test::Relay relay(std::stoi(relayPort), std::stoi(port_), tamper);
+    Process bob({MAROVEK_SEAT, "--join", relayPort, "--name", "Bob", "--log", Log("bob")});
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
+    Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--log", Log("cid")});
+
+    const int hostExit = host.Wait(std::chrono::seconds(170));
+    const int bobExit = bob.Wait(std::chrono::seconds(10));
+    const int cidExit = cid.Wait(std::chrono::seconds(10));
+    const SeatLog hostLog = ReadLog(Log("host"));
+    const SeatLog bobLog = ReadLog(Log("bob"));
+    const SeatLog cidLog = ReadLog(Log("cid"));
+    ASSERT_EQ(hostExit, 0) << hostLog.failure;
+    ASSERT_EQ(bobExit, 0) << bobLog.failure;
+    ASSERT_EQ(cidExit, 0) << cidLog.failure;
+    EXPECT_EQ(forged.load(), 2);
+    ExpectOneGame(hostLog, {&bobLog, &cidLog});
+    EXPECT_EQ(CountOf(hostLog.statuses,
+                      "Ignored a bad network message from player 2 (more armies than the turn "
+                      "brings)"),
+              1);
+}
+
 }  // namespace

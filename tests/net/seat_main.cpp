@@ -16,6 +16,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/rules/game_options.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
@@ -47,8 +48,10 @@ struct Options {
     std::string chat;   // a line this seat sends once the game runs
     std::string log;
     unsigned seed = 1;
-    int seconds = 150;  // the longest a game may take
-    int turns = 0;      // ends well after this many turns played when not 0
+    int seconds = 150;        // the longest a game may take
+    int turns = 0;            // ends well after this many turns played when not 0
+    bool dice = false;        // host: battles by dice instead of one for one
+    bool experience = false;  // host: Troop Experience on
     // An internet game: the host's public address, which the host lists and the joining seat
     // finds in the Games window and reaches through loopback.
     std::string internet;
@@ -81,6 +84,10 @@ bool Parse(int argc, char** argv, Options& options) {
             options.turns = std::atoi(value().c_str());
         } else if (arg == "--internet") {
             options.internet = value();
+        } else if (arg == "--dice") {
+            options.dice = true;
+        } else if (arg == "--experience") {
+            options.experience = true;
         } else if (arg == "--seconds") {
             options.seconds = std::atoi(value().c_str());
         } else {
@@ -137,6 +144,8 @@ class Seat {
         } else if (options_.host) {
             g_gameKind = game_kind::kNetworkHost;
             g_playerCount = 1;
+            rules::ApplyGameOptions(
+                {.oneForOne = !options_.dice, .troopExperience = options_.experience});
             if (!net::HostNetworkGame(view_->Net())) return Fail("cannot listen");
             log_ << "listening" << std::endl;
         } else {
@@ -342,7 +351,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
                      "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
-                     "[--internet ADDRESS] [--turns N]\n");
+                     "[--internet ADDRESS] [--turns N] [--dice] [--experience]\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();

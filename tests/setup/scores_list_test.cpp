@@ -134,6 +134,37 @@ TEST_F(ScoresRead, WholeRecordsOnlyAndNothingMadeByReading) {
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
 }
 
+// A file that ends in a piece of a record: the piece goes to its own file and every score
+// appended after it, now and later, reads back whole.
+TEST_F(ScoresRead, APieceAtTheEndIsSetAsideAndLaterScoresReadBack) {
+    const scores::Record a = RecordOf({.winner = "Anna"});
+    const scores::Record b = RecordOf({.title = "Europe", .winner = "Bert"});
+    std::vector<std::uint8_t> bytes(a.begin(), a.end());
+    bytes.insert(bytes.end(), b.begin(), b.begin() + 70);
+    test_support::WriteBytes(Path(), bytes);
+    const std::string tail = Path() + scores::kDamagedTailSuffix;
+
+    // Without a place for the piece's copy the file stays as it is.
+    std::filesystem::create_directory(tail);
+    EXPECT_FALSE(scores::AppendRecord(files_, Path(), b));
+    EXPECT_EQ(std::filesystem::file_size(Path()), bytes.size());
+    std::filesystem::remove(tail);
+
+    std::size_t setAside = 0;
+    ASSERT_TRUE(scores::AppendRecord(files_, Path(), RecordOf({.winner = "Cleo"}), &setAside));
+    EXPECT_EQ(setAside, 70u);
+    ASSERT_TRUE(scores::AppendRecord(files_, Path(), RecordOf({.winner = "Dora"}), &setAside));
+    EXPECT_EQ(setAside, 0u);
+    std::vector<std::string> winners;
+    for (const scores::Entry& e : scores::ReadScores(files_, Path()).entries)
+        winners.push_back(e.winner);
+    EXPECT_EQ(winners, (std::vector<std::string>{"Anna", "Cleo", "Dora"}));
+    EXPECT_EQ(std::filesystem::file_size(Path()), 3 * kScoreRecordSize);
+    std::ifstream kept(tail, std::ios::binary);
+    const std::vector<std::uint8_t> piece{std::istreambuf_iterator<char>(kept), {}};
+    EXPECT_EQ(piece, std::vector<std::uint8_t>(b.begin(), b.begin() + 70));
+}
+
 TEST(ScoresEntry, TextsStopAtTheirFieldAndTitlesLoseTheirPadding) {
     // Full fields without a NUL: at most 19 characters of the 20-byte texts; the title never
     // runs into the reserved bytes after it.

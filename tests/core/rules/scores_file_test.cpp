@@ -238,6 +238,26 @@ TEST_F(ScoresFile, AScoreThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(Platform().window.messageBoxes.size(), 1u);
 }
 
+// A file that ends in a piece of a record: the game's score follows the whole records, the
+// player is told once where the piece went, and the next score goes on without a word.
+TEST_F(ScoresFile, APieceAtTheEndIsSetAsideWithOneWord) {
+    scores::RecordScore(View().Platform(), 1, 4, 'n', 10, "Annabella");
+    const Bytes first = Record(0);
+    std::ofstream(Path(), std::ios::binary | std::ios::app) << std::string(33, 'x');
+    Platform().window.messageBoxes.clear();
+    scores::RecordScore(View().Platform(), 2, 4, 'n', 20, "Bartholomew");
+    scores::RecordScore(View().Platform(), 1, 4, 'n', 30, "Annabella");
+    ASSERT_EQ(std::filesystem::file_size(Path()), 3 * kScoreRecordSize);
+    EXPECT_EQ(Record(0), first);
+    EXPECT_EQ(I32At(Record(1), 92), 20);
+    EXPECT_EQ(I32At(Record(2), 92), 30);
+    EXPECT_EQ(ReadAll(Path() + scores::kDamagedTailSuffix), Bytes(33, 'x'));
+    ASSERT_EQ(Platform().window.messageBoxes.size(), 1u);
+    EXPECT_EQ(Platform().window.messageBoxes[0].text,
+              "The scores file ended in a piece of a record (33 bytes). It was set aside in " +
+                  Path() + ".damaged; every whole score is kept.");
+}
+
 TEST(ScoreDate, EnglishMonthsWhateverTheLocale) {
     std::tm time{};
     time.tm_year = 2027 - 1900;
