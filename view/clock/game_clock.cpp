@@ -182,6 +182,7 @@ void PlayNextMessage(CChildView& view) {
 }
 
 void RunTickSteps(CChildView& view) {
+    view.Game().ContinueHostSearch();
     SendChatLine(view);
     ServeNetworkWindowRequests(view);
     if (g_isDemoRunning && RunDemoStep(view)) return;
