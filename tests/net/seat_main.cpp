@@ -106,15 +106,32 @@ int TurnsPlayed() {
     return sum;
 }
 
+// The game's time runs fast so that a game takes seconds, but intervals (a search's and a join's
+// time limits) are measured in real time, as they are between real machines.
+class SeatClock : public platform::Clock {
+  public:
+    explicit SeatClock(const platform::Clock& game) : game_(game) {}
+    std::int64_t Now() const override { return game_.Now(); }
+    std::uint64_t TickMs() const override {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+    }
+
+  private:
+    const platform::Clock& game_;
+};
+
 class Seat {
   public:
     Seat(const Options& options, const std::string& home)
         : options_(options),
           routed_(sockets_),
           test_({{"HOME", home}}, home),
-          platform_{test_.window, test_.dialogs,     test_.sound,  test_.files,
-                    test_.shell,  test_.clock,       test_.random, routed_,
-                    transfer_,    test_.fileDialogs, test_.glyphs, test_.imageDecoder},
+          clock_(test_.clock),
+          platform_{test_.window, test_.dialogs,     test_.sound, test_.files, test_.shell,
+                    clock_,       test_.random,      routed_,     transfer_,   test_.fileDialogs,
+                    test_.glyphs, test_.imageDecoder},
           log_(options.log) {
         ResetProcessState();
         view_ = std::make_unique<CChildView>(platform_);
@@ -323,6 +340,7 @@ class Seat {
     seat_test::RoutedSocketFactory routed_;
     curl::CurlTransfer transfer_{game_list::kTimeouts};
     headless::TestPlatform test_;
+    SeatClock clock_;
     platform::Platform platform_;
     std::unique_ptr<CChildView> view_;
     std::ofstream log_;
