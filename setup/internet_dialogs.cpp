@@ -15,6 +15,7 @@
 #include "setup/setup_commands.h"
 #include "shell/settings.h"
 #include "shell/transparency_dlg.h"
+#include "shell/web_pages.h"
 
 namespace {
 
@@ -127,6 +128,9 @@ const DialogTemplate& IpListTemplate() {
 }
 
 const DialogTemplate& HostIp2Template() {
+    const std::string addressHost =
+        services::HostOf(services::Address(services::kExternalAddressPage));
+    const std::string guideHost = services::HostOf(services::Address(services::kRouterGuide));
     static const DialogTemplate t =
         TemplateBuilder(CHostip2Dlg::kIdd, "Hosting Internet Games (behind a router)", 300, 250)
             .Text(kIdStatic, "How to host a game through a router:", {10, 8, 280, 9})
@@ -134,13 +138,11 @@ const DialogTemplate& HostIp2Template() {
             .Edit(CHostip2Dlg::kIdExternal, {176, 22, 110, 13})
             .Text(kIdStatic, "(this will be remembered for the", {20, 38, 200, 9})
             .Text(kIdStatic, "next time you run the program)", {20, 48, 200, 9})
-            .Text(kIdStatic, "Your external IP is shown at myip.marovek.example:", {20, 62, 190, 9})
-            .Button(CHostip2Dlg::kIdExternalIpSite, "myip.marovek.example", {210, 60, 80, 14},
-                    ctl::kTabStop)
-            .Text(kIdStatic, "Step 2. Configure port forwarding, see routers.marovek.example:",
+            .Text(kIdStatic, "Your external IP is shown at " + addressHost + ":", {20, 62, 190, 9})
+            .Button(CHostip2Dlg::kIdExternalIpSite, addressHost, {210, 60, 80, 14}, ctl::kTabStop)
+            .Text(kIdStatic, "Step 2. Configure port forwarding, see " + guideHost + ":",
                   {10, 82, 200, 9})
-            .Button(CHostip2Dlg::kIdRouterGuide, "routers.marovek.example", {210, 80, 80, 14},
-                    ctl::kTabStop)
+            .Button(CHostip2Dlg::kIdRouterGuide, guideHost, {210, 80, 80, 14}, ctl::kTabStop)
             .Text(kIdStatic,
                   "Be sure to visit the default guide for your router (autoconfig is not ",
                   {20, 98, 270, 9})
@@ -301,11 +303,11 @@ void CHostip2Dlg::OnCommand(int controlId, Notification code) {
 }
 
 void CHostip2Dlg::OnExternalIpWebsite() {
-    shell_.OpenUrl(kExternalIpSite);
+    shell_.OpenUrl(services::Address(services::kExternalAddressPage));
 }
 
 void CHostip2Dlg::OnRouterGuideWebsite() {
-    shell_.OpenUrl(kRouterGuideSite);
+    shell_.OpenUrl(services::Address(services::kRouterGuide));
 }
 
 CDirectipinfoDlg::CDirectipinfoDlg(SetupCommands& setup)
