@@ -119,8 +119,19 @@ std::vector<std::string> NeighbourTable() {
     return found;
 }
 
+#ifndef MAROVEK_HAVE_AVAHI
+std::vector<std::string> AnnouncedMachines(int) {
+    return {};
+}
+#endif
+
 std::vector<std::string> Neighbours() {
-    return NeighbourTable();
+    std::vector<std::string> found = NeighbourTable();
+    // The daemon answers from what it has seen at once; the limit keeps the window responsive.
+    for (std::string& name : AnnouncedMachines(300))
+        if (std::find(found.begin(), found.end(), name) == found.end())
+            found.push_back(std::move(name));
+    return found;
 }
 
 }  // namespace posix

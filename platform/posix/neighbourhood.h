@@ -15,4 +15,8 @@ std::vector<std::string> Neighbours();
 // The neighbour table alone.
 std::vector<std::string> NeighbourTable();
 
+// The addresses of the workstations that the mDNS daemon has seen announce themselves, waiting
+// at most `limitMs`; empty when no daemon runs or the program was built without its client.
+std::vector<std::string> AnnouncedMachines(int limitMs);
+
 }  // namespace posix
