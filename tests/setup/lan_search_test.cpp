@@ -77,6 +77,28 @@ TEST_F(LanSearch, FindsTheHostAmongSilentAndUnknownMachinesAndJoinsIt) {
     EXPECT_EQ(TimesShown(CHostnaamDlg::kIdd), 1);
 }
 
+TEST_F(LanSearch, AProbeThatCannotSayItSearchedIsShownAndTheHostIsStillJoined) {
+    headless::SocketEventLog hostLog;
+    std::unique_ptr<platform::Socket> host = Sockets().CreateSocket(hostLog);
+    ASSERT_TRUE(host->Listen(5466));
+    Sockets().AddHost("hostbox");
+    Sockets().SetNeighbours({"hostbox"});
+    ScriptBlankJoin();
+    View().OnNewGame();
+    // The probe is the socket made after the host's.
+    const int probe = static_cast<headless::LoopbackSocket*>(host.get())->Id() + 1;
+    ASSERT_NE(Sockets().Find(probe), nullptr);
+    Sockets().FailSends(probe, platform::SocketError::ConnectionReset);
+
+    TickAfter(100);
+
+    const std::vector<std::string>& statuses = Window().statusTextsSet;
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "socket send ERROR 9999"),
+              statuses.end());
+    EXPECT_EQ(g_networkSeat, 2);
+    EXPECT_EQ(g_statusText, "Waiting for host to start game... ");
+}
+
 TEST_F(LanSearch, TenSilentMachinesEndTheSearchAtTheTimeLimitAndAskAgain) {
     std::vector<std::string> silent;
     for (int i = 0; i < 10; ++i) {
