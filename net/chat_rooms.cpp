@@ -22,8 +22,7 @@ char Lower(char c) {
 }  // namespace
 
 std::string ServerHost() {
-    const char* host = std::getenv(kServerVariable);
-    return host != nullptr && *host != '\0' ? std::string(host) : std::string(kWebsiteHost);
+    return services::Address(services::kChat);
 }
 
 std::string PageAddress(const std::string& serverHost, std::int32_t gameKind) {

@@ -19,9 +19,6 @@ namespace chat_rooms {
 // The chat pages on our chat server: one for a machine that joins a game, one otherwise.
 inline constexpr char kJoiningPagePath[] = "//chat2j.htm";
 inline constexpr char kPagePath[] = "//chat2.htm";
-// The chat server is our web site unless this variable names another (a host, with a port if
-// need be), as the tests do with a local server.
-inline constexpr char kServerVariable[] = "MAROVEK_CHAT_SERVER";
 // A chat page that has not come within this time is given up.
 inline constexpr int kPageTimeoutMs = 10000;
 // The most characters of an unknown command that its message shows.

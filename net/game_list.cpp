@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/random.h"
+#include "shell/web_pages.h"
 
 std::vector<std::string> g_gameListLines;
 std::vector<std::int32_t> g_gameListSlots;
@@ -29,7 +30,6 @@ namespace game_list {
 
 namespace {
 
-constexpr char kDefaultServer[] = "gamelist.marovek.example";
 constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // The user name: 11 characters, a ".", 11 characters; then the password's 8.
@@ -45,13 +45,11 @@ std::string Spell(const int* positions, std::size_t count) {
 }
 
 // "host" or "host:port" from the environment, or the default.
-platform::FtpLogin ServerFromEnvironment(const char* variable, std::uint16_t defaultPort) {
+platform::FtpLogin ServerFromEnvironment(const services::Service& service,
+                                         std::uint16_t defaultPort) {
     platform::FtpLogin server;
-    server.host = kDefaultServer;
     server.port = defaultPort;
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == 0) return server;
-    const std::string text = value;
+    const std::string text = services::Address(service);
     const std::size_t colon = text.rfind(':');
     server.host = text.substr(0, colon);
     if (colon != std::string::npos) {
@@ -94,9 +92,9 @@ std::optional<std::int64_t> Seconds(const std::string& line) {
 
 Servers CurrentServers() {
     Servers servers;
-    const platform::FtpLogin web = ServerFromEnvironment("MAROVEK_GAME_LIST_WEB", 80);
+    const platform::FtpLogin web = ServerFromEnvironment(services::kGameListWeb, 80);
     servers.web = web.port == 80 ? web.host : web.host + ":" + std::to_string(web.port);
-    servers.ftp = ServerFromEnvironment("MAROVEK_GAME_LIST_FTP", 21);
+    servers.ftp = ServerFromEnvironment(services::kGameListFtp, 21);
     return servers;
 }
 

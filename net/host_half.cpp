@@ -92,8 +92,7 @@ bool Join(Network& network, int socket, std::string_view payload) {
 
 bool Probe(Network& network, int socket) {
     if (!g_isHostWaiting || g_isPeerJoined[At(socket)]) return false;
-    network.CloseSocket(socket);
-    if (socket == g_connectedClients) --g_connectedClients;
+    FreeJoinSlot(network, socket);
     return true;
 }
 

@@ -1,4 +1,5 @@
 // The sockets of a network game: opening, accepting, closing, hosting and joining.
+#include <algorithm>
 #include <string>
 
 #include "core/model/game_state.h"
@@ -9,6 +10,7 @@
 #include "net/messages.h"
 #include "net/net_links.h"
 #include "net/network.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/socket.h"
 #include "platform/window_services.h"
@@ -48,6 +50,23 @@ void ReportBadMessage(int socket, const std::string& why) {
                        why + ")");
 }
 
+void FreeJoinSlot(Network& network, int socket) {
+    network.CloseSocket(socket);
+    if (socket != g_connectedClients) network.SwapSockets(socket, g_connectedClients);
+    --g_connectedClients;
+}
+
+void CloseSilentConnections(Network& network) {
+    if (g_networkSeat != network_seat::kHost || !g_isHostWaiting) return;
+    const std::uint64_t now = network.Platform().clock.TickMs();
+    // From the last down: a freed slot takes the last connection, which was looked at already.
+    for (int socket = std::min(g_connectedClients, kMostJoined); socket >= 1; --socket) {
+        const auto k = static_cast<std::size_t>(socket);
+        if (!g_isPeerJoined[k] && now - g_peerAcceptedMs[k] >= kJoinLimitMs)
+            FreeJoinSlot(network, socket);
+    }
+}
+
 }  // namespace net
 
 void net::OnSocketAccept(Network& network) {
@@ -68,6 +87,7 @@ void net::OnSocketAccept(Network& network) {
     }
     g_connectedClients = index;
     g_isPeerJoined[static_cast<std::size_t>(index)] = false;
+    g_peerAcceptedMs[static_cast<std::size_t>(index)] = network.Platform().clock.TickMs();
     g_isPeerReported[static_cast<std::size_t>(index)] = false;
     g_peerLastCode[static_cast<std::size_t>(index)] = 0;
 }
@@ -78,10 +98,10 @@ void net::OnSocketAccept(Network& network) {
 void net::OnSocketClose(Network& network, int socket) {
     network.CloseSocket(socket);
     if (g_networkSeat == network_seat::kHost) {
-        // A machine that left before joining frees its slot when it is the last one.
-        if (g_isHostWaiting && socket == g_connectedClients &&
+        // A machine that left before joining frees its slot.
+        if (g_isHostWaiting && socket >= 1 && socket <= g_connectedClients &&
             !g_isPeerJoined[static_cast<std::size_t>(socket)])
-            --g_connectedClients;
+            FreeJoinSlot(network, socket);
         return;
     }
     if (g_networkSeat >= network_seat::kFirstJoined && !g_isGameOver && g_hasNetworkGameStarted) {

@@ -9,9 +9,10 @@
 #include "platform/socket.h"
 
 // What the host knows of each joined socket 1..4, and a joined machine of its own turn.
-extern std::array<bool, 5> g_isPeerJoined;          // the socket's machine has sent its name
-extern std::array<bool, 5> g_isPeerReported;        // a bad message was shown once already
-extern std::array<std::int32_t, 5> g_peerLastCode;  // the last turn message applied from it
+extern std::array<bool, 5> g_isPeerJoined;             // the socket's machine has sent its name
+extern std::array<bool, 5> g_isPeerReported;           // a bad message was shown once already
+extern std::array<std::int32_t, 5> g_peerLastCode;     // the last turn message applied from it
+extern std::array<std::uint64_t, 5> g_peerAcceptedMs;  // when the host took the connection
 // On a joined machine: the game has started (1002 applied), and this seat's placement or turn
 // is open (opened by 1004/1007, closed by their acknowledgement 2005/2011).
 extern bool g_hasNetworkGameStarted;
@@ -22,8 +23,12 @@ extern std::int32_t g_ownTurnMark;
 extern bool g_hasPlacedOwn;
 
 namespace net {
+class Network;
 // Shows the first bad message of a peer on the status line; later ones are dropped silently.
 void ReportBadMessage(int socket, const std::string& why);
+// A waiting host closes a connection that has not joined and frees exactly its slot: the last
+// connection takes its socket number, so that sockets 1..g_connectedClients stay the open ones.
+void FreeJoinSlot(Network& network, int socket);
 }  // namespace net
 
 // A saved network game hosted again: each seat's name, record and territories as the file left

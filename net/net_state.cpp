@@ -33,6 +33,7 @@ void ResetNetState() {
     g_isPeerJoined = {};
     g_isPeerReported = {};
     g_peerLastCode = {};
+    g_peerAcceptedMs = {};
     g_hasNetworkGameStarted = g_isOwnTurnOpen = g_hasPlacedOwn = false;
     g_ownTurnMark = -1;
     g_resumedSeats = {};
@@ -123,6 +124,7 @@ bool IsJoinedSocketConnected(Network& network, int socket) {
 std::array<bool, 5> g_isPeerJoined{};
 std::array<bool, 5> g_isPeerReported{};
 std::array<std::int32_t, 5> g_peerLastCode{};
+std::array<std::uint64_t, 5> g_peerAcceptedMs{};
 bool g_hasNetworkGameStarted{};
 bool g_isOwnTurnOpen{};
 std::int32_t g_ownTurnMark = -1;

@@ -80,6 +80,7 @@ void Network::SwapSockets(int a, int b) {
             receiver->SetNetwork(this, index);
     for (auto* table : {&g_isPeerJoined, &g_isPeerReported}) std::swap((*table)[i], (*table)[k]);
     std::swap(g_peerLastCode[i], g_peerLastCode[k]);
+    std::swap(g_peerAcceptedMs[i], g_peerAcceptedMs[k]);
 }
 
 NetworkWindows& Network::Windows() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -71,6 +72,11 @@ void OnSocketAccept(Network& network);
 void OnSocketReceive(Network& network, int socket);
 void OnSocketClose(Network& network, int socket);
 void OnSocketConnect(Network& network, int socket, bool connected);
+
+// A waiting host closes every connection that has not joined within kJoinLimitMs (run by the game
+// clock), so that machines that connect and say nothing cannot hold the seats.
+inline constexpr std::uint64_t kJoinLimitMs = 10'000;
+void CloseSilentConnections(Network& network);
 
 // Hosting: listens on g_networkPort and waits for players (the New Game host step, and the
 // resume of a saved network game). False when the port cannot be opened.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -113,6 +114,9 @@ class SocketFactory {
     // This machine's address in dotted form as others on the network reach it; empty when the
     // machine has none.
     virtual std::string LocalAddress() const = 0;
+    // The machines next to this one on the local network, as names or addresses that Connect
+    // takes, for a joining machine that looks for a host; empty where nothing is known of them.
+    virtual std::vector<std::string> Neighbours() const { return {}; }
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libgl-dev
-    libcurl4-openssl-dev
+    libcurl4-openssl-dev libavahi-client-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     clang libclang-rt-dev

@@ -15,6 +15,7 @@
 #include "setup/setup_commands.h"
 #include "shell/settings.h"
 #include "shell/transparency_dlg.h"
+#include "shell/web_pages.h"
 
 namespace {
 
@@ -127,6 +128,9 @@ const DialogTemplate& IpListTemplate() {
 }
 
 const DialogTemplate& HostIp2Template() {
+    const std::string addressHost =
+        services::HostOf(services::Address(services::kExternalAddressPage));
+    const std::string guideHost = services::HostOf(services::Address(services::kRouterGuide));
     // The fields and the two site buttons share one right-hand column inside the margin.
     constexpr int kColumn = 184, kColumnWidth = 106;
     static const DialogTemplate t =
@@ -136,14 +140,13 @@ const DialogTemplate& HostIp2Template() {
             .Edit(CHostip2Dlg::kIdExternal, {kColumn, 22, kColumnWidth, 13})
             .Text(kIdStatic, "(this will be remembered for the", {20, 38, 160, 9})
             .Text(kIdStatic, "next time you run the program)", {20, 48, 160, 9})
-            .Text(kIdStatic,
-                  "Your external IP is shown at myip.marovek.example:", {20, 62, 160, 18})
-            .Button(CHostip2Dlg::kIdExternalIpSite, "myip.marovek.example",
-                    {kColumn, 62, kColumnWidth, 14}, ctl::kTabStop)
-            .Text(kIdStatic, "Step 2. Configure port forwarding, see routers.marovek.example:",
+            .Text(kIdStatic, "Your external IP is shown at " + addressHost + ":", {20, 62, 160, 18})
+            .Button(CHostip2Dlg::kIdExternalIpSite, addressHost, {kColumn, 62, kColumnWidth, 14},
+                    ctl::kTabStop)
+            .Text(kIdStatic, "Step 2. Configure port forwarding, see " + guideHost + ":",
                   {10, 84, 170, 18})
-            .Button(CHostip2Dlg::kIdRouterGuide, "routers.marovek.example",
-                    {kColumn, 84, kColumnWidth, 14}, ctl::kTabStop)
+            .Button(CHostip2Dlg::kIdRouterGuide, guideHost, {kColumn, 84, kColumnWidth, 14},
+                    ctl::kTabStop)
             .Text(kIdStatic,
                   "Be sure to visit the default guide for your router (autoconfig is not ",
                   {20, 106, 270, 9})
@@ -304,11 +307,11 @@ void CHostip2Dlg::OnCommand(int controlId, Notification code) {
 }
 
 void CHostip2Dlg::OnExternalIpWebsite() {
-    shell_.OpenUrl(kExternalIpSite);
+    shell_.OpenUrl(services::Address(services::kExternalAddressPage));
 }
 
 void CHostip2Dlg::OnRouterGuideWebsite() {
-    shell_.OpenUrl(kRouterGuideSite);
+    shell_.OpenUrl(services::Address(services::kRouterGuide));
 }
 
 CDirectipinfoDlg::CDirectipinfoDlg(SetupCommands& setup)

@@ -18,10 +18,6 @@ class Shell;
 struct Platform;
 }  // namespace platform
 
-// The outside web pages of the router dialog's two buttons.
-inline constexpr char kExternalIpSite[] = "https://myip.marovek.example";
-inline constexpr char kRouterGuideSite[] = "https://routers.marovek.example/routers.htm";
-
 // The host: announce the game in the list (0) or play with friends who know the address (1).
 class CAskftpDlg : public CChoiceDlg {
   public:

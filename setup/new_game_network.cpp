@@ -12,6 +12,7 @@
 #include "maps/map_catalogue.h"
 #include "net/network.h"
 #include "net/network_windows.h"
+#include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "platform/socket.h"
 #include "render/window_title.h"
@@ -26,6 +27,26 @@ namespace {
 
 constexpr std::int32_t kConnectSound = 10;
 constexpr std::int32_t kStartSound = 0;
+
+// The host name as typed, without surrounding blanks; empty when blank.
+std::string TypedHost(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Remembers the host in its settings field and connects to it; false (New Game and Open given
+// back) when the connection cannot even start.
+bool JoinHost(SetupCommands& setup, std::string& remembered, const std::string& host) {
+    remembered = host;
+    g_isSavingHostAddress = true;
+    shell::SaveSettings(setup.Platform());
+    g_isSavingHostAddress = false;
+    events::PlaySound(kStartSound);
+    if (net::JoinNetworkGame(setup.Net(), host)) return true;
+    g_canNewGame = g_canOpen = true;
+    return false;
+}
 
 }  // namespace
 
@@ -66,28 +87,50 @@ Next Sequence::NetworkSteps() {
     CHostnaamDlg& dialog = setup_.Net().Windows().hostName;
     dialog.host = g_settingsString176;
     if (setup_.Platform().dialogs.RunModal(dialog) != kIdOk) return Reenable(Next::kRestart);
-    const std::size_t first = dialog.host.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        // Searching the neighbourhood needs a name service this platform does not offer: the
-        // host's name or address must be typed.
-        events::ShowStatus(
-            "ERROR - Can't find the host's game. Be sure to start a host game first.");
-        return Reenable(Next::kRestart);
+    const std::string host = TypedHost(dialog.host);
+    if (host.empty()) {
+        setup_.SearchForLanHost();
+        return Next::kLeave;
     }
-    const std::string host =
-        dialog.host.substr(first, dialog.host.find_last_not_of(' ') - first + 1);
     return Connect(g_settingsString176, host);
 }
 
-// Remembers the host in its settings field and connects to it.
 Next Sequence::Connect(std::string& remembered, const std::string& host) {
-    remembered = host;
-    g_isSavingHostAddress = true;
-    shell::SaveSettings(setup_.Platform());
-    g_isSavingHostAddress = false;
-    events::PlaySound(kStartSound);
-    if (!net::JoinNetworkGame(setup_.Net(), host)) return Reenable(Next::kRestart);
-    return Next::kLeave;
+    return JoinHost(setup_, remembered, host) ? Next::kLeave : Next::kRestart;
 }
 
 }  // namespace new_game
+
+void SetupCommands::SearchForLanHost() {
+    events::ShowStatus("Searching for available games... ");
+    if (!hostSearch_) hostSearch_ = std::make_unique<net::HostSearch>(platform_.sockets);
+    const platform::SocketFactory& sockets = platform_.sockets;
+    hostSearch_->Start(net::SearchCandidates(sockets.Neighbours(), sockets.LocalHostName(),
+                                             sockets.LocalAddress()),
+                       static_cast<std::uint16_t>(g_networkPort), platform_.clock.TickMs());
+}
+
+void SetupCommands::ContinueHostSearch() {
+    if (!hostSearch_) return;
+    const net::HostSearch::Outcome outcome = hostSearch_->Poll(platform_.clock.TickMs());
+    if (outcome == net::HostSearch::Outcome::kFound) {
+        new_game::JoinHost(*this, g_settingsString176, hostSearch_->Host());
+        return;
+    }
+    if (outcome != net::HostSearch::Outcome::kNoneFound) return;
+    events::ShowStatus("ERROR - Can't find the host's game. Be sure to start a host game first.");
+    CHostnaamDlg& dialog = network_.Windows().hostName;
+    if (platform_.dialogs.RunModal(dialog) != kIdOk) {
+        g_networkSeat = network_seat::kNone;
+        events::PlaySound(new_game::kStartSound);
+        g_canNewGame = g_canOpen = true;
+        OnNewGame();
+        return;
+    }
+    const std::string host = new_game::TypedHost(dialog.host);
+    if (host.empty()) {
+        SearchForLanHost();
+        return;
+    }
+    new_game::JoinHost(*this, g_settingsString176, host);
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "net/host_search.h"
 #include "net/network.h"
 #include "platform/platform.h"
 
@@ -56,10 +57,16 @@ class SetupCommands {
     // F2 on a waiting host: seats the players and starts the game (setup/network_start.cpp).
     void StartNetworkGame();
 
+    // A joining machine given no host name looks for the host among its neighbours; the game
+    // clock carries the search on and joins the host it finds (setup/new_game_network.cpp).
+    void SearchForLanHost();
+    void ContinueHostSearch();
+
   private:
     platform::Platform& platform_;
     net::Network& network_;
     std::unique_ptr<SetupDialogs> setupDialogs_;
     std::unique_ptr<ScoresWindows> scoresWindows_;
     std::unique_ptr<InternetWindows> internetWindows_;
+    std::unique_ptr<net::HostSearch> hostSearch_;
 };

@@ -190,5 +190,5 @@ CWorld100Dlg::CWorld100Dlg(platform::Shell& shell)
 
 void CWorld100Dlg::OnCommand(int controlId, Notification code) {
     if (controlId == kIdWebsite && code == Notification::Clicked)
-        shell_.OpenUrl(std::string(kWebsiteHost) + kHighScoresPagePath);
+        shell_.OpenUrl(services::Address(services::kWebsite) + kHighScoresPagePath);
 }

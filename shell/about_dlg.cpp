@@ -112,7 +112,7 @@ void CAboutDlg::OnCommand(int controlId, Notification code) {
 }
 
 void CAboutDlg::OnWebsite() {
-    shell_.OpenUrl(std::string(kWebsiteHost) + kHomePagePath);
+    shell_.OpenUrl(services::Address(services::kWebsite) + kHomePagePath);
 }
 
 void RunAboutBox(platform::DialogHost& host, platform::Shell& shell, const platform::Files& files,

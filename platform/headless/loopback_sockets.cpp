@@ -230,6 +230,7 @@ void LoopbackSocketFactory::RunAttempt(LoopbackSocket& client, const Event& even
         client.connectSerial_ != event.serial) {
         return;  // closed or restarted meanwhile
     }
+    if (silentHosts_.count(event.host) != 0) return;
     SocketError error = nextConnectFailure_;
     nextConnectFailure_ = SocketError::None;
     auto listener = listeners_.find(event.port);

@@ -90,6 +90,11 @@ class LoopbackSocketFactory : public platform::SocketFactory {
     void SetLocalHost(const std::string& name, const std::string& address);
     // Script: further host names that reach this network's listeners.
     void AddHost(const std::string& name);
+    // Script: a machine that never answers: connections to it stay pending.
+    void AddSilentHost(const std::string& name) { silentHosts_.insert(name); }
+    // Script: the machines next to this one, as Neighbours() answers.
+    void SetNeighbours(std::vector<std::string> names) { neighbours_ = std::move(names); }
+    std::vector<std::string> Neighbours() const override { return neighbours_; }
     // Script: the next connection attempt fails with `error` when pumped.
     void FailNextConnect(platform::SocketError error);
     // Script: every later send of the socket fails with `error` (None ends it).
@@ -132,6 +137,8 @@ class LoopbackSocketFactory : public platform::SocketFactory {
     std::map<std::uint16_t, int> listeners_;
     std::set<std::uint16_t> portsInUse_;
     std::set<std::string> hosts_;
+    std::set<std::string> silentHosts_;
+    std::vector<std::string> neighbours_;
     std::deque<Event> queue_;
     std::vector<SentMessage> sent_;
     std::string hostName_ = "loopback-host";

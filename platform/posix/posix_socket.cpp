@@ -2,6 +2,7 @@
 #include "platform/posix/posix_socket.h"
 
 #include "platform/posix/host_name.h"
+#include "platform/posix/neighbourhood.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -275,6 +276,10 @@ std::unique_ptr<platform::Socket> PosixSocketFactory::CreateSocket(platform::Soc
 
 std::string PosixSocketFactory::LocalHostName() const {
     return ComputerName().value_or(std::string());
+}
+
+std::vector<std::string> PosixSocketFactory::Neighbours() const {
+    return posix::Neighbours();
 }
 
 std::string PosixSocketFactory::LocalAddress() const {

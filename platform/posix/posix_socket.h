@@ -57,6 +57,7 @@ class PosixSocketFactory : public platform::SocketFactory {
     std::unique_ptr<platform::Socket> CreateSocket(platform::SocketEvents& events) override;
     std::string LocalHostName() const override;
     std::string LocalAddress() const override;
+    std::vector<std::string> Neighbours() const override;
 
     // Waits up to `timeoutMs` for activity on the open sockets and delivers every notification
     // it found; answers whether anything happened.

@@ -1,6 +1,8 @@
 // QtSocket: listening, accepting, connecting and message transfer over Qt's TCP classes.
 #include "platform/qt/qt_socket.h"
 
+#include "platform/posix/neighbourhood.h"
+
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTcpServer>
@@ -250,6 +252,10 @@ std::unique_ptr<platform::Socket> QtSocketFactory::CreateSocket(platform::Socket
 
 std::string QtSocketFactory::LocalHostName() const {
     return QHostInfo::localHostName().toLatin1().toStdString();
+}
+
+std::vector<std::string> QtSocketFactory::Neighbours() const {
+    return posix::Neighbours();
 }
 
 std::string QtSocketFactory::LocalAddress() const {

@@ -59,6 +59,7 @@ class QtSocketFactory : public platform::SocketFactory {
     std::unique_ptr<platform::Socket> CreateSocket(platform::SocketEvents& events) override;
     std::string LocalHostName() const override;
     std::string LocalAddress() const override;
+    std::vector<std::string> Neighbours() const override;
 };
 
 }  // namespace qtplatform

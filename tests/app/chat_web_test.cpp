@@ -21,6 +21,7 @@
 #include "platform/qt/qt_web_loader.h"
 #include "platform/qt/qt_window_services.h"
 #include "setup/internet_dialogs.h"
+#include "shell/web_pages.h"
 #include "tests/platform/net/local_servers.h"
 
 namespace {
@@ -61,7 +62,7 @@ class ChatWebTest : public ::testing::Test {
                                      "--bind", "127.0.0.1", "--directory", site_.Path().string()},
             (site_.Path() / "server.log").string());
         ASSERT_TRUE(nettest::WaitUntilAccepting(port_, *server_)) << "HTTP server did not start";
-        setenv(chat_rooms::kServerVariable, Host().c_str(), 1);
+        setenv(services::kChat.variable, Host().c_str(), 1);
         g_gameKind = game_kind::kNetworkJoined;
     }
 

@@ -130,20 +130,21 @@ TEST(QtShell, WebAddressesGetASchemeAndMailLinksStayMail) {
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
     }
     qtplatform::QtShell shell;
-    EXPECT_TRUE(shell.OpenUrl("www.marovek.org//index.html"));
-    EXPECT_TRUE(shell.OpenMail("mailto:scores@marovek.org?subject=High score&body=World 12"));
+    EXPECT_TRUE(shell.OpenUrl("www.marovek.example//index.html"));
+    EXPECT_TRUE(shell.OpenMail("mailto:scores@marovek.example?subject=High score&body=World 12"));
     EXPECT_FALSE(shell.OpenMail("http://not.a.mail.link"));
     ASSERT_EQ(catcher.urls.size(), 2u);
     EXPECT_EQ(catcher.urls[0].scheme(), QStringLiteral("http"));
-    EXPECT_EQ(catcher.urls[0].host(), QStringLiteral("www.marovek.org"));
+    EXPECT_EQ(catcher.urls[0].host(), QStringLiteral("www.marovek.example"));
     EXPECT_EQ(catcher.urls[0].path(), QStringLiteral("//index.html"));
     EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(catcher.urls[1].path(), QStringLiteral("scores@marovek.org"));
+    EXPECT_EQ(catcher.urls[1].path(), QStringLiteral("scores@marovek.example"));
     EXPECT_EQ(catcher.urls[1].query(QUrl::FullyDecoded),
               QStringLiteral("subject=High score&body=World 12"));
     // An encoded link reaches the mail program with exactly the texts it was made of.
     const std::string body = "Code:  A&b=c #1 100%\nName: Jos\xE9";
-    EXPECT_TRUE(shell.OpenMail(MailtoLink("highscores@marovek.org", "Marovek High Score", body)));
+    EXPECT_TRUE(
+        shell.OpenMail(MailtoLink("highscores@marovek.example", "Marovek High Score", body)));
     ASSERT_EQ(catcher.urls.size(), 3u);
     const QUrlQuery query(catcher.urls[2]);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),

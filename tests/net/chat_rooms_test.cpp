@@ -31,15 +31,6 @@ TEST(ChatRoomsTest, PageAddressDependsOnWhetherThisMachineJoins) {
         EXPECT_EQ(chat_rooms::PageAddress("chat.test:8080", c.gameKind), c.address) << c.gameKind;
 }
 
-TEST(ChatRoomsTest, ServerIsOurWebSiteUnlessTheVariableNamesAnother) {
-    unsetenv(chat_rooms::kServerVariable);
-    EXPECT_EQ(chat_rooms::ServerHost(), kWebsiteHost);
-    setenv(chat_rooms::kServerVariable, "", 1);
-    EXPECT_EQ(chat_rooms::ServerHost(), kWebsiteHost);
-    setenv(chat_rooms::kServerVariable, "127.0.0.1:4711", 1);
-    EXPECT_EQ(chat_rooms::ServerHost(), "127.0.0.1:4711");
-}
-
 // What one address followed in the page did to the program.
 struct Effect {
     bool goes;  // the browser goes there
@@ -105,7 +96,7 @@ struct OpenChatWindow : ::testing::Test {
 };
 
 TEST_F(OpenChatWindow, LoadsThePageInPlaceOfThePlaceholderAndRunsItsCommands) {
-    setenv(chat_rooms::kServerVariable, "127.0.0.1:4711", 1);
+    setenv(services::kChat.variable, "127.0.0.1:4711", 1);
     g_gameKind = game_kind::kNetworkJoined;
     ASSERT_TRUE(test.dialogs.CreateModeless(chat));
     EXPECT_EQ(chat.Caption(), "Chat rooms");
@@ -146,7 +137,7 @@ TEST_F(OpenChatWindow, APlaceholderThatIsNotThereGivesNoBrowser) {
 }
 
 TEST(ChatRoomsTest, HostAddressDialogOpensTheChatRoomsAfreshEachTime) {
-    unsetenv(chat_rooms::kServerVariable);
+    unsetenv(services::kChat.variable);
     headless::TestPlatform test;
     CHostipDlg hostIp(test.platform);
     using headless::ScriptStep;
@@ -170,7 +161,7 @@ TEST(ChatRoomsTest, HostAddressDialogOpensTheChatRoomsAfreshEachTime) {
     ASSERT_EQ(test.webViews.browsers.size(), 2u);
     for (const auto& browser : test.webViews.browsers) {
         EXPECT_EQ(browser->navigations,
-                  std::vector<std::string>{std::string(kWebsiteHost) + "//chat2.htm"});
+                  std::vector<std::string>{services::Address(services::kWebsite) + "//chat2.htm"});
         EXPECT_EQ(browser->client, nullptr);
     }
 }

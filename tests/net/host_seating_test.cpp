@@ -145,3 +145,86 @@ TEST_F(HostSeating, AReopenedGameGivesReturningPlayersTheirSavedPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+class JoinSlots : public HostSeating {
+  protected:
+    // The machines whose connection the host closed.
+    int ClosedByHost() const {
+        int closed = 0;
+        for (const auto& remote : remotes_) closed += remote->log.events.back() == "close ok";
+        return closed;
+    }
+    // The host's clock ticks after `ms` more milliseconds.
+    void TickAfter(std::uint64_t ms) {
+        platform_->clock.Advance(ms);
+        View().RunClockTick();
+        Net().Pump();
+    }
+    // Four honest machines join one after the other: each is given the next seat.
+    void ExpectFourJoin() {
+        for (int k = 1; k <= 4; ++k) {
+            Remote& remote = Connect();
+            const std::string name = "P" + std::to_string(k);
+            remote.socket->Send("1000" + name);
+            Net().Pump();
+            ASSERT_EQ(g_joinedSeatCount, k + 1) << name;
+            EXPECT_EQ(g_playerNames[static_cast<std::size_t>(k + 1)], name);
+            const std::vector<std::string> got = Received(remote);
+            ASSERT_FALSE(got.empty()) << name;
+            EXPECT_EQ(got.back().substr(4, 1), std::to_string(k + 1)) << name;
+        }
+        EXPECT_EQ(g_connectedClients, 4);
+    }
+};
+
+// Whichever order machines that never join leave in, each frees exactly its own slot.
+TEST_F(JoinSlots, EveryConnectionThatLeavesBeforeJoiningFreesItsOwnSlot) {
+    Host();
+    for (int round = 0; round < 250; ++round) {
+        Remote& first = Connect();
+        Remote& second = Connect();
+        Remote& third = Connect();
+        ASSERT_EQ(g_connectedClients, 3);
+        // The first probes, the second closes, the third probes: lowest socket first.
+        first.socket->Send("9999");
+        first.socket->Close();
+        Net().Pump();
+        second.socket->Close();
+        Net().Pump();
+        EXPECT_EQ(g_connectedClients, 1);
+        third.socket->Send("9999");
+        Net().Pump();
+        third.socket->Close();
+        Net().Pump();
+        ASSERT_EQ(g_connectedClients, 0) << "round " << round;
+    }
+    ExpectFourJoin();
+}
+
+TEST_F(JoinSlots, ConnectionsThatSayNothingAreClosedAfterTheJoinTimeLimit) {
+    Host();
+    for (int k = 0; k < 4; ++k) Connect();
+    Remote& late = Connect();
+    EXPECT_EQ(late.log.events.back(), "close ok");
+    EXPECT_EQ(g_connectedClients, 4);
+
+    TickAfter(net::kJoinLimitMs - 1);
+    EXPECT_EQ(g_connectedClients, 4);
+    // One that joined in time keeps its seat; the silent ones go.
+    remotes_[1]->socket->Send("1000Bob");
+    Net().Pump();
+    TickAfter(1);
+    EXPECT_EQ(g_connectedClients, 1);
+    EXPECT_EQ(g_joinedSeatCount, 2);
+    EXPECT_NE(remotes_[1]->log.events.back(), "close ok");
+    EXPECT_EQ(ClosedByHost(), 4);
+    Remote& carl = Connect();
+    carl.socket->Send("1000Carl");
+    Net().Pump();
+    EXPECT_EQ(g_joinedSeatCount, 3);
+    EXPECT_EQ(g_playerNames[3], "Carl");
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 // Sockets that reach some addresses by way of others, as a router's port forwarding does: the
-// test seat "joins 203.0.113.5" and arrives at a host listening on loopback.
+// test seat "joins 203.0.113.5" and arrives at a host listening on loopback. A route may name a
+// port as well ("127.0.0.1:40123"), so that a machine stands for one that answers otherwise.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/socket.h"
 
@@ -23,7 +25,12 @@ class RoutedSocket : public platform::Socket {
     }
     bool Connect(const std::string& host, std::uint16_t port) override {
         const auto route = routes_.find(host);
-        return inner_->Connect(route == routes_.end() ? host : route->second, port);
+        if (route == routes_.end()) return inner_->Connect(host, port);
+        const std::string& to = route->second;
+        const std::size_t colon = to.find(':');
+        if (colon == std::string::npos) return inner_->Connect(to, port);
+        return inner_->Connect(to.substr(0, colon),
+                               static_cast<std::uint16_t>(std::stoi(to.substr(colon + 1))));
     }
     int Send(std::string_view message) override { return inner_->Send(message); }
     int Receive(char* buffer, std::size_t capacity) override {
@@ -42,16 +49,20 @@ class RoutedSocketFactory : public platform::SocketFactory {
   public:
     explicit RoutedSocketFactory(platform::SocketFactory& inner) : inner_(inner) {}
     void AddRoute(const std::string& from, const std::string& to) { routes_[from] = to; }
+    // The neighbours this machine is told of, in place of the system's.
+    void SetNeighbours(std::vector<std::string> names) { neighbours_ = std::move(names); }
 
     std::unique_ptr<platform::Socket> CreateSocket(platform::SocketEvents& events) override {
         return std::make_unique<RoutedSocket>(inner_.CreateSocket(events), routes_);
     }
     std::string LocalHostName() const override { return inner_.LocalHostName(); }
     std::string LocalAddress() const override { return inner_.LocalAddress(); }
+    std::vector<std::string> Neighbours() const override { return neighbours_; }
 
   private:
     platform::SocketFactory& inner_;
     std::map<std::string, std::string> routes_;
+    std::vector<std::string> neighbours_;
 };
 
 }  // namespace seat_test

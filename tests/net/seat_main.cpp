@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ai/computer_player.h"
 #include "core/model/game_state.h"
@@ -55,7 +56,21 @@ struct Options {
     // An internet game: the host's public address, which the host lists and the joining seat
     // finds in the Games window and reaches through loopback.
     std::string internet;
+    // A LAN join that searches for the host: the neighbours this seat is told of, and where
+    // names lead ("name=address" or "name=address:port").
+    std::vector<std::string> neighbours;
+    std::vector<std::pair<std::string, std::string>> routes;
+    bool search = false;
 };
+
+std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(by, from)) != std::string::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -88,6 +103,13 @@ bool Parse(int argc, char** argv, Options& options) {
             options.dice = true;
         } else if (arg == "--experience") {
             options.experience = true;
+        } else if (arg == "--search") {
+            options.search = true;
+            options.neighbours = Split(value(), ',');
+        } else if (arg == "--route") {
+            const std::vector<std::string> parts = Split(value(), '=');
+            if (parts.size() != 2) return false;
+            options.routes.emplace_back(parts[0], parts[1]);
         } else if (arg == "--seconds") {
             options.seconds = std::atoi(value().c_str());
         } else {
@@ -113,15 +135,32 @@ int TurnsPlayed() {
     return sum;
 }
 
+// The game's time runs fast so that a game takes seconds, but intervals (a search's and a join's
+// time limits) are measured in real time, as they are between real machines.
+class SeatClock : public platform::Clock {
+  public:
+    explicit SeatClock(const platform::Clock& game) : game_(game) {}
+    std::int64_t Now() const override { return game_.Now(); }
+    std::uint64_t TickMs() const override {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+    }
+
+  private:
+    const platform::Clock& game_;
+};
+
 class Seat {
   public:
     Seat(const Options& options, const std::string& home)
         : options_(options),
           routed_(sockets_),
           test_({{"HOME", home}}, home),
-          platform_{test_.window, test_.dialogs,     test_.sound,  test_.files,
-                    test_.shell,  test_.clock,       test_.random, routed_,
-                    transfer_,    test_.fileDialogs, test_.glyphs, test_.imageDecoder},
+          clock_(test_.clock),
+          platform_{test_.window, test_.dialogs,     test_.sound, test_.files, test_.shell,
+                    clock_,       test_.random,      routed_,     transfer_,   test_.fileDialogs,
+                    test_.glyphs, test_.imageDecoder},
           log_(options.log) {
         ResetProcessState();
         view_ = std::make_unique<CChildView>(platform_);
@@ -148,6 +187,8 @@ class Seat {
                 {.oneForOne = !options_.dice, .troopExperience = options_.experience});
             if (!net::HostNetworkGame(view_->Net())) return Fail("cannot listen");
             log_ << "listening" << std::endl;
+        } else if (options_.search) {
+            StartLanSearch();
         } else {
             g_gameKind = game_kind::kNetworkJoined;
             if (!net::JoinNetworkGame(view_->Net(), options_.address))
@@ -171,6 +212,7 @@ class Seat {
             PlayOwnPart();
             SendChatOnce();
             Snapshot();
+            if (!LogSearch()) return Fail("no host found");
             if (g_statusText != lastStatus_) {
                 lastStatus_ = g_statusText;
                 log_ << "status " << lastStatus_ << std::endl;
@@ -240,6 +282,45 @@ class Seat {
         view_->OnNewGame();
         log_ << "joined " << g_settingsString196 << std::endl;
         return g_networkSeat == 2;
+    }
+
+    // New Game as a player answers it: Multiplayer, LAN, join, a name and no host name.
+    void StartLanSearch() {
+        using headless::ScriptStep;
+        for (const auto& [from, to] : options_.routes) routed_.AddRoute(from, to);
+        routed_.SetNeighbours(options_.neighbours);
+        auto choose = [&](int dialog, int id) {
+            test_.dialogs.Script(dialog, {ScriptStep::Click(id), ScriptStep::Click(kIdOk)});
+        };
+        choose(CSpelersDlg::kIdd, 1003);
+        choose(CMultiplayerDlg::kIdd, 1001);
+        choose(CStartjoinDlg::kIdd, 1001);
+        test_.dialogs.Script(CNaamDlg::kIdd, {ScriptStep::Edit(CNaamDlg::kIdName, options_.name),
+                                              ScriptStep::Click(kIdOk)});
+        test_.dialogs.Script(CHostnaamDlg::kIdd, {ScriptStep::Edit(CHostnaamDlg::kIdHost, ""),
+                                                  ScriptStep::Click(kIdOk)});
+        searchFrom_ = Clock::now();
+        view_->OnNewGame();
+        statusesLogged_ = test_.window.statusTextsSet.size();
+        log_ << "searching" << std::endl;
+    }
+
+    // The first status after the search, and how long it took, the moment it ended; false when
+    // it found no host.
+    bool LogSearch() {
+        if (!options_.search || searchLogged_) return true;
+        const std::vector<std::string>& statuses = test_.window.statusTextsSet;
+        for (; statusesLogged_ < statuses.size(); ++statusesLogged_) {
+            const std::string& status = statuses[statusesLogged_];
+            if (status == "Searching for available games... ") continue;
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - searchFrom_);
+            log_ << "searched " << ms.count() << " " << g_settingsString176 << std::endl;
+            log_ << "status " << status << std::endl;
+            searchLogged_ = true;
+            return g_networkSeat == 2;
+        }
+        return true;
     }
 
     int Fail(const std::string& why) {
@@ -332,6 +413,7 @@ class Seat {
     seat_test::RoutedSocketFactory routed_;
     curl::CurlTransfer transfer_{game_list::kTimeouts};
     headless::TestPlatform test_;
+    SeatClock clock_;
     platform::Platform platform_;
     std::unique_ptr<CChildView> view_;
     std::ofstream log_;
@@ -341,17 +423,31 @@ class Seat {
     std::int32_t joinsLogged_ = 0;
     bool chatSent_ = false;
     std::string lastStatus_;
+    Clock::time_point searchFrom_{};
+    std::size_t statusesLogged_ = 0;
+    bool searchLogged_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What this machine's own lookup finds of its neighbourhood.
+    if (argc == 2 && std::string(argv[1]) == "--neighbours") {
+        for (const std::string& name : posix::PosixSocketFactory().Neighbours())
+            std::printf("%s\n", name.c_str());
+        return 0;
+    }
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
-                     "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
-                     "[--internet ADDRESS] [--turns N] [--dice] [--experience]\n");
+        std::fprintf(
+            stderr,
+            "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
+            "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
+            "[--internet ADDRESS] [--turns N] [--dice] [--experience] "
+            "[--search NAME,... [--route NAME=ADDRESS[:PORT]]]
+"
+            "       marovek_seat --neighbours
+");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();

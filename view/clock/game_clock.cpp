@@ -182,6 +182,8 @@ void PlayNextMessage(CChildView& view) {
 }
 
 void RunTickSteps(CChildView& view) {
+    view.Game().ContinueHostSearch();
+    net::CloseSilentConnections(view.Net());
     SendChatLine(view);
     ServeNetworkWindowRequests(view);
     if (g_isDemoRunning && RunDemoStep(view)) return;

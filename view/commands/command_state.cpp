@@ -110,7 +110,7 @@ void CChildView::OnStatistics() {
 }
 
 void CChildView::OnMoreMaps() {
-    platform_.shell.OpenUrl(std::string(kWebsiteHost) + kMoreMapsPagePath);
+    platform_.shell.OpenUrl(services::Address(services::kWebsite) + kMoreMapsPagePath);
 }
 
 void CChildView::RepaintOnFocus() {

@@ -75,7 +75,7 @@ void CFameDlg::OnMailCode() {
     // The player adds the name in the mail.
     mail.subject = kHighScoreMailSubject;
     mail.body = "Code:  " + code + "  Map: " + title + " Losses: " + losses + "   Name: ";
-    mail.recipient = kHighScoresMailAddress;
+    mail.recipient = services::Address(services::kHighScoresMail);
     mail.sendTo = "Send to:";
     host_.RunModal(mail);
 }

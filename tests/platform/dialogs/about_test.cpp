@@ -61,9 +61,16 @@ TEST_F(AboutBox, TakesTheDialogOpacityOfTheSettings) {
 TEST_F(AboutBox, WebsiteButtonOpensTheHomePageAndLeavesTheBoxOpen) {
     const auto& shown = Run({ScriptStep::Click(1013), ScriptStep::Click(kIdOk)});
     ASSERT_EQ(shell.urls.size(), 1u);
-    EXPECT_EQ(shell.urls[0], "www.marovek.org//index.html");
+    EXPECT_EQ(shell.urls[0], "www.marovek.example//index.html");
     EXPECT_EQ(shell.urls[0].substr(shell.urls[0].find("//")), "//index.html");
     EXPECT_EQ(shown.result, kIdOk);  // OK, not the website button, closed it
+}
+
+TEST_F(AboutBox, WebsiteButtonFollowsTheSiteTheUserNames) {
+    setenv("MAROVEK_WEB_SITE", "site.test:8080", 1);
+    Run({ScriptStep::Click(1013), ScriptStep::Click(kIdOk)});
+    unsetenv("MAROVEK_WEB_SITE");
+    EXPECT_EQ(shell.urls, std::vector<std::string>{"site.test:8080//index.html"});
 }
 
 TEST_F(AboutBox, PaintsTheIconAndTheSeparatorStripWhereTheFontPutsThem) {

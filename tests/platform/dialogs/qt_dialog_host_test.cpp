@@ -108,7 +108,7 @@ TEST_F(QtAboutBox, WebsiteButtonCallsTheShellAndTheCloseBoxCancels) {
         w->close();
     });
     EXPECT_EQ(host.RunModal(about), kIdCancel);
-    EXPECT_EQ(shell.urls, std::vector<std::string>{"www.marovek.org//index.html"});
+    EXPECT_EQ(shell.urls, std::vector<std::string>{"www.marovek.example//index.html"});
 }
 
 TEST_F(QtAboutBox, RunAboutBoxRunsTheRealDialog) {

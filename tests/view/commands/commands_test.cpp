@@ -158,7 +158,7 @@ TEST_F(CommandsTest, LossesPaneStatisticsMoreMapsAndFocus) {
     EXPECT_TRUE(Window().messageBoxes.empty());
     g_canChangeMap = true;
     View().OnCommand(cmd::kMoreMaps);
-    EXPECT_EQ(platform_->shell.urls, (std::vector<std::string>{"www.marovek.org//maps.html"}));
+    EXPECT_EQ(platform_->shell.urls, (std::vector<std::string>{"www.marovek.example//maps.html"}));
     const int before = Window().invalidations;
     g_repaintOnFocus = false;
     View().RepaintOnFocus();

@@ -254,7 +254,8 @@ TEST_F(EndOfGameTest, MailTheCodeOpensTheComposedMailWhateverIsTyped) {
     EXPECT_EQ(compose.caption, "Compose email");
     EXPECT_EQ(compose.alpha, 70 * 255 / 100);
     EXPECT_EQ(compose.texts.at(CPrepmailDlg::kIdSubject), "Marovek High Score");
-    EXPECT_EQ(compose.texts.at(CPrepmailDlg::kIdRecipient), kHighScoresMailAddress);
+    EXPECT_EQ(compose.texts.at(CPrepmailDlg::kIdRecipient),
+              services::Address(services::kHighScoresMail));
     EXPECT_EQ(compose.texts.at(CPrepmailDlg::kIdSendTo), "Send to:");
     const std::string code = shown.back().texts.at(CFameDlg::kIdCode);
     const std::string losses = shown.back().texts.at(CFameDlg::kIdLosses);
@@ -262,10 +263,11 @@ TEST_F(EndOfGameTest, MailTheCodeOpensTheComposedMailWhateverIsTyped) {
         "Code:  " + code + "  Map: World Freeware Losses: " + losses + "   Name: ";
     ASSERT_EQ(platform_->shell.mails.size(), 1u);
     EXPECT_EQ(platform_->shell.mails[0],
-              MailtoLink(kHighScoresMailAddress, "Marovek High Score", body));
+              MailtoLink(services::Address(services::kHighScoresMail), "Marovek High Score", body));
     EXPECT_EQ(
         platform_->shell.mails[0].rfind(
-            "mailto:highscores@marovek.org?subject=Marovek%20High%20Score&body=Code%3A%20%20", 0),
+            "mailto:highscores@marovek.example?subject=Marovek%20High%20Score&body=Code%3A%20%20",
+            0),
         0u);
 }
 

@@ -25,8 +25,8 @@ TEST(MailLink, EveryTextIsEncodedSoThatNothingIsLostOrSplit) {
     };
     for (const Case& c : cases) EXPECT_EQ(PercentEncodeMailText(c.text), c.encoded) << c.name;
 
-    EXPECT_EQ(MailtoLink("highscores@marovek.org", "Marovek High Score", "Code:  AB-12&x"),
-              "mailto:highscores@marovek.org?subject=Marovek%20High%20Score"
+    EXPECT_EQ(MailtoLink("highscores@marovek.example", "Marovek High Score", "Code:  AB-12&x"),
+              "mailto:highscores@marovek.example?subject=Marovek%20High%20Score"
               "&body=Code%3A%20%20AB-12%26x");
     // An address cannot smuggle in a query of its own.
     EXPECT_EQ(MailtoLink("a@b.org?cc=c@d.org", "s", "b"),

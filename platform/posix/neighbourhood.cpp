@@ -1,0 +1,137 @@
+// The kernel's neighbour table read over rtnetlink.
+#include "platform/posix/neighbourhood.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/neighbour.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <set>
+
+namespace posix {
+
+namespace {
+
+// The interfaces that are up, loopback left out.
+std::set<unsigned> UpInterfaces() {
+    std::set<unsigned> up;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return up;
+    for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0) continue;
+        if (const unsigned index = if_nametoindex(entry->ifa_name); index != 0) up.insert(index);
+    }
+    freeifaddrs(list);
+    return up;
+}
+
+// A neighbour that answered lately, or one set by hand; not one that failed or is still asked.
+bool IsKnown(std::uint16_t state) {
+    return (state & (NUD_REACHABLE | NUD_STALE | NUD_DELAY | NUD_PROBE | NUD_PERMANENT)) != 0;
+}
+
+std::string AddressText(const ndmsg& entry, const rtattr* destination) {
+    std::array<char, INET6_ADDRSTRLEN + IF_NAMESIZE + 1> text{};
+    const void* bytes = RTA_DATA(destination);
+    const std::size_t size = RTA_PAYLOAD(destination);
+    if (entry.ndm_family == AF_INET && size == 4) {
+        const auto first = static_cast<const unsigned char*>(bytes)[0];
+        if (first >= 224) return "";  // multicast and broadcast
+        return inet_ntop(AF_INET, bytes, text.data(), text.size()) ? text.data() : "";
+    }
+    if (entry.ndm_family != AF_INET6 || size != 16) return "";
+    const auto* address = static_cast<const unsigned char*>(bytes);
+    if (address[0] == 0xff) return "";  // multicast
+    if (!inet_ntop(AF_INET6, bytes, text.data(), text.size())) return "";
+    std::string result = text.data();
+    // A link-local address means something only together with its interface.
+    if (address[0] == 0xfe && (address[1] & 0xc0) == 0x80) {
+        std::array<char, IF_NAMESIZE> name{};
+        if (if_indextoname(static_cast<unsigned>(entry.ndm_ifindex), name.data()) == nullptr)
+            return "";
+        result += '%';
+        result += name.data();
+    }
+    return result;
+}
+
+// Appends the addresses of one answer of the dump; false at its end or on an error.
+bool ReadAnswer(const char* data, std::size_t size, const std::set<unsigned>& up,
+                std::vector<std::string>& found) {
+    int length = static_cast<int>(size);
+    for (auto* header = reinterpret_cast<const nlmsghdr*>(data); NLMSG_OK(header, length);
+         header = NLMSG_NEXT(header, length)) {
+        if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) return false;
+        if (header->nlmsg_type != RTM_NEWNEIGH) continue;
+        const auto* entry = static_cast<const ndmsg*>(NLMSG_DATA(header));
+        if (header->nlmsg_len < NLMSG_LENGTH(sizeof(ndmsg))) continue;
+        if (up.count(static_cast<unsigned>(entry->ndm_ifindex)) == 0 || !IsKnown(entry->ndm_state))
+            continue;
+        int attributes = static_cast<int>(RTM_PAYLOAD(header));
+        for (auto* attribute = RTM_RTA(entry); RTA_OK(attribute, attributes);
+             attribute = RTA_NEXT(attribute, attributes)) {
+            if (attribute->rta_type != NDA_DST) continue;
+            std::string text = AddressText(*entry, attribute);
+            if (!text.empty() && std::find(found.begin(), found.end(), text) == found.end())
+                found.push_back(std::move(text));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> NeighbourTable() {
+    std::vector<std::string> found;
+    const std::set<unsigned> up = UpInterfaces();
+    if (up.empty()) return found;
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (fd < 0) return found;
+    // The kernel answers at once; the limit only keeps a broken answer from stopping the game.
+    timeval limit{0, 500'000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    struct {
+        nlmsghdr header;
+        ndmsg entry;
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = RTM_GETNEIGH;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.header.nlmsg_seq = 1;
+    request.entry.ndm_family = AF_UNSPEC;
+    if (::send(fd, &request, sizeof request, 0) == static_cast<ssize_t>(sizeof request)) {
+        std::array<char, 32 * 1024> buffer{};
+        for (;;) {
+            const ssize_t got = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (got <= 0 || !ReadAnswer(buffer.data(), static_cast<std::size_t>(got), up, found))
+                break;
+        }
+    }
+    ::close(fd);
+    return found;
+}
+
+#ifndef MAROVEK_HAVE_AVAHI
+std::vector<std::string> AnnouncedMachines(int) {
+    return {};
+}
+#endif
+
+std::vector<std::string> Neighbours() {
+    std::vector<std::string> found = NeighbourTable();
+    // The daemon answers from what it has seen at once; the limit keeps the window responsive.
+    for (std::string& name : AnnouncedMachines(300))
+        if (std::find(found.begin(), found.end(), name) == found.end())
+            found.push_back(std::move(name));
+    return found;
+}
+
+}  // namespace posix

@@ -1,0 +1,155 @@
+// Machines that join a LAN game with no host name search their neighbours for it, among machines
+// that never answer and machines that refuse, while others have joined: real processes on
+// loopback TCP.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "net/host_search.h"
+#include "seat_processes.h"
+
+namespace {
+
+using seat_test::Process;
+using seat_test::ReadLog;
+using seat_test::SeatLog;
+using seat_test::WaitForLogLine;
+
+constexpr std::chrono::seconds kReady{60};
+
+// A port that neither takes nor refuses a connection: its listener's queue is full and nothing
+// accepts, so the system drops every further attempt unanswered, as a machine that is off does.
+class SilentPort {
+  public:
+    SilentPort() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~SilentPort() {
+        for (int filler : fillers_) ::close(filler);
+        ::close(listener_);
+    }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int Port() const { return port_; }
+
+  private:
+    int listener_ = -1;
+    int fillers_[2] = {-1, -1};
+    int port_ = 0;
+};
+
+class LanSearchGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("marovek-search-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        port_ = std::to_string(seat_test::FreePort());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string Log(const std::string& name) const { return (folder_ / (name + ".log")).string(); }
+
+    // A searching seat: `neighbours` as its neighbourhood; "hostbox" leads to the host, "quietN"
+    // to a silent port, "shut" to a port that refuses, and this machine's own name to the host
+    // too, so that only leaving it out keeps it from being taken for the host.
+    std::vector<std::string> Searcher(const std::string& name, const std::string& neighbours) {
+        std::vector<std::string> args{MAROVEK_SEAT, "--join",   port_,   "--name", name,
+                                      "--search",   neighbours, "--log", Log(name)};
+        auto route = [&](const std::string& from, const std::string& to) {
+            args.insert(args.end(), {"--route", from + "=" + to});
+        };
+        route("hostbox", "127.0.0.1");
+        route(OwnName(), "127.0.0.1");
+        route("shut", "127.0.0.1:" + std::to_string(shut_));
+        for (int i = 0; i < 10; ++i)
+            route("quiet" + std::to_string(i), "127.0.0.1:" + std::to_string(silent_.Port()));
+        return args;
+    }
+    static std::string OwnName() {
+        char name[256] = {};
+        ::gethostname(name, sizeof name - 1);
+        return name;
+    }
+    // How long the seat's search took, and the host it found ("" when none).
+    static std::pair<long, std::string> Searched(const std::string& log) {
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("searched ", 0) != 0) continue;
+            std::istringstream words(line.substr(9));
+            long ms = -1;
+            std::string host;
+            words >> ms >> host;
+            return {ms, host};
+        }
+        return {-1, ""};
+    }
+
+    std::filesystem::path folder_;
+    std::string port_;
+    SilentPort silent_;
+    int shut_ = seat_test::FreePort();
+};
+
+TEST_F(LanSearchGame, SearchersFindTheHostAmongSilentAndRefusingMachinesAndNoSeatIsLost) {
+    Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+                  "Ann", "--seed", "7", "--log", Log("host")});
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady)) << ReadLog(Log("host")).failure;
+    Process bob(Searcher("Bob", OwnName() + ",quiet0,shut,nowhere.invalid,quiet1,hostbox"));
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
+    // While Bob has joined: one search among ten silent machines, one that finds the host.
+    Process dan(Searcher("Dan",
+                         "quiet0,quiet1,quiet2,quiet3,quiet4,quiet5,quiet6,quiet7,"
+                         "quiet8,quiet9"));
+    Process cid(Searcher("Cid", "shut,quiet2,hostbox,quiet3"));
+
+    const int danExit = dan.Wait(std::chrono::seconds(30));
+    const int hostExit = host.Wait(std::chrono::seconds(170));
+    const int bobExit = bob.Wait(std::chrono::seconds(10));
+    const int cidExit = cid.Wait(std::chrono::seconds(10));
+    const SeatLog hostLog = ReadLog(Log("host"));
+    ASSERT_EQ(hostExit, 0) << hostLog.failure;
+    ASSERT_EQ(bobExit, 0) << ReadLog(Log("Bob")).failure;
+    ASSERT_EQ(cidExit, 0) << ReadLog(Log("Cid")).failure;
+    EXPECT_EQ(Searched(Log("Bob")).second, "hostbox");
+    EXPECT_EQ(Searched(Log("Cid")).second, "hostbox");
+    // Both joined in their seats though every search connected to the host first.
+    EXPECT_TRUE(WaitForLogLine(Log("host"), "joins 2", std::chrono::seconds(1)));
+    EXPECT_FALSE(ReadLog(Log("host")).end.empty());
+    EXPECT_EQ(ReadLog(Log("Bob")).end, hostLog.end);
+    EXPECT_EQ(ReadLog(Log("Cid")).end, hostLog.end);
+
+    // Ten machines that never answer end the search at the probes' time limit, within seconds.
+    EXPECT_EQ(danExit, 1);
+    const SeatLog danLog = ReadLog(Log("Dan"));
+    EXPECT_EQ(danLog.failure, "no host found");
+    EXPECT_EQ(std::count(danLog.statuses.begin(), danLog.statuses.end(),
+                         "ERROR - Can't find the host's game. Be sure to start a host game first."),
+              1);
+    const long danMs = Searched(Log("Dan")).first;
+    EXPECT_GE(danMs, static_cast<long>(net::kProbeLimitMs));
+    EXPECT_LT(danMs, static_cast<long>(net::kProbeLimitMs) + 2000);
+}
+
+}  // namespace
