@@ -25,3 +25,9 @@ echo "== start-up to the first painted board (5 runs)"
 for _ in 1 2 3 4 5; do startup | grep 'first painted'; done
 echo "== resident memory with a game on Swamp II at the large size (5 runs)"
 for _ in 1 2 3 4 5; do startup --map "Swamp II" | grep 'game of'; done
+if [ -x "$build/bench/program_startup_bench" ] && command -v xvfb-run > /dev/null; then
+    echo "== the shipped program from exec: first painted board, new and warm user's folder,"
+    echo "   resident memory idle on World and with Swamp II's board (7 runs)"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/program_startup_bench" \
+        "$build/app/marovek" --runs 7 --keys "alt+m p" | grep -E 'min .* median'
+fi

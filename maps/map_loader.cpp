@@ -19,6 +19,7 @@
 #include "maps/creating_maps_notice.h"
 #include "maps/map_catalogue.h"
 #include "maps/map_selection.h"
+#include "maps/shipped_maps.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -223,7 +224,8 @@ bool LoadMapFile(const LoaderContext& context) {
     }
 
     LoadAttempt attempt(wasMapFileLoaded);
-    g_mapFilePath = *path;
+    // A shipped map is read from the program's folder where the user's folder has none of it.
+    g_mapFilePath = maps::ShippedMapFallback(context.files, g_programFolder, *path);
     if (!ReadMapText(context)) return false;
     const std::int32_t result = ParseMapTextBuffer();
     if (result != map_text_result::kAccepted && !IsShownAnyway(result)) {

@@ -1,4 +1,4 @@
-// The shipped map files and their copying into the user's files folder.
+// The shipped map files, found where the user's folder lacks them.
 #include "maps/shipped_maps.h"
 
 #include "maps/map_texts.h"
@@ -8,9 +8,6 @@ namespace maps {
 namespace {
 
 constexpr std::string_view kSuffixes[] = {".txt", ".bmp", "_2.bmp"};
-
-// Larger than any map picture the game draws; a bigger file is not ours.
-constexpr std::size_t kLargestShippedFile = 16u << 20;
 
 }  // namespace
 
@@ -32,32 +29,24 @@ std::string ShippedMapFolder(const std::string& programFolder) {
     return platform::JoinPath(programFolder, "res/mapfiles");
 }
 
-int CopyMissingShippedMaps(platform::Files& files, const std::string& programFolder,
-                           const std::string& userFolder) {
-    if (programFolder.empty() || userFolder.empty()) return 0;
-    const std::string from = ShippedMapFolder(programFolder);
-    int copied = 0;
-    for (std::string_view name : ShippedMapNames()) {
-        bool userHasOne = false;
-        for (std::string_view suffix : kSuffixes)
-            userHasOne = userHasOne || files.Exists(platform::JoinPath(
-                                           userFolder, std::string(name) + std::string(suffix)));
-        if (userHasOne) continue;
-        // A map whose files are not all there (not drawn in this build) is not copied in part.
-        bool shipped = true;
-        for (std::string_view suffix : kSuffixes)
-            shipped = shipped && files.Exists(platform::JoinPath(
-                                     from, std::string(name) + std::string(suffix)));
-        if (!shipped) continue;
-        for (std::string_view suffix : kSuffixes) {
-            const std::string file = std::string(name) + std::string(suffix);
-            // Made only where no file is, so that one made meanwhile is never replaced.
-            if (files.CopyNew(platform::JoinPath(from, file), platform::JoinPath(userFolder, file),
-                              kLargestShippedFile))
-                ++copied;
-        }
+std::string ShippedMapFallback(const platform::Files& files, const std::string& programFolder,
+                               const std::string& path) {
+    constexpr std::string_view kText = ".txt";
+    if (programFolder.empty() || !path.ends_with(kText) || files.Exists(path)) return path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1,
+                                         path.size() - kText.size() - (slash + 1));
+    if (name.empty()) return path;
+    const std::string shipped = ShippedMapFolder(programFolder);
+    for (std::string_view suffix : kSuffixes) {
+        // A map the user keeps any file of (their own of that name, or one they changed) is
+        // theirs, even where its text is missing.
+        if (files.Exists(platform::JoinPath(folder, name + std::string(suffix)))) return path;
+        // A map not drawn whole in this build is not shipped.
+        if (!files.Exists(platform::JoinPath(shipped, name + std::string(suffix)))) return path;
     }
-    return copied;
+    return platform::JoinPath(shipped, name + std::string(kText));
 }
 
 }  // namespace maps

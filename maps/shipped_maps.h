@@ -1,5 +1,5 @@
-// The map files the program ships beside its data (res/mapfiles), and their copying into the
-// user's files folder, where Load Map, campaign files and network games look for map files.
+// The map files the program ships beside its data (res/mapfiles): the second place where Load
+// Map, campaign files, saved and network games look for a map file the user's folder lacks.
 #pragma once
 
 #include <span>
@@ -21,10 +21,12 @@ std::span<const std::string_view> ShippedMapSuffixes();
 // The folder below the program folder that holds them.
 std::string ShippedMapFolder(const std::string& programFolder);
 
-// Copies every shipped map of which the user's folder holds none of its files; a map of which
-// the user keeps any file (a map of their own of that name, or one they changed) is left alone,
-// and no file there is ever replaced. Answers how many files were copied.
-int CopyMissingShippedMaps(platform::Files& files, const std::string& programFolder,
-                           const std::string& userFolder);
+// The map file to read for `path` (a "<name>.txt" wherever the game looks for one: the user's
+// files folder, a saved game's record, a campaign's list): `path` itself, unless its folder holds
+// none of that map's files and the program ships the map whole, when it is the shipped file (and
+// the pictures beside it are read from there too). Nothing is copied: the user's folder holds
+// only what the user made or changed, and a map of their own of a shipped name stays theirs.
+std::string ShippedMapFallback(const platform::Files& files, const std::string& programFolder,
+                               const std::string& path);
 
 }  // namespace maps

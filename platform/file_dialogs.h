@@ -19,6 +19,9 @@ class FileDialogs {
     // replaced. Answers the chosen full path, or nullopt when the user cancels.
     virtual std::optional<std::string> SaveFile(const std::string& filter,
                                                 const std::string& initialPath) = 0;
+    // Offers `folder` in every later dialog as a place to go to besides the one it starts in
+    // (the program's own files, kept apart from the user's). Dialogs without places ignore it.
+    virtual void OfferPlace(const std::string& /*folder*/) {}
 };
 
 }  // namespace platform

@@ -8,9 +8,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     clang libclang-rt-dev
-    fonts-dejavu-core xfonts-base zlib1g-dev libx11-dev
+    fonts-dejavu-core xfonts-base zlib1g-dev libx11-dev libxdamage-dev
     python3 python3-pyftpdlib
-    xvfb
+    xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

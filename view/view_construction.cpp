@@ -19,6 +19,7 @@
 #include "maps/shipped_maps.h"
 #include "net/messages.h"
 #include "platform/clock.h"
+#include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/window_services.h"
 #include "render/pictures.h"
@@ -221,8 +222,9 @@ CChildView::CChildView(platform::Platform& platform) : platform_(platform) {
     SetGameStartValues();
     SetSettingStartValues();
     SetUserFolders();
-    // The map files shipped with the game join the user's, never replacing one of theirs.
-    maps::CopyMissingShippedMaps(platform_.files, g_programFolder, g_userFilesFolder);
+    // The maps shipped with the game stay in its folder: the open dialogs offer it as a place.
+    if (!g_programFolder.empty())
+        platform_.fileDialogs.OfferPlace(maps::ShippedMapFolder(g_programFolder));
     g_isGradientFill = true;
     shell::LoadSettings(platform_);
     g_isGradientPaint = g_isGradientFill;

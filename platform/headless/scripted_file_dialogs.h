@@ -28,7 +28,10 @@ class ScriptedFileDialogs : public platform::FileDialogs {
     std::optional<std::string> SaveFile(const std::string& filter,
                                         const std::string& initialPath) override;
 
+    void OfferPlace(const std::string& folder) override { places_.push_back(folder); }
+
     const std::vector<FileDialogCall>& Calls() const { return calls_; }
+    const std::vector<std::string>& OfferedPlaces() const { return places_; }
     std::size_t PendingAnswers() const { return answers_.size(); }
 
   private:
@@ -36,6 +39,7 @@ class ScriptedFileDialogs : public platform::FileDialogs {
                                       bool save);
     std::deque<std::optional<std::string>> answers_;
     std::vector<FileDialogCall> calls_;
+    std::vector<std::string> places_;
 };
 
 }  // namespace headless

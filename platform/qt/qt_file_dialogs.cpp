@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 namespace qtplatform {
 
@@ -54,11 +55,19 @@ QString StartPath(const std::string& initialPath) {
 
 std::optional<std::string> QtFileDialogs::OpenFile(const std::string& filter,
                                                    const std::string& initialPath) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(parent_, QString(), StartPath(initialPath),
-                                     QString::fromLatin1(QtFilterFromGameFilter(filter)));
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toLocal8Bit().toStdString();
+    QFileDialog dialog(parent_, QString(), StartPath(initialPath),
+                       QString::fromLatin1(QtFilterFromGameFilter(filter)));
+    dialog.setObjectName(QStringLiteral("openFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const std::string& place : places_) {
+        const QUrl url = QUrl::fromLocalFile(QString::fromLocal8Bit(place.c_str()));
+        if (!places.contains(url)) places.push_back(url);
+    }
+    dialog.setSidebarUrls(places);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }
 
 std::optional<std::string> QtFileDialogs::SaveFile(const std::string& filter,

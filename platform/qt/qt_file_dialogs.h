@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/file_dialogs.h"
 
@@ -16,9 +17,12 @@ class QtFileDialogs : public platform::FileDialogs {
                                         const std::string& initialPath) override;
     std::optional<std::string> SaveFile(const std::string& filter,
                                         const std::string& initialPath) override;
+    // Shown in the side bar of Qt's own dialog.
+    void OfferPlace(const std::string& folder) override { places_.push_back(folder); }
 
   private:
     QWidget* parent_ = nullptr;
+    std::vector<std::string> places_;
 };
 
 // "Map Files (*.txt)|*.txt||" becomes "Map Files (*.txt)": Qt's filter form, one entry per

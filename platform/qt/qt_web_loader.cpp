@@ -5,17 +5,33 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <cstdio>
 #include <utility>
 
 #include "platform/qt/qt_dialog_host.h"
 
+// Qt's own setter of the drawing context that every later one shares with; Qt Gui exports it
+// (it is what the application object calls when told to share contexts from the start).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace qtplatform {
 
 void PrepareWebEngine() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool ShareDrawingContexts() {
+    if (QOpenGLContext::globalShareContext() != nullptr) return true;
+    // Lives to the end of the program, as the engine's windows do.
+    auto* context = new QOpenGLContext(qApp);
+    if (!context->create()) {
+        delete context;
+        return false;
+    }
+    qt_gl_set_global_share_context(context);
+    return true;
 }
 
 LoadedWebViews::LoadedWebViews(QtDialogHost& dialogs, std::string modulePath)
@@ -27,6 +43,9 @@ LoadedWebViews::~LoadedWebViews() = default;
 platform::WebViews* LoadedWebViews::Loaded() {
     if (tried_) return loaded_.get();
     tried_ = true;
+    // Before the engine is loaded: it looks for the shared context as it starts.
+    if (!ShareDrawingContexts())
+        std::fprintf(stderr, "marovek: no OpenGL context: web pages drawn without one\n");
     QLibrary module(modulePath_.empty()
                         ? QDir(QCoreApplication::applicationDirPath()).filePath(kWebModuleFile)
                         : QString::fromStdString(modulePath_));

@@ -12,10 +12,15 @@ namespace qtplatform {
 
 class QtDialogHost;
 
-// Prepares the web engine before the application object exists: the engine shares its drawing
-// contexts with the widgets, and a program run as root (where the engine cannot sandbox its page
-// processes) runs them unsandboxed. Touches nothing of the engine itself.
+// Prepares the web engine before the application object exists: a program run as root (where
+// the engine cannot sandbox its page processes) runs them unsandboxed. Touches nothing of the
+// engine itself, and makes no OpenGL context: starting one (and the software renderer behind it
+// on many desktops) would cost every start a tenth of a second and tens of MB.
 void PrepareWebEngine();
+
+// Makes the OpenGL context that the engine's drawing shares with the widgets' (once; true when
+// there is one). The browser module is loaded only after it: the engine draws nothing without.
+bool ShareDrawingContexts();
 
 // The browser module's file, beside the program.
 inline constexpr const char* kWebModuleFile = "libmarovek_web.so";

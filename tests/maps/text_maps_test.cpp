@@ -114,15 +114,10 @@ class ShippedMaps : public ::testing::Test {
     static void Write(const std::filesystem::path& path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
     }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     void Ship(const std::string& name, std::initializer_list<const char*> suffixes) {
         for (const char* suffix : suffixes)
             Write(program_ / "res/mapfiles" / (name + suffix), name + suffix + " shipped");
     }
-    int Copy() { return maps::CopyMissingShippedMaps(*files_, program_.string(), user_.string()); }
 
     std::filesystem::path root_;
     std::filesystem::path program_;
@@ -138,33 +133,36 @@ TEST_F(ShippedMaps, EveryImaginedMapTextIsShipped) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "SwampII"), names.end());
 }
 
-// A map is copied whole or not at all: not when the user keeps any file of its name, not when
-// the program lacks one of its files; nothing of the user's is ever replaced.
-TEST_F(ShippedMaps, CopiesWholeMapsTheUserLacksAndNothingElse) {
+// The shipped file is read only for a map the user's folder has none of and the program ships
+// whole; everything else stays the path asked for, and nothing is written anywhere.
+TEST_F(ShippedMaps, AShippedMapIsReadOnlyWhereTheUserHasNoneOfIt) {
     Ship("Doom", {".txt", ".bmp", "_2.bmp"});
-    Ship("coconutz", {".txt", ".bmp", "_2.bmp"});
     Ship("Lines", {".txt", ".bmp", "_2.bmp"});
     Ship("Rings", {".txt", ".bmp"});
-    Write(user_ / "Lines.txt", "my own lines");
+    Write(user_ / "Lines.bmp", "repainted");
+    const std::string shipped = (program_ / "res/mapfiles").string();
+    const std::string user = user_.string();
+    struct Case {
+        std::string program, path, expected;
+    } const cases[] = {
+        {program_.string(), user + "/Doom.txt", shipped + "/Doom.txt"},
+        {program_.string(), "/elsewhere/Doom.txt", shipped + "/Doom.txt"},
+        {program_.string(), user + "/Lines.txt", user + "/Lines.txt"},  // the user's own
+        {program_.string(), user + "/Rings.txt", user + "/Rings.txt"},  // not shipped whole
+        {program_.string(), user + "/Nowhere.txt", user + "/Nowhere.txt"},
+        {program_.string(), user + "/Doom.bmp", user + "/Doom.bmp"},  // not a map text
+        {program_.string(), user + "/.txt", user + "/.txt"},
+        {program_.string(), "", ""},
+        {"", user + "/Doom.txt", user + "/Doom.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(maps::ShippedMapFallback(*files_, c.program, c.path), c.expected) << c.path;
 
-    EXPECT_EQ(Copy(), 6);
-    for (const char* file : {"Doom.txt", "Doom.bmp", "Doom_2.bmp", "coconutz_2.bmp"})
-        EXPECT_EQ(Read(user_ / file), std::string(file) + " shipped") << file;
-    EXPECT_EQ(Read(user_ / "Lines.txt"), "my own lines");
-    for (const char* absent : {"Lines.bmp", "Lines_2.bmp", "Rings.txt", "Rings.bmp"})
-        EXPECT_FALSE(std::filesystem::exists(user_ / absent)) << absent;
-
-    Write(user_ / "Doom.bmp", "repainted");
-    std::filesystem::remove(user_ / "coconutz.txt");
-    EXPECT_EQ(Copy(), 0);
-    EXPECT_EQ(Read(user_ / "Doom.bmp"), "repainted");
-    EXPECT_FALSE(std::filesystem::exists(user_ / "coconutz.txt"));
-}
-
-TEST_F(ShippedMaps, NothingHappensWithoutBothFolders) {
-    Ship("Doom", {".txt", ".bmp", "_2.bmp"});
-    EXPECT_EQ(maps::CopyMissingShippedMaps(*files_, "", user_.string()), 0);
-    EXPECT_EQ(maps::CopyMissingShippedMaps(*files_, program_.string(), ""), 0);
+    Write(user_ / "Doom.txt", "my doom");
+    EXPECT_EQ(maps::ShippedMapFallback(*files_, program_.string(), user + "/Doom.txt"),
+              user + "/Doom.txt");
+    std::filesystem::remove(user_ / "Doom.txt");
+    std::filesystem::remove(user_ / "Lines.bmp");
     EXPECT_TRUE(std::filesystem::is_empty(user_));
 }
 

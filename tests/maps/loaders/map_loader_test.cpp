@@ -288,6 +288,48 @@ TEST_F(LoaderTest, OpenedGameAndJoiningMachineLoadTheNamedFile) {
     EXPECT_EQ(g_territoryCount, 3);
 }
 
+// The program's shipped maps are the second place to look: a map the user's folder has none of
+// is read, text and picture, from the program's folder, and nothing is written to the user's.
+TEST_F(LoaderTest, AShippedMapTheUserLacksIsReadFromTheProgramFolder) {
+    const std::filesystem::path shipped = root_ / "program" / "res" / "mapfiles";
+    std::filesystem::create_directories(shipped);
+    WriteMap(shipped, "Isles", kIslesText);
+    std::filesystem::copy_file(shipped / "Isles.bmp", shipped / "Isles_2.bmp");
+    struct ProgramFolder {
+        explicit ProgramFolder(const std::filesystem::path& folder) {
+            g_programFolder = folder.string();
+        }
+        ~ProgramFolder() { g_programFolder.clear(); }
+    } program(root_ / "program");
+
+    g_gameKind = 3;  // the host names Isles: a joining machine looks in its user's folder first
+    g_mapName = "Isles         ";
+    ASSERT_TRUE(LoadMapFile(Context()));
+    ExpectIslesCurrent();
+    EXPECT_EQ(g_mapFilePath, (shipped / "Isles.txt").string());
+    EXPECT_EQ(g_mapBitmapPath, (shipped / "Isles.bmp").string());
+    EXPECT_TRUE(std::filesystem::is_empty(user_)) << "something was written to the user's folder";
+
+    // An opened game that named the user's copy, gone since, finds the shipped map.
+    g_gameKind = 1;
+    g_isJustOpened = 'j';
+    g_mapFilePath = (user_ / "Isles.txt").string();
+    ASSERT_TRUE(LoadMapFile(Context()));
+    EXPECT_EQ(g_mapFilePath, (shipped / "Isles.txt").string());
+
+    // A map of the user's own of that name is theirs: read from their folder, and one whose
+    // text they lack is not completed from the program's.
+    g_isJustOpened = 'n';
+    g_gameKind = 3;
+    const std::string own = WriteMap(user_, "Isles", kDunesText);
+    ASSERT_TRUE(LoadMapFile(Context()));
+    EXPECT_EQ(g_mapFilePath, own);
+    EXPECT_EQ(g_territoryCount, 4);
+    std::filesystem::remove(own);
+    EXPECT_FALSE(LoadMapFile(Context()));
+    EXPECT_EQ(Messages(), std::vector{MapFileError("Not Found")});
+}
+
 TEST_F(LoaderTest, OpenedGameWithoutItsPictureFallsBackToWorld) {
     g_isJustOpened = 'j';
     g_mapFilePath = WriteMap(user_, "Dunes", kDunesText, false);
@@ -316,6 +358,14 @@ TEST_F(LoaderTest, HighScoreGamePlaysOnlyBuiltInTexts) {
     EXPECT_EQ(steps_.served, (std::vector<std::string>{"Isles.txt", "ParisByNight.txt"}));
     EXPECT_EQ(g_mapName, "ParisByNight  ");
     EXPECT_EQ(g_territoryCount, 21);
+}
+
+// The shipped maps are not copied into the user's folder: the open dialogs offer their folder.
+TEST(ViewStart, TheOpenDialogsOfferTheShippedMapsFolder) {
+    headless::TestPlatform platform({}, "/opt/marovek");
+    CChildView view(platform.platform);
+    EXPECT_EQ(platform.fileDialogs.OfferedPlaces(),
+              std::vector<std::string>{"/opt/marovek/res/mapfiles"});
 }
 
 class ViewLoaderTest : public LoaderTest {

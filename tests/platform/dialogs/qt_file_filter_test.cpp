@@ -1,5 +1,13 @@
-// The game's file filters in Qt's form: each entry's patterns shown once, in parentheses.
+// The game's file filters in Qt's form: each entry's patterns shown once, in parentheses; and
+// the open dialog, offscreen, with the places it is offered.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <fstream>
 
 #include "platform/qt/qt_file_dialogs.h"
 
@@ -24,6 +32,38 @@ TEST(QtFileFilter, EachEntryShowsItsPatternsOnce) {
     };
     for (const auto& c : kCases)
         EXPECT_EQ(qtplatform::QtFilterFromGameFilter(c.game), c.qt) << c.game;
+}
+
+// The program's own folder is a place in the side bar; a file chosen there is answered whole.
+TEST(QtFileDialogs, TheOpenDialogOffersItsPlacesAndAnswersTheFileChosenThere) {
+    int argc = 1;
+    char name[] = "dialogs_qt_tests";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QTemporaryDir user, shipped;
+    ASSERT_TRUE(user.isValid() && shipped.isValid());
+    std::ofstream((shipped.path() + QStringLiteral("/Doom.txt")).toStdString()) << "[map]";
+
+    qtplatform::QtFileDialogs dialogs;
+    dialogs.OfferPlace(shipped.path().toStdString());
+    QList<QUrl> sideBar;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        hand.stop();
+        sideBar = dialog->sidebarUrls();
+        // The player clicks the place and the map in it.
+        dialog->setDirectory(shipped.path());
+        dialog->selectFile(QStringLiteral("Doom.txt"));
+        QMetaObject::invokeMethod(dialog, "accept");  // Open
+    });
+    hand.start(20);
+    const std::optional<std::string> chosen =
+        dialogs.OpenFile("Map Files (*.txt)|*.txt||", user.path().toStdString() + "/*.txt");
+    EXPECT_TRUE(sideBar.contains(QUrl::fromLocalFile(shipped.path())));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, shipped.path().toStdString() + "/Doom.txt");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A new user of the shipped map files: a fresh home folder, the program folder that holds the
-// generated res/, and a view made on them (which copies the shipped maps in at start).
+// generated res/, and a view made on them (which copies nothing into the user's folder).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-// The shipped map files of the imagined map texts as a new user meets them: copied into the
-// user's files folder at start, opened with Load a Map and in a high-score game, their pictures
-// sound at both sizes.
+// The shipped map files of the imagined map texts as a new user meets them: read from the
+// program's folder (none copied into the user's), opened with Load a Map and in a high-score
+// game, their pictures sound at both sizes.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -39,26 +39,28 @@ const char* const kTexts[] = {"MiddleEarth", "AloneInACrowd", "Atlantis2",    "A
                               "Lines",       "Neighbourhood", "OK83",         "Rings",
                               "coconutz",    "JustNeedTwo",   "ParisByNight", "107"};
 
-// The copies in the user's folder are the shipped files; each text is the one the game serves.
-TEST_F(NewUser, FindsEveryMapFileInTheUsersFolder) {
+// Every map is shipped whole and nothing of it is copied into a new user's folder; each text is
+// the one the game serves.
+TEST_F(NewUser, EveryMapIsShippedAndNoneIsCopiedToTheUsersFolder) {
     const std::filesystem::path user = g_userFilesFolder;
     const std::filesystem::path shipped = std::filesystem::path(MAROVEK_RES_DIR) / "mapfiles";
     for (const char* name : kTexts) {
         SCOPED_TRACE(name);
         for (const std::string suffix : {".txt", ".bmp", "_2.bmp"}) {
             const std::string file = name + suffix;
-            ASSERT_TRUE(std::filesystem::exists(user / file)) << file;
-            EXPECT_EQ(ReadFile(user / file), ReadFile(shipped / file)) << file;
+            ASSERT_TRUE(std::filesystem::exists(shipped / file)) << file;
+            EXPECT_FALSE(std::filesystem::exists(user / file)) << file;
         }
         g_mapTextBuffer.clear();
         ASSERT_TRUE(maps::AppendBuiltinMapText(*BuiltinMapTextByName(name)));
         std::string served;
         for (const std::string& line : g_mapTextBuffer) served += line + "\n";
-        EXPECT_EQ(ReadFile(user / (std::string(name) + ".txt")), served);
+        EXPECT_EQ(ReadFile(shipped / (std::string(name) + ".txt")), served);
     }
 }
 
-// Load a Map, then a high-score game, on each: the map is current and playable, nothing refused.
+// Load a Map, then a high-score game, on each as named in the user's folder (as a saved game, a
+// campaign or a host names it): the shipped map is current and playable, nothing refused.
 TEST_F(NewUser, LoadsEveryMapFileAndPlaysItInAHighScoreGame) {
     for (const bool highScore : {false, true}) {
         for (const char* name : kTexts) {

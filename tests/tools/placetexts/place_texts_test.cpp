@@ -165,8 +165,9 @@ TEST(PlaceMapTexts, EachParsesIntoASoundBoardOfItsRealRegions) {
     }
 }
 
-// The copies in the user's folder are the shipped files, the text the very lines the game serves
-// in a high-score game; Load a Map opens each, and so does a high-score game, without a word.
+// The shipped files, none copied into a new user's folder, the text the very lines the game
+// serves in a high-score game; Load a Map opens each as named in the user's folder, and so does a
+// high-score game, without a word.
 TEST_F(NewUser, FindsLoadsAndPlaysEveryPlaceMapFile) {
     const std::filesystem::path user = g_userFilesFolder;
     const std::filesystem::path shipped = std::filesystem::path(MAROVEK_RES_DIR) / "mapfiles";
@@ -174,14 +175,14 @@ TEST_F(NewUser, FindsLoadsAndPlaysEveryPlaceMapFile) {
         SCOPED_TRACE(c.name);
         const std::string name = c.name;
         for (const std::string suffix : {".txt", ".bmp", "_2.bmp"}) {
-            ASSERT_TRUE(std::filesystem::exists(user / (name + suffix))) << suffix;
-            EXPECT_EQ(ReadFile(user / (name + suffix)), ReadFile(shipped / (name + suffix)));
+            ASSERT_TRUE(std::filesystem::exists(shipped / (name + suffix))) << suffix;
+            EXPECT_FALSE(std::filesystem::exists(user / (name + suffix))) << suffix;
         }
         g_mapTextBuffer.clear();
         ASSERT_TRUE(maps::AppendBuiltinMapText(*BuiltinMapTextByName(name)));
         std::string served;
         for (const std::string& line : g_mapTextBuffer) served += line + "\n";
-        EXPECT_EQ(ReadFile(user / (name + ".txt")), served);
+        EXPECT_EQ(ReadFile(shipped / (name + ".txt")), served);
         for (const bool highScore : {false, true}) {
             g_isHighScoreGame = highScore;
             g_screenSize = highScore ? 3 : 2;
