@@ -444,10 +444,8 @@ int main(int argc, char** argv) {
             "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
             "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
             "[--internet ADDRESS] [--turns N] [--dice] [--experience] "
-            "[--search NAME,... [--route NAME=ADDRESS[:PORT]]]
-"
-            "       marovek_seat --neighbours
-");
+            "[--search NAME,... [--route NAME=ADDRESS[:PORT]]]\n"
+            "       marovek_seat --neighbours\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();
