@@ -22,6 +22,7 @@
 #include "platform/qt/qt_dialog_host.h"
 #include "platform/qt/qt_web_loader.h"
 #include "setup/internet_dialogs.h"
+#include "shell/web_pages.h"
 #include "tests/app/private_x_server.h"
 #include "tests/platform/net/local_servers.h"
 
@@ -60,7 +61,7 @@ TEST(WebStart, NoOpenGlAtStartAndTheChatPageStillShowsWhenOpened) {
                                  "--bind", "127.0.0.1", "--directory", site.Path().string()},
         (site.Path() / "server.log").string());
     ASSERT_TRUE(nettest::WaitUntilAccepting(port, http)) << "HTTP server did not start";
-    ::setenv(chat_rooms::kServerVariable, ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
+    ::setenv(services::kChat.variable, ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
 
     // As main() starts the program.
     qtplatform::PrepareWebEngine();

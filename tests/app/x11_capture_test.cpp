@@ -88,7 +88,7 @@ class PressCounter : public QWidget {
 TEST(X11Screen, TheMenusOpenWhileTheViewHoldsTheMouse) {
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xdotool to click with";
-    PrivateXServer server;
+    apptest::PrivateXServer server;
     if (server.Display().empty()) GTEST_SKIP() << "no Xvfb to start an X server with";
     ::setenv("DISPLAY", server.Display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
