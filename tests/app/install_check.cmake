@@ -1,7 +1,7 @@
 # cmake --install into a temporary prefix, then the installed program started by name through
-# its link in bin/: it runs and ends cleanly, and it reads its data from its own folder (the
-# shipped maps it finds there reach the user's folder). The desktop entry names the program
-# and the icon that were installed.
+# its link in bin/: it runs and ends cleanly, the link leads to the folder that holds its data
+# (the shipped maps and pictures it reads from there), and it copies none of them into the
+# user's folder. The desktop entry names the program and the icon that were installed.
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
 set(prefix ${WORK_DIR}/prefix)
@@ -40,8 +40,15 @@ endif()
 if(NOT EXISTS ${home}/data/Marovek/Mrvek55Settings.dat)
     message(FATAL_ERROR "the installed program left no settings file")
 endif()
-file(GLOB maps ${home}/Marovek/*.txt)
-if(maps STREQUAL "")
-    message(FATAL_ERROR "the installed program found no shipped maps beside itself")
+# The program looks for its data beside the file it runs from, wherever the link was.
+file(REAL_PATH ${prefix}/bin/marovek program)
+get_filename_component(folder ${program} DIRECTORY)
+file(GLOB shipped ${folder}/res/mapfiles/*.txt)
+if(shipped STREQUAL "" OR NOT EXISTS ${folder}/res/bitmaps)
+    message(FATAL_ERROR "the program's link does not lead to its data: ${folder}")
+endif()
+file(GLOB copies ${home}/Marovek/*.txt ${home}/Marovek/*.bmp)
+if(NOT copies STREQUAL "")
+    message(FATAL_ERROR "the installed program copied shipped maps into the user's folder")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -327,7 +327,9 @@ TEST_F(LoaderTest, AShippedMapTheUserLacksIsReadFromTheProgramFolder) {
     EXPECT_EQ(g_territoryCount, 4);
     std::filesystem::remove(own);
     EXPECT_FALSE(LoadMapFile(Context()));
-    EXPECT_EQ(Messages(), std::vector{MapFileError("Not Found")});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text.rfind("Not Found\n" + user_.string(), 0), 0u)
+        << Messages()[0].text;
 }
 
 TEST_F(LoaderTest, OpenedGameWithoutItsPictureFallsBackToWorld) {
