@@ -11,6 +11,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(map_text campaign_file settings_record last_game_record board_state outline_file bmp
         message_frames map_game)
+    targets+=(saved_game)
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/marovek-fuzz-run-XXXXXX")
 trap 'rm -rf "$work"' EXIT
