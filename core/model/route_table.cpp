@@ -1,6 +1,9 @@
 // Storage of the attack-route table.
 #include "core/model/route_table.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace {
 constexpr std::int32_t kUsableRouteRecords = 10000;
 }  // namespace
@@ -27,7 +30,10 @@ void ClearRouteTable() {
 }
 
 void ResetRouteTable() {
-    g_routeTable.fill({});
+    // One clear of the whole table: assigning its 10,002 records one by one costs a fuzz run
+    // more than the rest of the reset.
+    static_assert(std::is_trivially_copyable_v<RouteRecord>);
+    std::memset(g_routeTable.data(), 0, sizeof g_routeTable);
     NoteRouteTableRewritten();
     g_routeTableCapacity = kUsableRouteRecords;
 }
