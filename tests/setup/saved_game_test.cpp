@@ -407,6 +407,32 @@ TEST_F(SavedGameTest, TerritoryCountsAndContinentBonusesComeFromTheBoard) {
     EXPECT_NE(g_currentPlayer, 2);
 }
 
+// A game Open accepts, played on and saved again, is accepted again: also one at the bounds,
+// whose next turn would push armies and counters past them.
+TEST_F(SavedGameTest, AGameAtTheBoundsPlayedOnIsSavedAsAPlayableGame) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    for (int t = 1; t <= g_territoryCount; ++t)
+        if (g_territories[t].owner == 2) g_territories[t].armies = saved_game::kMaxArmies;
+    g_players[2][player_field::kBattlesFought] = saved_game::kMostCount;
+    g_players[2][player_field::kReinforcementCount] = saved_game::kMostCount;
+    g_turnsPlayed[2] = saved_game::kMostCount;
+    const std::string path = saves_ + "/bounds.Mrvek";
+    SaveAs(path);
+    Restart();
+    Open(path);
+    ASSERT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    for (int tick = 0; tick < 20000 && g_currentPlayer == 2; ++tick) View().OnTimer(1);
+    ASSERT_NE(g_currentPlayer, 2);
+    EXPECT_GT(g_turnsPlayed[2], saved_game::kMostCount);  // played on past the bound
+    View().OnSave();
+    const Record again = saved_game::Unpack(AsRecord(ReadFile(path)));
+    EXPECT_EQ(saved_game::Check(again), std::nullopt);
+    EXPECT_EQ(again.turnsPlayed[2], saved_game::kMostCount);
+    for (int t = 1; t <= g_territoryCount; ++t)
+        EXPECT_LE(again.territories[t].armies, saved_game::kMaxArmies) << t;
+}
+
 TEST_F(SavedGameTest, TheFileNameTellsTheKindOfGame) {
     Record builtIn;
     Record campaign;
