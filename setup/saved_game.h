@@ -88,8 +88,8 @@ Record Unpack(const Bytes& bytes);
 std::optional<std::string> Check(const Record& record);
 // What Open says of a file it refuses for `fault`.
 std::string RefusalText(const std::string& path, const std::string& fault);
-// Why the record cannot be played on the map now built for it (a territory owned beyond the map's
-// end); nullopt when it can.
+// Why the record cannot be played on the map now built for it (a territory of the map without an
+// owner, or one owned beyond the map's end); nullopt when it can.
 std::optional<std::string> CheckOnMap(const Record& record);
 
 // The running game as a record, its counters stopped at kMostCount; adds the time played since

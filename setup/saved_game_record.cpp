@@ -259,6 +259,11 @@ std::string RefusalText(const std::string& path, const std::string& fault) {
 }
 
 std::optional<std::string> CheckOnMap(const Record& record) {
+    // Every territory is dealt and only ever changes hands: a game with an unowned territory
+    // would never see a winner.
+    for (int t = 1; t <= TerritoriesInPlay(); ++t)
+        if (record.territories[static_cast<std::size_t>(t)].owner == 0)
+            return "a territory of the map has no owner";
     for (int t = TerritoriesInPlay() + 1; t <= kMaxTerritories; ++t)
         if (record.territories[static_cast<std::size_t>(t)].owner != 0)
             return "a territory beyond the map's end has an owner";

@@ -433,6 +433,25 @@ TEST_F(SavedGameTest, AGameAtTheBoundsPlayedOnIsSavedAsAPlayableGame) {
         EXPECT_LE(again.territories[t].armies, saved_game::kMaxArmies) << t;
 }
 
+// Every territory of a game's map has an owner: one without would let a player hold all the
+// others with no winner declared, and the game's own save would then be refused.
+TEST_F(SavedGameTest, AMapTerritoryWithoutOwnerIsRefusedOnceTheMapIsKnown) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    const std::string path = saves_ + "/World ownerless.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    for (std::size_t i = 0; i < 8; ++i) bytes[8 + 8 * 3 + i] = 0;  // territory 4
+    test_support::WriteBytes(path, bytes);
+    Restart();
+    Open(path);
+    EXPECT_NE(Window().messageBoxes.back().text.find("has no owner"), std::string::npos)
+        << Window().messageBoxes.back().text;
+    EXPECT_FALSE(g_hasOpenedFileName);
+    EXPECT_EQ(g_roundCounter, 0);
+    EXPECT_TRUE(g_canOpen && g_canNewGame);
+}
+
 TEST_F(SavedGameTest, TheFileNameTellsTheKindOfGame) {
     Record builtIn;
     Record campaign;
