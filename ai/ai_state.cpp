@@ -3,6 +3,9 @@
 
 #include "ai/board.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "core/cards/cards.h"
 #include "core/model/game_state.h"
 #include "core/model/session_state.h"
@@ -16,6 +19,14 @@ namespace {
 constexpr std::size_t kPathRowRecords = kPathRowLimit + 2;
 constexpr std::size_t kRouteCandidateRecords = g_routeCandidateLimit + 2;
 constexpr std::size_t kAttackCandidateRecords = g_attackCandidateLimit + 2;
+
+// `count` zero records, cleared in one stroke rather than assigned one by one.
+template <typename Record>
+void ZeroRecords(std::vector<Record>& records, std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    records.resize(count);
+    std::memset(static_cast<void*>(records.data()), 0, count * sizeof(Record));
+}
 }  // namespace
 
 std::array<ScoreEntry, kMaxPlayers + 1> g_playerStrengths{};
@@ -112,11 +123,11 @@ void ResetAiState() {
     g_aiAttackOptionCount = g_aiBestAttackOption = 0;
     g_aiBestOddsRatio = 0.0;
     g_aiContinentOptionCount = 0;
-    g_pathRows.assign(kPathRowRecords, PathRow{});
+    ZeroRecords(g_pathRows, kPathRowRecords);
     g_pathRowCount = 0;
     g_aiSmallSourceMark = false;
-    g_routeCandidates.assign(kRouteCandidateRecords, RouteCandidate{});
-    g_attackCandidates.assign(kAttackCandidateRecords, RouteCandidate{});
+    ZeroRecords(g_routeCandidates, kRouteCandidateRecords);
+    ZeroRecords(g_attackCandidates, kAttackCandidateRecords);
     g_routeCandidateCount = g_attackCandidateCount = g_aiChosenAttackCandidate = 0;
     g_aiContinentRoutePlan = g_aiLeaderRoutePlan = g_aiStrongholdRoutePlan = RoutePlan{};
     g_aiArmiesToPlace = g_aiCardArmies = g_aiCardTotal = 0;

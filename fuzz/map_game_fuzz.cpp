@@ -23,6 +23,7 @@
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/program_fuzz.h"
 #include "maps/map_loader.h"
 #include "net/network.h"
 #include "platform/headless/test_platform.h"
@@ -102,10 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(path, fuzz::Text(data, size));
     headless::TestPlatform platform({{"HOME", Folder()}}, Folder(), {1280, 1024});
     CChildView view(platform.platform);
-    g_screenWidth = 1280;
-    g_screenHeight = 1024;
-    g_screenSize = screen_size::kMedium;
-    g_userFilesFolder = Folder();
+    fuzz::UseProgramScreen(Folder());
     g_hideCreatingMapsNotice = true;
     g_isJustOpened = 'n';
     g_gameKind = 1;

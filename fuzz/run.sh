@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(map_text campaign_file settings_record last_game_record board_state outline_file bmp
-        message_frames map_game game_list scores_file net_receive)
+        message_frames map_game game_list scores_file net_receive saved_game)
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/marovek-fuzz-run-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,6 @@
 // The board's composition: background, map picture with black see-through, outlines when
 // gradients need them, every territory with its label; and the copy of the board to the window.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -261,6 +262,7 @@ void render::MakeTerritoryOutlines(platform::Platform& platform, TraceProgress* 
             std::int16_t count = 0;
             TraceTerritoryOutline(g_labelPositions[i].x, g_labelPositions[i].y, &count, t);
             g_outlineCounts[i] = count;
+            g_outlineRowsWritten = std::max(g_outlineRowsWritten, t);
             for (int k = 0; k <= count; ++k) {
                 g_outlineX[i][static_cast<std::size_t>(k)] = g_traceX[static_cast<std::size_t>(k)];
                 g_outlineY[i][static_cast<std::size_t>(k)] = g_traceY[static_cast<std::size_t>(k)];
@@ -275,6 +277,7 @@ void render::MakeTerritoryOutlines(platform::Platform& platform, TraceProgress* 
                 break;
             }
         }
+        g_outlineRowsWritten = std::max(g_outlineRowsWritten, t);
         for (int k = 0; k <= g_outlineCounts[i]; ++k) {
             const auto at = static_cast<std::size_t>(k);
             g_outlinePolygons[i][at] = raster::Point{g_outlineX[i][at], g_outlineY[i][at]};

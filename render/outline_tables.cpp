@@ -1,4 +1,5 @@
 // Filling the outline tables: from a built-in map's outline file, or by tracing the picture.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,7 @@ void render::OpenMapCacheFile(platform::Platform& platform) {
     for (std::size_t t = 1; t < file->rows.size(); ++t) {
         const auto& points = file->rows[t];
         g_outlineCounts[t] = static_cast<std::int16_t>(static_cast<int>(points.size()) - 1);
+        g_outlineRowsWritten = std::max(g_outlineRowsWritten, static_cast<std::int32_t>(t));
         for (std::size_t k = 0; k < points.size(); ++k) {
             g_outlineX[t][k] = static_cast<std::int16_t>(points[k].x);
             g_outlineY[t][k] = static_cast<std::int16_t>(points[k].y);

@@ -31,6 +31,9 @@ extern std::array<std::int16_t, kMaxTerritories + 1> g_outlineCounts;
 extern std::array<OutlineRow, kMaxTerritories + 1> g_outlineX;
 extern std::array<OutlineRow, kMaxTerritories + 1> g_outlineY;
 extern std::array<PolygonRow, kMaxTerritories + 1> g_outlinePolygons;
+// The highest row of the three tables that outlines were written into since the reset: the
+// reset clears only the rows up to it (and any row with a count), not the whole 12 MB.
+extern std::int32_t g_outlineRowsWritten;
 // Which map and size the outline tables were made for ("" none); outlines of another map or
 // size are never painted.
 extern std::string g_outlinesMadeFor;

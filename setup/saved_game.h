@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/board_types.h"
+#include "core/rules/board_changes.h"
 
 namespace saved_game {
 
@@ -20,8 +21,14 @@ inline constexpr char kWrongVersionText[] = ".Mrvek file is wrong version.";
 inline constexpr char kContinueQuestion[] = "Do you want to continue this game ?";
 inline constexpr std::size_t kNameWidth = 20;
 inline constexpr std::size_t kPathWidth = 254;
-// Armies beyond this on one territory come from a damaged file, not from play.
-inline constexpr std::int32_t kMaxArmies = 1000000;
+// Armies beyond this on one territory come from a damaged file: play never places more.
+inline constexpr std::int32_t kMaxArmies = rules::kMostArmies;
+// A counter of the record (turns played, losses, battles, armies placed ...) stops here when the
+// game is saved, and a file holding more is damaged: no play reaches it, and from it no turn can
+// overflow a sum.
+inline constexpr std::int32_t kMostCount = 100000000;
+// The card turn-in marker once a set was turned in.
+inline constexpr std::int32_t kTurnInMarker = 177;
 inline constexpr std::int32_t kNoMapSteps = 4;  // a built-in campaign has at most four maps
 
 using Bytes = std::array<std::uint8_t, kSize>;
@@ -77,14 +84,20 @@ std::vector<FieldPlace> FieldPlaces();
 Bytes Pack(const Record& record);
 Record Unpack(const Bytes& bytes);
 
-// Why a decoded record cannot be played; nullopt when it can.
+// Why a decoded record cannot be played; nullopt when it can. Every game the program saves passes.
 std::optional<std::string> Check(const Record& record);
+// What Open says of a file it refuses for `fault`.
+std::string RefusalText(const std::string& path, const std::string& fault);
+// Why the record cannot be played on the map now built for it (a territory of the map without an
+// owner, or one owned beyond the map's end); nullopt when it can.
+std::optional<std::string> CheckOnMap(const Record& record);
 
-// The running game as a record; adds the time played since g_playResumeTime to
-// g_playingSeconds and restarts the measurement from `now`.
+// The running game as a record, its counters stopped at kMostCount; adds the time played since
+// g_playResumeTime to g_playingSeconds and restarts the measurement from `now`.
 Record Capture(std::int64_t now);
 // Puts every game field of the record into the running game (not the personalities, which
-// only a continued game takes: TakePersonalities).
+// only a continued game takes: TakePersonalities). What the board tells is taken from the board
+// and the map built for it: each player's territory count and continent bonus.
 void Restore(const Record& record);
 void TakePersonalities(const Record& record);
 

@@ -117,8 +117,7 @@ void SetupCommands::OnOpen() {
     std::copy(bytes->begin(), bytes->end(), record.begin());
     const saved_game::Record decoded = saved_game::Unpack(record);
     if (const std::optional<std::string> fault = saved_game::Check(decoded)) {
-        ShowError(platform_.window,
-                  "The file " + *chosen + " is not a playable saved game: " + *fault + ".");
+        ShowError(platform_.window, saved_game::RefusalText(*chosen, *fault));
         return;
     }
     saved_game::OpenAccepted(*this, *chosen, record, decoded);

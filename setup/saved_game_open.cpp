@@ -236,7 +236,12 @@ void OpenAccepted(SetupCommands& setup, const std::string& path, const Bytes& by
     g_isInternetGame = kind.internet;
 
     g_wasMapSelected = *DefaultMap().flag;
-    if (!BuildMap(setup, kind, record)) {
+    const bool built = BuildMap(setup, kind, record);
+    const std::optional<std::string> fault = built ? CheckOnMap(record) : std::nullopt;
+    if (fault)
+        platform.window.MessageBox(RefusalText(path, *fault), "Error", MessageButtons::Ok,
+                                   MessageIcon::Error);
+    if (!built || fault) {
         // Never a game on a half-built map: the default map without a game.
         setup.ClearGameState();
         g_canNewGame = g_canOpen = true;

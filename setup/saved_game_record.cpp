@@ -159,26 +159,77 @@ Record Unpack(const Bytes& bytes) {
     return record;
 }
 
-std::optional<std::string> Check(const Record& record) {
+namespace {
+
+std::int32_t ValueOf(const PlayerRecord& player, int field) {
+    return player[static_cast<std::size_t>(field)];
+}
+
+// A player's own fields: continents held, army total, counters and stronghold. The territory
+// count and the continent bonus are taken from the board (Restore).
+std::optional<std::string> CheckPlayer(const Record& record, int p) {
+    const PlayerRecord& player = record.players[static_cast<std::size_t>(p)];
+    for (int c = player_field::kContinentHeldFirst; c < player_field::kTerritories; ++c)
+        if (!InRange(ValueOf(player, c), 0, 1)) return "a player's continents are invalid";
+    if (!InRange(ValueOf(player, player_field::kArmies), 0, kMaxTerritories * kMaxArmies))
+        return "a player's armies are invalid";
+    for (int f = player_field::kLosses; f <= player_field::kContinentsTaken; ++f)
+        if (!InRange(ValueOf(player, f), 0, kMostCount)) return "a player's statistics are invalid";
+    const std::int32_t stronghold = ValueOf(player, player_field::kStronghold);
+    if (stronghold != 0 && (!IsTerritorySlot(stronghold) ||
+                            record.territories[static_cast<std::size_t>(stronghold)].owner != p))
+        return "a player's stronghold is invalid";
+    if (!InRange(record.turnsPlayed[static_cast<std::size_t>(p)], 0, kMostCount))
+        return "the turns played are invalid";
+    const std::array<std::int32_t, 2>& last = record.aiLastTargets[static_cast<std::size_t>(p)];
+    if (!InRange(last[0], 0, kMaxPlayers) || !InRange(last[1], 0, kMostCount))
+        return "a computer player's target is invalid";
+    return std::nullopt;
+}
+
+// Who owns what: owners among the players, the current player one of those left, and a game
+// that nobody has won yet.
+std::optional<std::string> CheckBoard(const Record& record) {
+    std::array<std::int32_t, kMaxPlayers + 1> held{};
     for (int t = 1; t <= kMaxTerritories; ++t) {
         const TerritoryState& territory = record.territories[static_cast<std::size_t>(t)];
-        if (!InRange(territory.owner, 0, kMaxPlayers)) return "a territory's owner is invalid";
+        if (!InRange(territory.owner, 0, record.playerCount))
+            return "a territory's owner is invalid";
         if (!InRange(territory.armies, 0, kMaxArmies)) return "a territory's armies are invalid";
+        ++held[static_cast<std::size_t>(territory.owner)];
     }
+    const auto owners = std::count_if(held.begin() + 1, held.end(), [](auto n) { return n > 0; });
+    if (owners == 0) return "no territory has an owner";
+    if (owners == 1) return "one player holds every territory: the game is over";
+    if (!InRange(record.currentPlayer, 1, record.playerCount) ||
+        held[static_cast<std::size_t>(record.currentPlayer)] == 0)
+        return "the current player is invalid";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Check(const Record& record) {
     if (!InRange(record.playerCount, 1, kMaxPlayers)) return "the number of players is invalid";
     if (!InRange(record.humanPlayers, 1, record.playerCount))
         return "the number of human players is invalid";
-    if (!InRange(record.currentPlayer, 0, record.playerCount))
-        return "the current player is invalid";
+    if (auto fault = CheckBoard(record)) return fault;
     const std::array<std::int32_t, 4>& kDeckCards = kFullDeck;
-    for (std::size_t k = 0; k < record.deck.size(); ++k)
-        if (!InRange(record.deck[k], 0, kDeckCards[k])) return "the deck is invalid";
+    for (std::size_t k = 0; k < record.deck.size(); ++k) {
+        std::int32_t cards = record.deck[k];
+        if (!InRange(cards, 0, kDeckCards[k])) return "the deck is invalid";
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            const std::int32_t hand = ValueOf(record.players[static_cast<std::size_t>(p)],
+                                              player_field::kArtilleryCards + static_cast<int>(k));
+            if (!InRange(hand, 0, kDeckCards[k])) return "a player's cards are invalid";
+            cards += hand;
+        }
+        if (cards > kDeckCards[k]) return "there are more cards than a deck holds";
+    }
+    if (record.cardTurnInMarker != 0 && record.cardTurnInMarker != kTurnInMarker)
+        return "the card turn-in marker is invalid";
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        const PlayerRecord& player = record.players[static_cast<std::size_t>(p)];
-        for (std::size_t k = 0; k < kDeckCards.size(); ++k)
-            if (!InRange(player[static_cast<std::size_t>(player_field::kArtilleryCards) + k], 0,
-                         kDeckCards[k]))
-                return "a player's cards are invalid";
+        if (auto fault = CheckPlayer(record, p)) return fault;
         const auto at = static_cast<std::size_t>(p);
         if (!InRange(record.personalities[at], 0, personality::kUnstableMark))
             return "a personality is invalid";
@@ -200,6 +251,22 @@ std::optional<std::string> Check(const Record& record) {
     if (!InRange(record.missionProgress, 1, kMaxContinents)) return "the mission is invalid";
     if (!(record.playingSeconds >= 0.0 && record.playingSeconds < 1e12))
         return "the playing time is invalid";
+    return std::nullopt;
+}
+
+std::string RefusalText(const std::string& path, const std::string& fault) {
+    return "The file " + path + " is not a playable saved game: " + fault + ".";
+}
+
+std::optional<std::string> CheckOnMap(const Record& record) {
+    // Every territory is dealt and only ever changes hands: a game with an unowned territory
+    // would never see a winner.
+    for (int t = 1; t <= TerritoriesInPlay(); ++t)
+        if (record.territories[static_cast<std::size_t>(t)].owner == 0)
+            return "a territory of the map has no owner";
+    for (int t = TerritoriesInPlay() + 1; t <= kMaxTerritories; ++t)
+        if (record.territories[static_cast<std::size_t>(t)].owner != 0)
+            return "a territory beyond the map's end has an owner";
     return std::nullopt;
 }
 

@@ -21,6 +21,41 @@ std::string WithoutTrailingBlanks(std::string text) {
     return text;
 }
 
+// The counters within what Open accepts; no game plays them that far.
+void StopCounters(Record& record) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        PlayerRecord& player = record.players[static_cast<std::size_t>(p)];
+        auto& armies = player[static_cast<std::size_t>(player_field::kArmies)];
+        armies = std::clamp(armies, 0, kMaxTerritories * kMaxArmies);
+        for (int f = player_field::kLosses; f <= player_field::kContinentsTaken; ++f)
+            player[static_cast<std::size_t>(f)] =
+                std::clamp(player[static_cast<std::size_t>(f)], 0, kMostCount);
+        auto& turns = record.turnsPlayed[static_cast<std::size_t>(p)];
+        turns = std::clamp(turns, 0, kMostCount);
+        auto& chosen = record.aiLastTargets[static_cast<std::size_t>(p)][1];
+        chosen = std::clamp(chosen, 0, kMostCount);
+    }
+}
+
+// Each player's territory count from the board, and his continent bonus from the continents he
+// holds on the map built for the game.
+void CountFromBoard() {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        PlayerRecord& player = g_players[static_cast<std::size_t>(p)];
+        std::int32_t territories = 0;
+        for (int t = 1; t <= TerritoriesInPlay(); ++t)
+            if (g_territories[static_cast<std::size_t>(t)].owner == p) ++territories;
+        player[player_field::kTerritories] = territories;
+        std::int64_t bonus = 0;
+        if (territories > 0)
+            for (int c = 1; c <= ContinentsInPlay(); ++c)
+                if (player[static_cast<std::size_t>(c)] == 1)
+                    bonus += g_continents[static_cast<std::size_t>(c)][::kContinentBonus];
+        player[player_field::kContinentBonus] =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(bonus, 0, kMostCount));
+    }
+}
+
 }  // namespace
 
 Record Capture(std::int64_t now) {
@@ -64,12 +99,14 @@ Record Capture(std::int64_t now) {
     record.names = g_playerNames;
     record.campaignName = g_campaignName;
     record.path = g_campaignNumber == kOwnCampaign ? g_campaignFilePath : g_mapFilePath;
+    StopCounters(record);
     return record;
 }
 
 void Restore(const Record& record) {
     g_territories = record.territories;
     g_players = record.players;
+    CountFromBoard();
     for (int p = 1; p <= kMaxPlayers; ++p) {
         const auto at = static_cast<std::size_t>(p);
         g_aiLastTargets[at] = {record.aiLastTargets[at][0], record.aiLastTargets[at][1]};

@@ -1,6 +1,10 @@
 // Storage of the attack-route table.
 #include "core/model/route_table.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace {
 constexpr std::int32_t kUsableRouteRecords = 10000;
 }  // namespace
@@ -22,12 +26,18 @@ std::uint32_t RouteTableGeneration() {
 
 void ClearRouteTable() {
     NoteRouteTableRewritten();
-    for (int r = 1; r <= g_routeTableCapacity && r < kRouteTableRecords; ++r)
-        for (int k = 1; k <= kRouteLength; ++k) g_routeTable[r][k] = 0;
+    // Slot 0 of a record stays 0, so the usable records are cleared whole, in one stroke.
+    const int last = std::clamp(g_routeTableCapacity, 0, kRouteTableRecords - 1);
+    if (last >= 1)
+        std::memset(static_cast<void*>(&g_routeTable[1]), 0,
+                    sizeof(RouteRecord) * static_cast<std::size_t>(last));
 }
 
 void ResetRouteTable() {
-    g_routeTable.fill({});
+    // One clear of the whole table: assigning its 10,002 records one by one costs a fuzz run
+    // more than the rest of the reset.
+    static_assert(std::is_trivially_copyable_v<RouteRecord>);
+    std::memset(g_routeTable.data(), 0, sizeof g_routeTable);
     NoteRouteTableRewritten();
     g_routeTableCapacity = kUsableRouteRecords;
 }

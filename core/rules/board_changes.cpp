@@ -59,10 +59,11 @@ std::array<std::int32_t*, 4> Deck() {
 constexpr std::array<int, 4> kHandFields{kArtilleryCards, kInfantryCards, kCavalryCards,
                                          kWildCards};
 
-// Armies added to a territory, within what a network game can send.
+// Armies added to a territory, within what a saved game holds and a network game can send.
 void AddTo(TerritoryState& territory, std::int32_t count) {
-    territory.armies += count;
-    if (IsNetworkGame()) territory.armies = std::min(territory.armies, kMostNetworkArmies);
+    const std::int32_t most = IsNetworkGame() ? kMostNetworkArmies : kMostArmies;
+    territory.armies = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{territory.armies} + count, most));
 }
 
 }  // namespace

@@ -23,12 +23,17 @@ inline constexpr std::int32_t kStrongholdArmies = 1 + kStrongholdBonus;
 // room for three digits, so every machine keeps the board it sends.
 inline constexpr std::int32_t kMostNetworkArmies = 999;
 
+// The most armies a territory holds in any game: more is never placed, so that no sum of a board
+// overflows and a saved game always opens again.
+inline constexpr std::int32_t kMostArmies = 1000000;
+
 // Whether a placement adds to the player's army total. The start pool is in it from the deal.
 enum class Total { kAdd, kKeep };
 
 // `count` more armies on `territory`, one of `player`'s. Answers how many were placed: `count`,
-// or 0 for a count below 1, a player or territory outside the game, or another's territory. In a
-// network game the territory holds no more than kMostNetworkArmies; so for a move's target.
+// or 0 for a count below 1, a player or territory outside the game, or another's territory. The
+// territory holds no more than kMostArmies, in a network game kMostNetworkArmies; so for a move's
+// target.
 std::int32_t PlaceArmies(std::int32_t player, std::int32_t territory, std::int32_t count,
                          Total total);
 

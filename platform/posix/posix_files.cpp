@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -66,6 +68,42 @@ std::optional<std::string> FinalTarget(std::string path) {
         path = target.front() == '/' ? target : platform::JoinPath(FolderOf(path), target);
     }
     return std::nullopt;
+}
+
+// When this program started: a temporary file older than that was left by a run that ended in
+// the middle of a write, never by a write of this one.
+const std::time_t kProgramStart = std::time(nullptr);
+
+// Whether `name` is one of the temporaries a write of the file `written` makes: its name, a
+// dot and mkostemp's six letters or digits.
+bool IsTemporaryOf(const std::string& name, const std::string& written) {
+    if (name.size() != written.size() + 7 || name.compare(0, written.size(), written) != 0 ||
+        name[written.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(written.size()) + 1, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporaries of `path` that a write killed before its rename left behind: plain
+// files of this user, older than this program.
+void RemoveLeftTemporaries(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string written = slash == std::string::npos ? path : path.substr(slash + 1);
+    struct CloseDir {
+        void operator()(DIR* dir) const { ::closedir(dir); }
+    };
+    std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryOf(name, written)) continue;
+        const std::string full = platform::JoinPath(folder, name);
+        struct stat info {};
+        if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::getuid() && info.st_mtime < kProgramStart)
+            ::unlink(full.c_str());
+    }
 }
 
 // The mode a newly created file gets from the user's umask.
@@ -311,6 +349,7 @@ bool PosixFiles::WriteAtomic(const std::string& linkOrPath, const platform::Byte
         ::unlink(temporary.c_str());
         return false;
     }
+    RemoveLeftTemporaries(path);
     SyncFolder(FolderOf(path));
     return true;
 }

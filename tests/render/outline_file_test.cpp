@@ -127,6 +127,40 @@ TEST_F(OpenMapCacheFileTest, ReadsTheSelectedMapsFileIntoTheTables) {
     EXPECT_TRUE(g_isGradientPaint);
 }
 
+bool OutlineTablesAreZero() {
+    for (std::size_t t = 0; t <= kMaxTerritories; ++t) {
+        if (g_outlineCounts[t] != 0) return false;
+        for (std::size_t k = 0; k <= kMaxOutlineIndex; ++k)
+            if (g_outlineX[t][k] != 0 || g_outlineY[t][k] != 0 || g_outlinePolygons[t][k].x != 0 ||
+                g_outlinePolygons[t][k].y != 0)
+                return false;
+    }
+    return true;
+}
+
+// The reset clears only the rows that were written, so every row a file or a test filled must
+// be among them: here rows 2 to 42 hold one point each and a count of 0.
+TEST_F(OpenMapCacheFileTest, TheResetClearsEveryOutlineRowThatWasWritten) {
+    CChildView& view = StartView();
+    ResetRenderState();  // what the start-up painting wrote
+    ASSERT_TRUE(OutlineTablesAreZero());
+    g_screenSize = 2;
+    std::vector<int> counts(static_cast<std::size_t>(g_territoryCount), 0);
+    counts[0] = 3;
+    WriteBytes(program_ + "/res/maps/MrvekmapWor2.dat", OutlineBytes(counts));
+    render::OpenMapCacheFile(view.Platform());
+    ASSERT_EQ(g_outlineX[42][0], 840);
+    ResetRenderState();
+    EXPECT_TRUE(OutlineTablesAreZero());
+
+    // A row written beside the program's own writers, with its count.
+    g_outlineCounts[150] = 1;
+    g_outlinePolygons[150][1] = {7, 9};
+    g_outlineX[150][1] = 7;
+    ResetRenderState();
+    EXPECT_TRUE(OutlineTablesAreZero());
+}
+
 TEST_F(OpenMapCacheFileTest, AMissingOrForeignFileLeavesNoOutlinesAndPaintsFlat) {
     CChildView& view = StartView();
     g_screenSize = 2;

@@ -199,6 +199,16 @@ Record Playable() {
 
 TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
     ASSERT_EQ(saved_game::Check(Playable()), std::nullopt);
+    // The bounds themselves are playable.
+    Record atTheBounds = Playable();
+    atTheBounds.territories[1].armies = saved_game::kMaxArmies;
+    atTheBounds.players[2][player_field::kLosses] = saved_game::kMostCount;
+    atTheBounds.players[2][player_field::kStronghold] = 1;  // player 2's
+    atTheBounds.turnsPlayed[4] = saved_game::kMostCount;
+    atTheBounds.players[4][player_field::kWildCards] = 2;
+    atTheBounds.deck[3] = 0;
+    atTheBounds.cardTurnInMarker = 177;
+    EXPECT_EQ(saved_game::Check(atTheBounds), std::nullopt);
     const std::pair<const char*, std::function<void(Record&)>> broken[] = {
         {"owner above 10", [](Record& r) { r.territories[5].owner = 11; }},
         {"negative owner", [](Record& r) { r.territories[200].owner = -1; }},
@@ -226,6 +236,51 @@ TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
         {"game kind 0", [](Record& r) { r.gameKind = 0; }},
         {"game kind 6", [](Record& r) { r.gameKind = 6; }},
         {"negative play time", [](Record& r) { r.playingSeconds = -1.0; }},
+        // A player's own fields.
+        {"continent held 2", [](Record& r) { r.players[2][3] = 2; }},
+        {"negative army total", [](Record& r) { r.players[2][player_field::kArmies] = -1; }},
+        {"losses at the top", [](Record& r) { r.players[5][player_field::kLosses] = 0x7fffffff; }},
+        {"reinforcement count at the top",
+         [](Record& r) { r.players[5][player_field::kReinforcementCount] = 0x7fffffff; }},
+        {"negative battles won", [](Record& r) { r.players[1][player_field::kBattlesWon] = -1; }},
+        {"continents taken at the top",
+         [](Record& r) { r.players[3][player_field::kContinentsTaken] = 0x7fffffff; }},
+        {"stronghold beyond the tables",
+         [](Record& r) { r.players[1][player_field::kStronghold] = 201; }},
+        {"stronghold on another's territory",
+         [](Record& r) { r.players[1][player_field::kStronghold] = 2; }},  // player 3's
+        {"turns played at the top", [](Record& r) { r.turnsPlayed[5] = 0x7fffffff; }},
+        {"negative turns played", [](Record& r) { r.turnsPlayed[1] = -4; }},
+        {"computer's victim 11",
+         [](Record& r) {
+             r.aiLastTargets[3] = {11, 0};
+         }},
+        {"computer's target turn negative",
+         [](Record& r) {
+             r.aiLastTargets[3] = {2, -2147483647};
+         }},
+        {"turn-in marker 5", [](Record& r) { r.cardTurnInMarker = 5; }},
+        // Fields that disagree.
+        {"18 artillery cards in deck and hands",
+         [](Record& r) { r.players[3][player_field::kArtilleryCards] = 1; }},
+        {"a wild card in a hand of a player beyond the game",
+         [](Record& r) { r.players[9][player_field::kWildCards] = 1; }},
+        {"owner 5 in a game of four", [](Record& r) { r.territories[9].owner = 5; }},
+        {"owner 9 in a game of four", [](Record& r) { r.territories[42].owner = 9; }},
+        {"nothing owned",
+         [](Record& r) {
+             for (auto& territory : r.territories) territory = {};
+         }},
+        {"every territory one player's",
+         [](Record& r) {
+             for (int t = 1; t <= 42; ++t) r.territories[t].owner = 2;
+         }},
+        {"current player 0", [](Record& r) { r.currentPlayer = 0; }},
+        {"current player holds nothing",
+         [](Record& r) {
+             for (int t = 1; t <= 42; ++t)
+                 if (r.territories[t].owner == 2) r.territories[t].owner = 1;
+         }},
     };
     for (const auto& [what, breakIt] : broken) {
         Record record = Playable();

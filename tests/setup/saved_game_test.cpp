@@ -240,6 +240,20 @@ TEST_F(SavedGameTest, AMapFileGameReloadsItsMapAndAMissingMapFileEndsCleanly) {
     EXPECT_EQ(g_territoryCount, 3);
     EXPECT_EQ(g_mapFilePath, home_ + "/maps/Isles.txt");
 
+    // An owner on a territory the map lacks: refused once the map is known, and no game is left
+    // on it.
+    std::vector<std::uint8_t> beyond = ReadFile(saves_ + "/" + name);
+    beyond[8 + 8 * 4] = 1;   // territory 5's owner
+    beyond[12 + 8 * 4] = 3;  // and armies
+    test_support::WriteBytes(saves_ + "/MyBeyond.Mrvek", beyond);
+    Restart();
+    Open(saves_ + "/MyBeyond.Mrvek");
+    EXPECT_NE(Window().messageBoxes.back().text.find("beyond the map's end"), std::string::npos)
+        << Window().messageBoxes.back().text;
+    EXPECT_FALSE(g_isMapCustom);
+    EXPECT_EQ(g_roundCounter, 0);
+    EXPECT_FALSE(g_hasOpenedFileName);
+
     // The map file is gone: the loader says so and no game is left on a half-built map.
     std::filesystem::remove(home_ + "/maps/Isles.txt");
     Restart();
@@ -331,6 +345,13 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         {"campaign 7", with(3908, 7), "campaign"},
         {"mission kind 3", with(3936, 3), "mission"},
         {"personality 9", with(3772, 9), "personality"},
+        // Player 5's losses and reinforcement count, and its turns played.
+        {"losses at the top", with(2640, 0x7fffffff), "statistics"},
+        {"reinforcement count at the top", with(2652, 0x7fffffff), "statistics"},
+        {"turns played at the top", with(3732, 0x7fffffff), "turns played"},
+        {"current player 0", with(3676, 0), "current player"},
+        {"owner 9 in a smaller game", with(8, 9), "owner"},
+        {"18 artillery cards", with(1788 + 180 * 2 + 29 * 4, 3), "more cards"},
     };
     const Record running = saved_game::Capture(platform_->clock.Now());
     const std::string path = saves_ + "/damaged.Mrvek";
@@ -346,6 +367,89 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         EXPECT_FALSE(g_hasOpenedFileName);
         EXPECT_NE(g_savedGamePath, "damaged.Mrvek");
     }
+}
+
+// What the board tells is taken from the board: a forged territory count or continent bonus
+// neither shows in the statistics nor overflows the computers' sums.
+TEST_F(SavedGameTest, TerritoryCountsAndContinentBonusesComeFromTheBoard) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    ASSERT_LT(g_playerCount, 9);
+    const std::string path = saves_ + "/forged.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    auto put = [&](std::size_t offset, std::uint32_t value) {
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    const std::size_t player1 = 1788, player2 = 1788 + 180;
+    put(player1 + 4 * player_field::kTerritories, 40);
+    put(player2 + 4 * player_field::kContinentBonus, 0x7ffffff0);
+    put(1788 + 180 * 4 + 4 * player_field::kContinentBonus,
+        0x7ffffff0);  // player 5, out of the game
+    test_support::WriteBytes(path, bytes);
+    Restart();
+    messagesBefore_ = Window().messageBoxes.size();
+    Open(path);
+    ASSERT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        std::int32_t held = 0;
+        for (int t = 1; t <= g_territoryCount; ++t) held += g_territories[t].owner == p ? 1 : 0;
+        EXPECT_EQ(g_players[p][player_field::kTerritories], held) << p;
+        std::int32_t bonus = 0;
+        for (int c = 1; c <= g_continentCount; ++c)
+            if (g_players[p][c] == 1) bonus += g_continents[c][kContinentBonus];
+        EXPECT_EQ(g_players[p][player_field::kContinentBonus], bonus) << p;
+        EXPECT_LT(bonus, 100) << p;
+    }
+    // Player 2 is a computer: its turn is played with the board's numbers.
+    for (int tick = 0; tick < 20000 && g_currentPlayer == 2; ++tick) View().OnTimer(1);
+    EXPECT_NE(g_currentPlayer, 2);
+}
+
+// A game Open accepts, played on and saved again, is accepted again: also one at the bounds,
+// whose next turn would push armies and counters past them.
+TEST_F(SavedGameTest, AGameAtTheBoundsPlayedOnIsSavedAsAPlayableGame) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    for (int t = 1; t <= g_territoryCount; ++t)
+        if (g_territories[t].owner == 2) g_territories[t].armies = saved_game::kMaxArmies;
+    g_players[2][player_field::kBattlesFought] = saved_game::kMostCount;
+    g_players[2][player_field::kReinforcementCount] = saved_game::kMostCount;
+    g_turnsPlayed[2] = saved_game::kMostCount;
+    const std::string path = saves_ + "/bounds.Mrvek";
+    SaveAs(path);
+    Restart();
+    Open(path);
+    ASSERT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    for (int tick = 0; tick < 20000 && g_currentPlayer == 2; ++tick) View().OnTimer(1);
+    ASSERT_NE(g_currentPlayer, 2);
+    EXPECT_GT(g_turnsPlayed[2], saved_game::kMostCount);  // played on past the bound
+    View().OnSave();
+    const Record again = saved_game::Unpack(AsRecord(ReadFile(path)));
+    EXPECT_EQ(saved_game::Check(again), std::nullopt);
+    EXPECT_EQ(again.turnsPlayed[2], saved_game::kMostCount);
+    for (int t = 1; t <= g_territoryCount; ++t)
+        EXPECT_LE(again.territories[t].armies, saved_game::kMaxArmies) << t;
+}
+
+// Every territory of a game's map has an owner: one without would let a player hold all the
+// others with no winner declared, and the game's own save would then be refused.
+TEST_F(SavedGameTest, AMapTerritoryWithoutOwnerIsRefusedOnceTheMapIsKnown) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    const std::string path = saves_ + "/World ownerless.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    for (std::size_t i = 0; i < 8; ++i) bytes[8 + 8 * 3 + i] = 0;  // territory 4
+    test_support::WriteBytes(path, bytes);
+    Restart();
+    Open(path);
+    EXPECT_NE(Window().messageBoxes.back().text.find("has no owner"), std::string::npos)
+        << Window().messageBoxes.back().text;
+    EXPECT_FALSE(g_hasOpenedFileName);
+    EXPECT_EQ(g_roundCounter, 0);
+    EXPECT_TRUE(g_canOpen && g_canNewGame);
 }
 
 TEST_F(SavedGameTest, TheFileNameTellsTheKindOfGame) {

@@ -112,6 +112,35 @@ TEST_F(PosixFilesTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_FALSE(files.Exists(root_ + "/missing"));
 }
 
+// A save killed before its rename leaves its temporary; the next write of that file clears the
+// temporaries an earlier run left, and nothing else.
+TEST_F(PosixFilesTest, WriteAtomicClearsTheTemporariesOfEarlierRunsOfItsFile) {
+    posix::PosixFiles files = Files({});
+    const std::string path = root_ + "/g.Mrvek";
+    ASSERT_TRUE(files.WriteAtomic(path, Bytes{1}));
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    auto make = [&](const std::string& name, bool old) {
+        test_support::WriteBytes(root_ + "/" + name, Bytes{9});
+        if (old) std::filesystem::last_write_time(root_ + "/" + name, earlier);
+    };
+    const char* gone[] = {"g.Mrvek.a1B2c3", "g.Mrvek.ZZZZZZ", "g.Mrvek.000000"};
+    const char* kept[] = {"g.Mrvek.keep",   "g.Mrvek.a1B2c34", "g.Mrvek.a1-2c3",
+                          "h.Mrvek.a1B2c3", "xg.Mrvek.a1B2c3", "g.Mrvek"};
+    for (const char* name : gone) make(name, true);
+    for (const char* name : kept)
+        if (std::string(name) != "g.Mrvek") make(name, true);
+    make("g.Mrvek.NoW123", false);  // another write of this run, still going
+    std::filesystem::create_directory(root_ + "/g.Mrvek.dir123");
+    std::filesystem::last_write_time(root_ + "/g.Mrvek.dir123", earlier);
+
+    ASSERT_TRUE(files.WriteAtomic(path, Bytes{2}));
+    for (const char* name : gone) EXPECT_FALSE(files.Exists(root_ + "/" + name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(files.Exists(root_ + "/" + name)) << name;
+    EXPECT_TRUE(files.Exists(root_ + "/g.Mrvek.NoW123"));
+    EXPECT_TRUE(files.Exists(root_ + "/g.Mrvek.dir123"));
+    EXPECT_EQ(files.Read(path, 10), (Bytes{2}));
+}
+
 TEST_F(PosixFilesTest, CreateNewNeverTouchesAnExistingFile) {
     posix::PosixFiles files = Files({});
     const std::string path = root_ + "/new.dat";

@@ -117,8 +117,8 @@ TEST_F(BoardChanges, MovesStayBetweenOwnNeighboursAndLeaveTheLastArmy) {
 }
 
 // A network game's territory holds no more armies than the machines' board text can carry, so
-// every machine keeps the board it sends; a game on one machine has no such bound.
-TEST_F(BoardChanges, ANetworkGamesTerritoryStopsAtWhatTheBoardTextCarries) {
+// every machine keeps the board it sends; a game on one machine stops at what a saved game holds.
+TEST_F(BoardChanges, ATerritoryStopsAtWhatTheBoardTextOrASavedGameCarries) {
     for (const int kind : {game_kind::kNetworkHost, game_kind::kNetworkJoined, 1}) {
         SetUp();
         g_gameKind = kind;
@@ -131,6 +131,14 @@ TEST_F(BoardChanges, ANetworkGamesTerritoryStopsAtWhatTheBoardTextCarries) {
         EXPECT_EQ(rules::MoveArmies(1, 1, 2, 10), 10);
         EXPECT_EQ(g_territories[2].armies, network ? 999 : 1005) << kind;
     }
+    SetUp();
+    g_gameKind = 1;
+    g_territories[1].armies = rules::kMostArmies - 5;
+    EXPECT_EQ(rules::PlaceArmies(1, 1, 0x7ffffff0, rules::Total::kKeep), 0x7ffffff0);
+    EXPECT_EQ(g_territories[1].armies, rules::kMostArmies);
+    g_territories[2].armies = rules::kMostArmies;
+    EXPECT_EQ(rules::MoveArmies(1, 1, 2, 100), 100);
+    EXPECT_EQ(g_territories[2].armies, rules::kMostArmies);
 }
 
 TEST_F(BoardChanges, StrongholdsTotalsAndBonusesAcceptOnlyTheTablesPlayers) {
