@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -48,19 +49,27 @@ TEST(QtFileDialogs, TheOpenDialogOffersItsPlacesAndAnswersTheFileChosenThere) {
     dialogs.OfferPlace(shipped.path().toStdString());
     QList<QUrl> sideBar;
     QTimer hand;
+    int tries = 0;
     QObject::connect(&hand, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
-        hand.stop();
-        sideBar = dialog->sidebarUrls();
-        // The player clicks the place and the map in it.
-        dialog->setDirectory(shipped.path());
-        dialog->selectFile(QStringLiteral("Doom.txt"));
+        if (tries++ == 0) {
+            sideBar = dialog->sidebarUrls();
+            dialog->setDirectory(shipped.path());  // the player clicks the place...
+        }
+        // ...and the map in it. The dialog lists a folder in the background, and a busy machine
+        // may not have listed it yet: the name goes into the dialog's file name field, which Open
+        // reads whether or not the list has it. After five seconds the test gives up.
+        if (tries > 250) return dialog->reject();
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (fileName == nullptr) return dialog->reject();
+        fileName->setText(QStringLiteral("Doom.txt"));
         QMetaObject::invokeMethod(dialog, "accept");  // Open
     });
     hand.start(20);
     const std::optional<std::string> chosen =
         dialogs.OpenFile("Map Files (*.txt)|*.txt||", user.path().toStdString() + "/*.txt");
+    hand.stop();
     EXPECT_TRUE(sideBar.contains(QUrl::fromLocalFile(shipped.path())));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, shipped.path().toStdString() + "/Doom.txt");
