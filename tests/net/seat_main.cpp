@@ -52,6 +52,9 @@ struct Options {
     // An internet game: the host's public address, which the host lists and the joining seat
     // finds in the Games window and reaches through loopback.
     std::string internet;
+    // A joined seat that stops playing at the start of its own turn of this number (from 1),
+    // as a player whose machine is about to be switched off.
+    int stallTurn = 0;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -81,6 +84,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.turns = std::atoi(value().c_str());
         } else if (arg == "--internet") {
             options.internet = value();
+        } else if (arg == "--stall-turn") {
+            options.stallTurn = std::atoi(value().c_str());
         } else if (arg == "--seconds") {
             options.seconds = std::atoi(value().c_str());
         } else {
@@ -166,8 +171,12 @@ class Seat {
                 lastStatus_ = g_statusText;
                 log_ << "status " << lastStatus_ << std::endl;
                 // A join that failed leaves the player with nothing to wait for.
-                if (!options_.host && !Started() && lastStatus_.rfind("ERROR", 0) == 0)
+                if (!options_.host && !Started() && lastStatus_.rfind("ERROR", 0) == 0) {
+                    // Whether the player has his menus back.
+                    log_ << "menus " << (g_canNewGame ? "new" : "-") << " "
+                         << (g_canOpen ? "open" : "-") << std::endl;
                     return Fail("cannot join");
+                }
             }
             // While an acknowledgement is awaited the clock goes slowly, so that the watchdog
             // gives the other machine time; otherwise it plays the queues fast.
@@ -297,6 +306,10 @@ class Seat {
         }
         if (g_isHumanTurnStarted && playedTurn_ == TurnsPlayed()) return;
         playedTurn_ = TurnsPlayed();
+        if (options_.stallTurn > 0 && ++ownTurns_ >= options_.stallTurn) {
+            if (ownTurns_ == options_.stallTurn) log_ << "stalling" << std::endl;
+            return;
+        }
         g_isHumanTurnStarted = true;
         ai::PlayComputerTurn(view_->Platform());
         if (!g_isGameOver) net::NextPlayer(view_->Net());
@@ -329,6 +342,7 @@ class Seat {
     std::set<std::pair<int, int>> seen_;
     std::int32_t placedRound_ = -1;
     int playedTurn_ = -1;
+    int ownTurns_ = 0;
     std::int32_t joinsLogged_ = 0;
     bool chatSent_ = false;
     std::string lastStatus_;
@@ -342,7 +356,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
                      "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
-                     "[--internet ADDRESS] [--turns N]\n");
+                     "[--internet ADDRESS] [--turns N] [--stall-turn N]\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();

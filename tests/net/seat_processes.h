@@ -54,6 +54,14 @@ class Process {
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    // Ends it at once, as a machine switched off: its connections close without a word.
+    void Kill() {
+        if (pid_ <= 0 || done_) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        done_ = true;
+    }
+
     // The exit code, or -1 when it did not end in time (it is killed then).
     int Wait(std::chrono::seconds limit) {
         if (pid_ <= 0) return -1;
