@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -331,6 +332,62 @@ TEST_F(LanGame, AJoinerWhoseHostGoesBeforeTheStartIsToldAndGetsItsMenusBack) {
         EXPECT_EQ(ReadLog(Log("bob")).failure, "cannot join");
         for (int fd : seated) ::close(fd);
     }
+}
+
+// The rest of the first line of a seat's log that begins with `prefix` and a blank.
+std::string LoggedAfter(const std::string& path, const std::string& prefix) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(prefix + " ", 0) == 0) return line.substr(prefix.size() + 1);
+    return "";
+}
+
+// A LAN game saved by its host, opened again and hosted anew, the players joining in the other
+// order: each plays on with his own territories, and the time played before goes on counting.
+TEST_F(LanGame, AResumedGameGivesEachReturningPlayerHisOwnPositionAndKeepsItsPlayTime) {
+    const std::string saved = (folder_ / "LAN_three of us.Mrvek").string();
+    {
+        Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+                      "Ann", "--seed", "7", "--save-at", "12", saved, "--log", Log("host")});
+        ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady));
+        Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--log", Log("bob")});
+        ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
+        Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--log", Log("cid")});
+        ASSERT_EQ(host.Wait(std::chrono::seconds(90)), 0) << ReadLog(Log("host")).failure;
+    }
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    std::map<std::string, std::string> before;
+    for (const std::string name : {"Ann", "Bob", "Cid"}) {
+        before[name] = LoggedAfter(Log("host"), "saved " + name);
+        ASSERT_FALSE(before[name].empty()) << name;
+    }
+    // Bob and Cid held different territories, so a swap shows.
+    ASSERT_NE(before["Bob"], before["Cid"]);
+    const double playedBefore = std::stod(LoggedAfter(Log("host"), "saved-playing"));
+    EXPECT_GT(playedBefore, 0.0);
+
+    port_ = std::to_string(seat_test::FreePort());
+    Process host({MAROVEK_SEAT, "--open", port_, saved, "--joins", "2", "--turns", "30", "--log",
+                  Log("host2")});
+    ASSERT_TRUE(WaitForLogLine(Log("host2"), "listening", kReady)) << ReadLog(Log("host2")).failure;
+    Process cid(
+        {MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "30", "--log", Log("cid2")});
+    ASSERT_TRUE(WaitForLogLine(Log("host2"), "joins 1", kReady)) << ReadLog(Log("cid2")).failure;
+    Process bob(
+        {MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--turns", "30", "--log", Log("bob2")});
+    ASSERT_EQ(host.Wait(std::chrono::seconds(90)), 0) << ReadLog(Log("host2")).failure;
+    ASSERT_EQ(cid.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("cid2")).failure;
+    ASSERT_EQ(bob.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("bob2")).failure;
+
+    for (const std::string name : {"Ann", "Bob", "Cid"})
+        EXPECT_EQ(LoggedAfter(Log("host2"), "position " + name), before[name]) << name;
+    EXPECT_EQ(LoggedAfter(Log("bob2"), "position Bob"), before["Bob"]);
+    EXPECT_EQ(LoggedAfter(Log("cid2"), "position Cid"), before["Cid"]);
+    EXPECT_DOUBLE_EQ(std::stod(LoggedAfter(Log("host2"), "position-playing")), playedBefore);
+    const SeatLog hostLog = ReadLog(Log("host2"));
+    EXPECT_GE(CompareBoards(hostLog, ReadLog(Log("bob2"))), 4);
+    EXPECT_GE(CompareBoards(hostLog, ReadLog(Log("cid2"))), 4);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/posix/posix_socket.h"
 #include "setup/internet_dialogs.h"
 #include "setup/setup_dialogs.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "tests/net/routed_sockets.h"
 #include "view/child_view.h"
@@ -55,6 +56,11 @@ struct Options {
     // A joined seat that stops playing at the start of its own turn of this number (from 1),
     // as a player whose machine is about to be switched off.
     int stallTurn = 0;
+    // The host saves its game through Save As at its first own turn after this many turns, and
+    // leaves; or it opens a saved game through Open and hosts it again.
+    int saveAt = 0;
+    std::string savePath;
+    std::string openPath;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -84,6 +90,13 @@ bool Parse(int argc, char** argv, Options& options) {
             options.turns = std::atoi(value().c_str());
         } else if (arg == "--internet") {
             options.internet = value();
+        } else if (arg == "--save-at") {
+            options.saveAt = std::atoi(value().c_str());
+            options.savePath = value();
+        } else if (arg == "--open") {
+            options.host = true;
+            options.port = std::atoi(value().c_str());
+            options.openPath = value();
         } else if (arg == "--stall-turn") {
             options.stallTurn = std::atoi(value().c_str());
         } else if (arg == "--seconds") {
@@ -139,6 +152,13 @@ class Seat {
     int Run() {
         if (!options_.internet.empty()) {
             if (!StartInternetGame()) return Fail("internet set-up: " + g_statusText);
+        } else if (!options_.openPath.empty()) {
+            // Open, the file chosen, and Yes to going on with it.
+            test_.fileDialogs.ScriptOpen(options_.openPath);
+            test_.window.ScriptAnswer(platform::MessageAnswer::Yes);
+            view_->OnOpen();
+            if (!g_isHostWaiting) return Fail("cannot resume: " + g_statusText);
+            log_ << "listening" << std::endl;
         } else if (options_.host) {
             g_gameKind = game_kind::kNetworkHost;
             g_playerCount = 1;
@@ -161,6 +181,7 @@ class Seat {
                 return Fail("the program ended: " + g_statusText);
             }
             LogJoins();
+            LogPositionsOnce();
             // The board as received, before this seat plays on it.
             Snapshot();
             StartWhenJoined();
@@ -184,8 +205,13 @@ class Seat {
             if (Clock::now() - lastTick >= period) {
                 lastTick = Clock::now();
                 test_.clock.Advance(100);
+                // The manual clock counts whole seconds apart: once the game runs, ten ticks
+                // make one, so that the time played grows. (Not before: the deal is drawn from
+                // the time of the start, which the seed sets.)
+                if (Started() && ++ticks_ % 10 == 0) test_.clock.Set(test_.clock.Now() + 1);
                 view_->RunClockTick();
             }
+            if (saved_) return Finish();
             if (options_.turns > 0 && TurnsPlayed() >= options_.turns) {
                 // A short while for the other machines to get as far.
                 if (stopAt == Clock::time_point{}) stopAt = Clock::now();
@@ -295,8 +321,37 @@ class Seat {
         return g_isOwnTurnOpen && g_ackPendingCode == 0;
     }
 
+    // The territories of each human seat by name, and the time played: at the start of a game
+    // (a joined seat tells its own only) and when the host saves.
+    void LogPositions(const std::string& kind) {
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            if (!options_.host && p != g_networkSeat) continue;
+            if (options_.host && p > g_lastNetworkSeat) break;
+            std::string owned;
+            for (int t = 1; t <= g_territoryCount; ++t)
+                if (g_territories[t].owner == p) owned += std::to_string(t) + ',';
+            log_ << kind << " " << g_playerNames[p] << " " << owned << "\n";
+        }
+        if (options_.host) log_ << kind << "-playing " << g_playingSeconds << "\n";
+        log_.flush();
+    }
+
+    void LogPositionsOnce() {
+        if (positionsLogged_ || !Started() || g_isInitialPlacement || g_isStrongholdChoice) return;
+        positionsLogged_ = true;
+        LogPositions("position");
+    }
+
     void PlayOwnPart() {
         if (!IsOwnPartDue()) return;
+        if (options_.saveAt > 0 && !g_isInitialPlacement && TurnsPlayed() >= options_.saveAt) {
+            if (!g_canSaveAs) return;
+            test_.fileDialogs.ScriptOpen(options_.savePath);
+            view_->OnSaveAs();
+            LogPositions("saved");
+            saved_ = true;
+            return;
+        }
         if (g_isInitialPlacement) {
             if (placedRound_ == g_roundCounter) return;
             placedRound_ = g_roundCounter;
@@ -343,6 +398,9 @@ class Seat {
     std::int32_t placedRound_ = -1;
     int playedTurn_ = -1;
     int ownTurns_ = 0;
+    bool positionsLogged_ = false;
+    bool saved_ = false;
+    long ticks_ = 0;
     std::int32_t joinsLogged_ = 0;
     bool chatSent_ = false;
     std::string lastStatus_;
@@ -356,7 +414,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
                      "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
-                     "[--internet ADDRESS] [--turns N] [--stall-turn N]\n");
+                     "[--internet ADDRESS] [--turns N] [--stall-turn N] [--save-at N PATH] [--open "
+                     "PORT PATH]\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();
