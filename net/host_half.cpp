@@ -124,6 +124,7 @@ bool PlacementDone(Network& network, int socket, std::string_view payload) {
         return true;
     }
     if (!ReadSeatBoard(socket, payload)) return true;
+    events::RedrawBoard();
     g_peerLastCode[At(socket)] = kPlacementDone;
     SendBoard(network, kAckPlacementDone, socket);
     PassPlacementOn(network, seat);

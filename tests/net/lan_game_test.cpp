@@ -69,6 +69,8 @@ void ExpectOneGame(const SeatLog& host, const std::vector<const SeatLog*>& joine
     ASSERT_FALSE(host.boards.empty());
     EXPECT_GT(host.boards.rbegin()->first.first, 4);
     EXPECT_FALSE(host.end.empty());
+    // Whenever the turn went on to a joined seat, the host's board showed the game as it was.
+    EXPECT_TRUE(host.stale.empty()) << host.stale.size() << " times, first at " << host.stale[0];
 }
 
 bool Reported(const SeatLog& log) {

@@ -3,6 +3,7 @@
 // the end, so that a test can compare the machines.
 #include <stdlib.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
@@ -123,6 +125,59 @@ int TurnsPlayed() {
     for (int p = 1; p <= kMaxPlayers; ++p) sum += g_turnsPlayed[p];
     return sum;
 }
+
+// What this machine's board shows of each territory, as its presenter drew it from the events
+// published: a board that the game changed but nobody redrew shows the old armies.
+class ShownBoard : public events::Observer {
+  public:
+    ShownBoard() { events::Attach(*this); }
+    ~ShownBoard() override { events::Detach(*this); }
+    ShownBoard(const ShownBoard&) = delete;
+    ShownBoard& operator=(const ShownBoard&) = delete;
+
+    void OnGameEvent(const QueueRecord& event, events::Origin) override {
+        const auto one = [&](std::int32_t t) {
+            if (t >= 1 && t <= kMaxTerritories) shown_[t] = g_displayedTerritories[t];
+        };
+        switch (event.type) {
+            case event_type::kTerritory:
+                if (event.a >= 1 && event.a <= kMaxTerritories)
+                    shown_[event.a] = {event.c, event.b};
+                break;
+            case event_type::kBattleResult:
+            case event_type::kTerritoryMarked:
+                one(event.a);
+                break;
+            case event_type::kBoard:
+                for (int t = 1; t <= kMaxTerritories; ++t) one(t);
+                break;
+            case event_type::kRevealBoard:
+                for (int t = 1; t <= kMaxTerritories; ++t) shown_[t] = g_territories[t];
+                break;
+            case event_type::kPlayerRepaint:
+            case event_type::kPlacementStep:
+                for (int t = 1; t <= kMaxTerritories; ++t)
+                    if (g_territories[t].owner == event.a && g_territories[t].armies > 1)
+                        shown_[t] = g_territories[t];
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The territories shown otherwise than the board holds them.
+    int Stale() const {
+        int stale = 0;
+        for (int t = 1; t <= g_territoryCount; ++t)
+            if (shown_[t].owner != g_displayedTerritories[t].owner ||
+                shown_[t].armies != g_displayedTerritories[t].armies)
+                ++stale;
+        return stale;
+    }
+
+  private:
+    std::array<TerritoryState, kMaxTerritories + 1> shown_{};
+};
 
 class Seat {
   public:
@@ -356,6 +411,8 @@ class Seat {
             if (placedRound_ == g_roundCounter) return;
             placedRound_ = g_roundCounter;
             ai::ComputerPlaceArmies();
+            // A player's clicks draw every army as it is placed.
+            events::RedrawBoard();
             board_input::FinishInitialPlacement(*view_);
             return;
         }
@@ -384,6 +441,10 @@ class Seat {
         const std::pair<int, int> key{TurnsPlayed(), g_currentPlayer};
         if (!seen_.insert(key).second) return;
         log_ << "snap " << key.first << " " << key.second << " " << BoardText() << "\n";
+        // When the host hands the turn to a joined seat, its own board shows the game as it is.
+        if (options_.host && key.second >= 2 && key.second <= g_lastNetworkSeat &&
+            g_eventReadIndex >= g_eventCount && shown_.Stale() > 0)
+            log_ << "stale " << key.first << " " << key.second << " " << shown_.Stale() << "\n";
     }
 
     Options options_;
@@ -393,6 +454,7 @@ class Seat {
     headless::TestPlatform test_;
     platform::Platform platform_;
     std::unique_ptr<CChildView> view_;
+    ShownBoard shown_;
     std::ofstream log_;
     std::set<std::pair<int, int>> seen_;
     std::int32_t placedRound_ = -1;

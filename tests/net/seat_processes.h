@@ -89,6 +89,7 @@ struct SeatLog {
     std::vector<std::string> statuses;
     std::string end;
     std::string failure;
+    std::vector<std::string> stale;  // hand-overs at which the host's board showed old armies
 };
 
 // Waits until a seat's log holds `line` (a whole line), at most `limit`.
@@ -124,6 +125,8 @@ inline SeatLog ReadLog(const std::string& path) {
             log.end = line.substr(4);
         } else if (kind == "status") {
             log.statuses.push_back(line.size() > 7 ? line.substr(7) : "");
+        } else if (kind == "stale") {
+            log.stale.push_back(line.substr(6));
         } else if (kind == "fail") {
             log.failure = line.substr(5);
         }
