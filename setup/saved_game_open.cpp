@@ -159,9 +159,11 @@ bool ResumeHosting(SetupCommands& setup, bool internet) {
     }
     QueueNextPlayerEvent();
     events::PlaySound(game_sound::kSonar);
+    // An internet game shows the public address the player gave, when he gave one.
     const std::string& ipCode = g_settingsString216;
-    const std::string address =
-        ipCode.size() >= 2 && ipCode.substr(0, 2) > "  " ? ipCode : platform.sockets.LocalAddress();
+    const std::string address = internet && ipCode.size() >= 2 && ipCode.substr(0, 2) > "  "
+                                    ? ipCode
+                                    : platform.sockets.LocalAddress();
     events::ShowStatus(WaitingText(internet, platform.sockets.LocalHostName(), address));
     // The game goes on when the host presses F2.
     return true;
@@ -207,8 +209,12 @@ void ContinueGame(SetupCommands& setup, const FileKind& kind, const Record& reco
 }  // namespace
 
 std::string WaitingText(bool internet, const std::string& hostName, const std::string& address) {
-    return internet ? "Waiting for others to join...   Your IP:   " + address
-                    : "Waiting for others to join...   Hostname:  " + hostName;
+    if (internet) return "Waiting for others to join...   Your IP:   " + address;
+    // The machines of the LAN find the host by its name, or by its address where names are not
+    // known to them.
+    std::string text = "Waiting for others to join...   Hostname:  " + hostName;
+    if (!address.empty()) text += "   Address:  " + address;
+    return text;
 }
 
 void OpenAccepted(SetupCommands& setup, const std::string& path, const Bytes& bytes,

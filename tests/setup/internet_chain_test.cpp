@@ -242,6 +242,11 @@ TEST_F(InternetChain, JoinFromTheGamesWindowConnectsOnlyToAnOpenWellFormedAddres
         View().OnNewGame();
         EXPECT_EQ(g_networkSeat, 0) << line;
         EXPECT_EQ(MessageBoxTexts().size(), line == 1 ? 1u : 0u) << line;
+        // A game that has begun is named as such.
+        if (line == 0) {
+            EXPECT_EQ(g_statusText,
+                      "That game has begun already: choose another one or host a game.");
+        }
     }
 
     ScriptJoinStart();
