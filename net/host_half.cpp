@@ -255,7 +255,10 @@ bool Chat(Network& network, int socket, std::string_view payload) {
 void SeatDropped(Network& network, int socket) {
     const std::int32_t seat = socket + 1;
     if (g_isGameOver || g_isHostWaiting || !IsRemoteSeat(seat)) return;
-    events::ShowStatus(g_playerNames[At(seat)] + " has left the game and is passed over.");
+    const std::string text = g_playerNames[At(seat)] + " has left the game and is passed over.";
+    events::ShowStatus(text);
+    // The status line moves on with the next player; the chat list keeps it.
+    network.AddChatLine(text);
     if (g_currentPlayer != seat) return;
     // Nothing more will come from that machine: its placement or turn ends here.
     if (g_ackSocket == socket) ClearWatchdog();

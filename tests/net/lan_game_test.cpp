@@ -237,7 +237,12 @@ TEST_F(LanGame, ASeatThatDropsInItsOwnTurnIsPassedOverAndTheOthersPlayOn) {
         const SeatLog cidLog = ReadLog(Log("cid"));
         ASSERT_EQ(hostExit, 0) << hostLog.failure;
         ASSERT_EQ(cidExit, 0) << cidLog.failure;
-        EXPECT_EQ(CountOf(hostLog.statuses, "Bob has left the game and is passed over."), 1);
+        const std::string left = "Bob has left the game and is passed over.";
+        EXPECT_EQ(CountOf(hostLog.statuses, left), 1);
+        EXPECT_EQ(CountOf(hostLog.chat, left), 1);
+        // Named once; the sends to his machine that follow fail quietly.
+        for (const std::string& status : hostLog.statuses)
+            EXPECT_NE(status.rfind("socket send ERROR", 0), 0u) << status;
         if (drop == Drop::CutInItsTurnsEnd) {
             EXPECT_EQ(turnsEnded.load(), 2);
         }
