@@ -78,7 +78,8 @@ Next Sequence::HostInternet() {
         if (!windows.directIp.IsOpen()) setup_.Platform().dialogs.CreateModeless(windows.directIp);
     } else if (chosen) {
         std::string status;
-        const bool answered = setup_.FetchInternetGameList(status);
+        const bool answered =
+            setup_.FetchInternetGameList(status, " Your game goes on without being listed.");
         if (status == "E") chosen = false;
         // A list that could not be read was told of; the game goes on unlisted.
         else if (answered) {
