@@ -12,6 +12,9 @@ class Network;
 bool HostReceive(Network& network, int socket, int code, std::string_view payload);
 bool JoinedReceive(Network& network, int code, std::string_view payload);
 
+// The host lost a joined machine once the game runs: its seat is passed over from now on, at
+// once when it was that seat's placement or turn.
+void SeatDropped(Network& network, int socket);
 // An event of the other machine shown here as this machine's presenter shows it.
 void ShowReceived(std::int32_t type, std::int32_t a = 0, std::int32_t b = 0);
 // Every territory drawn plainly from the displayed board, and the players panel.

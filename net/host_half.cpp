@@ -116,6 +116,8 @@ void PlaceComputersAndStart() {
     g_isHumanTurnStarted = false;
 }
 
+void PassPlacementOn(Network& network, std::int32_t seat);
+
 bool PlacementDone(Network& network, int socket, std::string_view payload) {
     const std::int32_t seat = socket + 1;
     if (!IsSeatsTurn(socket) || !(g_isInitialPlacement || g_isStrongholdChoice)) {
@@ -125,16 +127,28 @@ bool PlacementDone(Network& network, int socket, std::string_view payload) {
         return true;
     }
     if (!ReadSeatBoard(socket, payload)) return true;
+    events::RedrawBoard();
     g_peerLastCode[At(socket)] = kPlacementDone;
     SendBoard(network, kAckPlacementDone, socket);
+    PassPlacementOn(network, seat);
+    return true;
+}
+
+// The placement goes on after `seat`'s: to the next joined seat still connected, or to the
+// computer players and then the host's player.
+void PassPlacementOn(Network& network, std::int32_t seat) {
     g_isInitialPlacement = true;
     g_isStrongholdChoice = false;
     ++g_roundCounter;
-    const std::int32_t next = rules::NextInTurn(seat);
+    std::int32_t next = rules::NextInTurn(seat);
+    while (IsRemoteSeat(next) && !IsJoinedSocketConnected(network, next - 1)) {
+        ++g_roundCounter;
+        next = rules::NextInTurn(next);
+    }
     rules::SetCurrentPlayer(next);
     if (next == 1 || next > g_lastNetworkSeat) {
         PlaceComputersAndStart();
-        return true;
+        return;
     }
     const int nextSocket = next - 1;
     BuildBoardMessage(kPlacementBegins);
@@ -146,11 +160,18 @@ bool PlacementDone(Network& network, int socket, std::string_view payload) {
     g_ackTicks = g_ackResends = 0;
     events::RedrawPlayersPanel();
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other) {
-        if (other == nextSocket) continue;
+        if (other == nextSocket || !IsJoinedSocketConnected(network, other)) continue;
         BuildBoardMessage(kOtherPlacement);
         if (!SendOutgoing(network, other)) events::ShowStatus(kPlayerLeft);
     }
-    return true;
+}
+
+// The turn goes on to the next player who can play; the host's own board is drawn afresh.
+void PassTurnOn(Network& network) {
+    NextPlayer(network);
+    if (g_isGameOver) return;
+    RepaintWholeBoard();
+    if (g_currentPlayer == 1) g_isHumanTurnStarted = false;
 }
 
 bool TurnEnded(Network& network, int socket, std::string_view payload) {
@@ -166,11 +187,7 @@ bool TurnEnded(Network& network, int socket, std::string_view payload) {
     if (!ReadSeatBoard(socket, payload)) return true;
     g_peerLastCode[At(socket)] = kTurnEnded;
     SendBoard(network, kAckTurnEnded, socket);
-    NextPlayer(network);
-    if (g_currentPlayer == 1 && !g_isGameOver) {
-        RepaintWholeBoard();
-        g_isHumanTurnStarted = false;
-    }
+    PassTurnOn(network);
     return true;
 }
 
@@ -237,6 +254,22 @@ bool Chat(Network& network, int socket, std::string_view payload) {
 }
 
 }  // namespace
+
+void SeatDropped(Network& network, int socket) {
+    const std::int32_t seat = socket + 1;
+    if (g_isGameOver || g_isHostWaiting || !IsRemoteSeat(seat)) return;
+    const std::string text = g_playerNames[At(seat)] + " has left the game and is passed over.";
+    events::ShowStatus(text);
+    // The status line moves on with the next player; the chat list keeps it.
+    network.AddChatLine(text);
+    if (g_currentPlayer != seat) return;
+    // Nothing more will come from that machine: its placement or turn ends here.
+    if (g_ackSocket == socket) ClearWatchdog();
+    if (g_isInitialPlacement || g_isStrongholdChoice)
+        PassPlacementOn(network, seat);
+    else
+        PassTurnOn(network);
+}
 
 bool HostReceive(Network& network, int socket, int code, std::string_view payload) {
     if (socket < 1 || socket > g_connectedClients) return false;

@@ -7,6 +7,7 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/dispatch.h"
 #include "net/messages.h"
 #include "net/net_links.h"
 #include "net/network.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kMostJoined = 4;
 const char kCantFindLan[] =
     "ERROR - Can't find the host's game. Be sure to start a host game first.";
+const char kHostGone[] = "ERROR - The host closed the connection before the game began.";
 
 // A reopened game is hosted with the seats as its file left them; the joins rename the seats.
 void KeepResumedSeats() {
@@ -35,6 +37,18 @@ void KeepResumedSeats() {
         g_resumedSeats.owners[t] = g_territories[t].owner;
         g_resumedSeats.armies[t] = g_territories[t].armies;
     }
+}
+
+// A joining machine whose host cannot be reached or has gone before the start: the player is
+// told, the join is dropped and the menus are given back.
+void EndJoin(net::Network& network, const std::string& why) {
+    events::ShowStatus(why);
+    network.CloseSocket(1);
+    g_networkSeat = network_seat::kNone;
+    g_canNewGame = g_canOpen = true;
+    // The join request queued for the clock has nowhere to go.
+    EmptyQueues();
+    render::UpdateWindowTitle(network.Platform().window);
 }
 
 }  // namespace
@@ -92,9 +106,9 @@ void net::OnSocketAccept(Network& network) {
     g_peerLastCode[static_cast<std::size_t>(index)] = 0;
 }
 
-// Only the connection that closed is closed: the other machines play on. The game learns of a
-// lost seat from its failed sends and the watchdog; a joined machine that loses its host while
-// the game goes on cannot play on.
+// Only the connection that closed is closed: the other machines play on, and a seat lost once
+// the game runs is passed over. A joining machine that loses its host before the start gets its
+// menus back; once the game runs it cannot play on.
 void net::OnSocketClose(Network& network, int socket) {
     network.CloseSocket(socket);
     if (g_networkSeat == network_seat::kHost) {
@@ -102,6 +116,13 @@ void net::OnSocketClose(Network& network, int socket) {
         if (g_isHostWaiting && socket >= 1 && socket <= g_connectedClients &&
             !g_isPeerJoined[static_cast<std::size_t>(socket)])
             FreeJoinSlot(network, socket);
+        // A seat lost once the game runs is passed over, and named.
+        if (!g_isHostWaiting && g_isPeerJoined[static_cast<std::size_t>(socket)])
+            SeatDropped(network, socket);
+        return;
+    }
+    if (g_networkSeat >= network_seat::kFirstJoined && !g_hasNetworkGameStarted && socket == 1) {
+        EndJoin(network, kHostGone);
         return;
     }
     if (g_networkSeat >= network_seat::kFirstJoined && !g_isGameOver && g_hasNetworkGameStarted) {
@@ -115,12 +136,7 @@ void net::OnSocketClose(Network& network, int socket) {
 
 void net::OnSocketConnect(Network& network, int socket, bool connected) {
     if (connected || socket != 1 || g_networkSeat < network_seat::kFirstJoined) return;
-    events::ShowStatus(g_isInternetGame ? "ERROR - Can't find the host's game." : kCantFindLan);
-    network.CloseSocket(1);
-    g_networkSeat = network_seat::kNone;
-    g_canNewGame = g_canOpen = true;
-    // The join request queued for the clock has nowhere to go.
-    EmptyQueues();
+    EndJoin(network, g_isInternetGame ? "ERROR - Can't find the host's game." : kCantFindLan);
 }
 
 bool net::HostNetworkGame(Network& network) {

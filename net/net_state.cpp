@@ -71,9 +71,18 @@ void BuildBoardMessage(int code) {
 
 namespace {
 
+bool IsSeatGone(Network& network, int socket) {
+    if (g_networkSeat != network_seat::kHost || g_isHostWaiting || socket < 1 || socket > 4)
+        return false;
+    const platform::Socket* link = network.SocketAt(socket);
+    return g_isPeerJoined[static_cast<std::size_t>(socket)] && (link == nullptr || !link->IsOpen());
+}
+
 // A failed send is not retried: it is reported and play goes on.
 bool SendBuilt(Network& network, int code, int socket) {
     if (SendOutgoing(network, socket)) return true;
+    // A seat whose machine has left was named when it left; its sends fail quietly from then on.
+    if (IsSeatGone(network, socket)) return false;
     events::ShowStatus(SendErrorText(code, socket));
     return false;
 }

@@ -218,6 +218,7 @@ void render::RebuildBoard(platform::Platform& platform, TraceProgress* progress)
     g_isBoardRebuildPending = false;
     if (hasMap) raster::BlitKeyed(board, 0, 0, g_mapBitmap, kSeeThroughColour);
     g_mapDC = std::move(board);
+    ++g_boardCompositions;
     // Without a map picture there is nothing to fill: the board shows its background only.
     for (std::int32_t t = 1; hasMap && t <= g_territoryCount && t <= kMaxTerritories; ++t) {
         const auto i = static_cast<std::size_t>(t);

@@ -10,6 +10,7 @@
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
 #include "platform/platform.h"
+#include "platform/raster/blit.h"
 #include "platform/raster/fill.h"
 #include "platform/raster/text_draw.h"
 #include "platform/window_services.h"
@@ -107,6 +108,36 @@ void DrawBox(raster::Surface& board, int player, raster::Point origin) {
     }
 }
 
+// The board under the names as it was before the first name was written on it, so that a name
+// written where a longer one stood leaves nothing of the old one. Taken from each new board.
+struct NamesBackground {
+    raster::Surface pixels;
+    raster::Rect area{};
+    std::uint32_t composition = 0;
+};
+NamesBackground g_namesBackground;
+
+void KeepNamesBackground(raster::Point origin) {
+    // Both columns of names, as far as the board reaches.
+    const raster::Rect area{origin.x, origin.y - 25, origin.x + 600, origin.y + 230};
+    NamesBackground& kept = g_namesBackground;
+    if (!kept.pixels.Empty() && kept.composition == g_boardCompositions &&
+        kept.pixels.Width() == area.Width() && kept.area.left == area.left &&
+        kept.area.top == area.top)
+        return;
+    kept.area = area;
+    kept.composition = g_boardCompositions;
+    kept.pixels = raster::Surface(area.Width(), area.Height());
+    raster::Blit(kept.pixels, 0, 0, g_mapDC, area);
+}
+
+void RestoreNamesBackground(raster::Surface& board, const raster::Rect& clip) {
+    const NamesBackground& kept = g_namesBackground;
+    raster::Blit(board, clip.left, clip.top, kept.pixels,
+                 {clip.left - kept.area.left, clip.top - kept.area.top, clip.right - kept.area.left,
+                  clip.bottom - kept.area.top});
+}
+
 // Names keep their player's colour; a plate of light grey or black behind them lets a dark
 // colour read on the dark ocean and a light one on a light background.
 struct Writer {
@@ -116,6 +147,7 @@ struct Writer {
 
     void Clipped(const std::string& text, int x, int y, const raster::Rect& clip,
                  raster::Colour colour) const {
+        RestoreNamesBackground(board, clip);
         if (glyphs != nullptr)
             raster::DrawTextOnPlate(board, x, y, text, font, colour,
                                     raster::ContrastingPlate(colour), *glyphs, &clip);
@@ -193,6 +225,7 @@ void render::DrawPlayersPanel(platform::Platform& platform) {
                         g_networkSeat != network_seat::kNone;
     if (!gameOn) return;
     const raster::Point origin = PanelOriginNow();
+    KeepNamesBackground(origin);
     const int players = std::min<int>(g_playerCount, kMaxPlayers);
     if (IsIconMode()) {
         for (int p = 1; p <= players; ++p) {

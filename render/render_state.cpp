@@ -5,6 +5,7 @@
 
 raster::Surface g_backgroundPicture;
 std::int32_t g_desktopOffsetX = 0;
+std::uint32_t g_boardCompositions = 0;
 std::int32_t g_desktopOffsetY = 0;
 
 std::array<std::int16_t, kMaxTerritories + 1> g_outlineCounts{};

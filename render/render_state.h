@@ -25,6 +25,9 @@ extern raster::Surface g_backgroundPicture;
 extern std::int32_t g_desktopOffsetX;
 extern std::int32_t g_desktopOffsetY;
 
+// Counts the boards composed, so that what was taken from one board is known to be stale.
+extern std::uint32_t g_boardCompositions;
+
 // Territory outlines: per territory the index of its last point (negative: none), the points,
 // and the same points as the painter's polygons.
 extern std::array<std::int16_t, kMaxTerritories + 1> g_outlineCounts;

@@ -41,7 +41,11 @@ std::string MapTitle() {
 
 }  // namespace
 
-bool SetupCommands::FetchInternetGameList(std::string& status) {
+bool SetupCommands::FetchInternetGameList(std::string& status, const std::string& afterwards) {
+    // The transfer's own words, said as the game's.
+    auto unread = [&](const std::string& why) {
+        Tell(*this, "The list of games could not be read (" + why + ")." + afterwards);
+    };
     status = "D";
     ResetGameListState();
     const game_list::Servers servers = game_list::CurrentServers();
@@ -49,7 +53,7 @@ bool SetupCommands::FetchInternetGameList(std::string& status) {
         platform_.transfer.HttpGet(game_list::SlotUrl(servers.web, -1), kReadLimit);
     // A server that does not answer is told once; one that answers without the file is not.
     if (!head.ok && head.status < 400) {
-        Tell(*this, head.error);
+        unread(head.error);
         return false;
     }
     if (head.ok && !head.body.empty())
@@ -65,7 +69,7 @@ bool SetupCommands::FetchInternetGameList(std::string& status) {
             platform_.transfer.HttpGet(game_list::SlotUrl(servers.web, slot), kReadLimit);
         if (!file.ok) {
             if (file.status >= 400) continue;  // a missing slot file adds no line
-            Tell(*this, file.error);
+            unread(file.error);
             return false;
         }
         if (const std::optional<std::string> line = game_list::CleanLine(file.body)) {

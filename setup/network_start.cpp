@@ -2,6 +2,7 @@
 // gives each returning player his saved position), every joined machine gets the start, and the
 // first phase opens.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/model/board_picture.h"
@@ -48,28 +49,39 @@ void CloseJoining(SetupCommands& setup) {
     g_connectedClients = std::min(g_connectedClients, g_joinedSeatCount - 1);
 }
 
-// Seat p takes the saved position of seat q, and q that of p.
-void SwapSavedPositions(std::int32_t p, std::int32_t q) {
-    const ResumedSeats& saved = g_resumedSeats;
-    g_players[At(p)] = g_playerRecordSnapshot[At(p)] = saved.players[At(q)];
-    g_players[At(q)] = g_playerRecordSnapshot[At(q)] = saved.players[At(p)];
-    for (int t = 1; t <= kMaxTerritories; ++t) {
-        if (saved.owners[At(t)] == q) g_territories[At(t)] = {p, saved.armies[At(t)]};
-        if (saved.owners[At(t)] == p) g_territories[At(t)] = {q, saved.armies[At(t)]};
-    }
-    for (int t = 1; t <= kMaxTerritories; ++t) g_displayedTerritories[At(t)] = g_territories[At(t)];
-}
-
-// A returning player at another seat than his saved one gets his saved position back.
+// A returning player at another seat than his saved one gets his saved position back; a seat
+// whose player did not come back by name takes one of the positions left over, its own first.
 void ReseatByName() {
     if (!g_resumedSeats.valid) return;
-    for (std::int32_t p = 1; p <= g_joinedSeatCount; ++p) {
+    const ResumedSeats& saved = g_resumedSeats;
+    std::array<std::int32_t, kMaxPlayers + 1> from{};
+    std::array<bool, kMaxPlayers + 1> taken{};
+    for (std::int32_t p = 1; p <= g_joinedSeatCount && p <= kMaxPlayers; ++p) {
         const std::string& name = g_playerNames[At(p)];
-        if (!IsHumanName(name) || name == g_resumedSeats.names[At(p)]) continue;
-        std::int32_t found = 0;
-        for (std::int32_t q = 1; q <= kMaxPlayers; ++q)
-            if (g_resumedSeats.names[At(q)] == name) found = q;
-        if (found != 0 && found != p) SwapSavedPositions(p, found);
+        for (std::int32_t q = 1; q <= kMaxPlayers && IsHumanName(name); ++q) {
+            if (saved.names[At(q)] != name || taken[At(q)]) continue;
+            from[At(p)] = q;
+            taken[At(q)] = true;
+            break;
+        }
+    }
+    for (std::int32_t p = 1; p <= kMaxPlayers; ++p) {
+        if (from[At(p)] != 0) continue;
+        std::int32_t q = p;
+        while (taken[At(q)]) q = q % kMaxPlayers + 1;
+        from[At(p)] = q;
+        taken[At(q)] = true;
+    }
+    std::array<std::int32_t, kMaxPlayers + 1> to{};
+    for (std::int32_t p = 1; p <= kMaxPlayers; ++p) {
+        to[At(from[At(p)])] = p;
+        g_players[At(p)] = g_playerRecordSnapshot[At(p)] = saved.players[At(from[At(p)])];
+    }
+    for (int t = 1; t <= kMaxTerritories; ++t) {
+        const std::int32_t owner = saved.owners[At(t)];
+        if (owner >= 1 && owner <= kMaxPlayers)
+            g_territories[At(t)] = {to[At(owner)], saved.armies[At(t)]};
+        g_displayedTerritories[At(t)] = g_territories[At(t)];
     }
 }
 

@@ -43,7 +43,7 @@ class Sequence {
     // The Internet road (setup/new_game_internet.cpp).
     bool HostAddress();
     Next HostInternet();
-    std::string InternetHost();
+    std::string InternetHost(std::string& why);
     Next JoinInternet();
     Next ComputerPlayers();
     Next HighScoreGame();

@@ -13,6 +13,7 @@
 #include "maps/map_loader.h"
 #include "maps/map_selection.h"
 #include "net/messages.h"
+#include "net/network.h"
 #include "platform/clock.h"
 #include "setup/personalities.h"
 #include "setup/scores_file.h"
@@ -106,7 +107,8 @@ void ClearNetwork() {
 }  // namespace
 
 void SetupCommands::ClearGameState() {
-    // The in-game chat window is made by the network games; until then only its flags exist.
+    // The chat and joined-players windows of a network game before go with it.
+    network_.CloseNetworkWindows();
     g_isChatWindowShown = g_isChatLinePending = false;
     ClearGameKindAndFlags();
     ResetTroopExperienceAndMarks();

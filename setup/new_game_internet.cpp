@@ -78,7 +78,8 @@ Next Sequence::HostInternet() {
         if (!windows.directIp.IsOpen()) setup_.Platform().dialogs.CreateModeless(windows.directIp);
     } else if (chosen) {
         std::string status;
-        const bool answered = setup_.FetchInternetGameList(status);
+        const bool answered =
+            setup_.FetchInternetGameList(status, " Your game goes on without being listed.");
         if (status == "E") chosen = false;
         // A list that could not be read was told of; the game goes on unlisted.
         else if (answered) {
@@ -99,8 +100,9 @@ Next Sequence::HostInternet() {
     return Next::kLeave;
 }
 
-// The host the joining player typed or chose in the Games window; empty restarts New Game.
-std::string Sequence::InternetHost() {
+// The host the joining player typed or chose in the Games window; empty restarts New Game, with
+// `why` for the status line when the player is to be told.
+std::string Sequence::InternetHost(std::string& why) {
     platform::DialogHost& dialogs = setup_.Platform().dialogs;
     InternetWindows& windows = setup_.Internet();
     windows.joinFtp.choice = 0;
@@ -118,7 +120,10 @@ std::string Sequence::InternetHost() {
         setup_.FetchInternetGameList(status);
         if (status == "E" || dialogs.RunModal(windows.gameList) != kIdOk) return {};
         host = game_list::HostField(windows.gameList.selected);
-        if (host.rfind("Closed", 0) == 0) return {};
+        if (host.rfind("Closed", 0) == 0) {
+            why = "That game has begun already: choose another one or host a game.";
+            return {};
+        }
     }
     host = Trimmed(host);
     // Whatever the list or the player gave is checked before anything connects to it.
@@ -127,9 +132,10 @@ std::string Sequence::InternetHost() {
 }
 
 Next Sequence::JoinInternet() {
-    const std::string host = InternetHost();
+    std::string why = " ";
+    const std::string host = InternetHost(why);
     if (host.empty()) {
-        events::ShowStatus(" ");
+        events::ShowStatus(why);
         return Reenable(Next::kRestart);
     }
     return Connect(g_settingsString196, host);

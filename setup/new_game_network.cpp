@@ -17,6 +17,7 @@
 #include "platform/socket.h"
 #include "render/window_title.h"
 #include "setup/new_game.h"
+#include "setup/saved_game_open.h"
 #include "setup/setup_commands.h"
 #include "setup/setup_dialogs.h"
 #include "shell/settings.h"
@@ -79,8 +80,9 @@ Next Sequence::NetworkSteps() {
         return g_gameKind == game_kind::kNetworkHost ? HostInternet() : JoinInternet();
     if (g_gameKind == game_kind::kNetworkHost) {
         if (!net::HostNetworkGame(setup_.Net())) return Reenable(Next::kRestart);
-        events::ShowStatus("Waiting for others to join...   Hostname:  " +
-                           setup_.Platform().sockets.LocalHostName());
+        const platform::SocketFactory& sockets = setup_.Platform().sockets;
+        events::ShowStatus(
+            saved_game::WaitingText(false, sockets.LocalHostName(), sockets.LocalAddress()));
         render::UpdateWindowTitle(setup_.Platform().window);
         return Next::kLeave;
     }

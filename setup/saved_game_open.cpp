@@ -149,18 +149,24 @@ void SetUpEmptyGame(SetupCommands& setup) {
 // host waits for them. Answers false when this version cannot listen for them.
 bool ResumeHosting(SetupCommands& setup, bool internet) {
     platform::Platform& platform = setup.Platform();
+    // The listening step keeps the seats as the file names them, so that each returning player
+    // finds his own position at F2 whatever order they join in; only then are the seats waiting
+    // for them shown with shortened names.
+    if (!net::HostNetworkGame(setup.Net())) return false;
     for (int p = 2; p <= 5; ++p) {
         std::string& name = g_playerNames[static_cast<std::size_t>(p)];
         if (!name.empty() && name.compare(0, 2, "pc") != 0) name = name.substr(0, 2) + "..";
     }
     QueueNextPlayerEvent();
     events::PlaySound(game_sound::kSonar);
+    // An internet game shows the public address the player gave, when he gave one.
     const std::string& ipCode = g_settingsString216;
-    const std::string address =
-        ipCode.size() >= 2 && ipCode.substr(0, 2) > "  " ? ipCode : platform.sockets.LocalAddress();
+    const std::string address = internet && ipCode.size() >= 2 && ipCode.substr(0, 2) > "  "
+                                    ? ipCode
+                                    : platform.sockets.LocalAddress();
     events::ShowStatus(WaitingText(internet, platform.sockets.LocalHostName(), address));
-    // The same listening step as New Game's hosting; the game goes on when the host presses F2.
-    return net::HostNetworkGame(setup.Net());
+    // The game goes on when the host presses F2.
+    return true;
 }
 
 void ContinueGame(SetupCommands& setup, const FileKind& kind, const Record& record) {
@@ -176,9 +182,10 @@ void ContinueGame(SetupCommands& setup, const FileKind& kind, const Record& reco
         g_newGameEnablePending = true;
     g_canSetSlowSpeed = g_canSetFastSpeeds = true;
     ai::FillContinentsByBonus();
+    // The time played so far goes on counting from the start of the resumed game.
+    g_playingSeconds = record.playingSeconds;
     if (kind.networkResume) return;
     g_gameStartTime = g_playResumeTime = g_gameEndTime = platform.clock.Now();
-    g_playingSeconds = record.playingSeconds;
     if (g_missionKind == mission_kind::kContinents) {
         const auto player = static_cast<std::size_t>(std::clamp(g_currentPlayer, 1, kMaxPlayers));
         const auto step =
@@ -202,8 +209,12 @@ void ContinueGame(SetupCommands& setup, const FileKind& kind, const Record& reco
 }  // namespace
 
 std::string WaitingText(bool internet, const std::string& hostName, const std::string& address) {
-    return internet ? "Waiting for others to join...   Your IP:   " + address
-                    : "Waiting for others to join...   Hostname:  " + hostName;
+    if (internet) return "Waiting for others to join...   Your IP:   " + address;
+    // The machines of the LAN find the host by its name, or by its address where names are not
+    // known to them.
+    std::string text = "Waiting for others to join...   Hostname:  " + hostName;
+    if (!address.empty()) text += "   Address:  " + address;
+    return text;
 }
 
 void OpenAccepted(SetupCommands& setup, const std::string& path, const Bytes& bytes,

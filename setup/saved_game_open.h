@@ -21,7 +21,7 @@ struct FileKind {
 // The kind of game a file holds, from its name (without folder) and its record.
 FileKind KindOfFileName(const std::string& name, const Record& record);
 
-// The network resume's status line: LAN shows the host's name, Internet its address.
+// A waiting host's status line: LAN shows the host's name and address, Internet its address.
 std::string WaitingText(bool internet, const std::string& hostName, const std::string& address);
 
 // Replaces the running game with the accepted record read from `path`.

@@ -48,7 +48,8 @@ class SetupCommands {
     // The internet game list and the internet windows (setup/game_list_ops.cpp,
     // setup/internet_commands.cpp). False when the web server did not answer (told to the player
     // once).
-    bool FetchInternetGameList(std::string& status);
+    // `afterwards` follows the reason when the list cannot be read: what comes of that.
+    bool FetchInternetGameList(std::string& status, const std::string& afterwards = "");
     void PublishGameListEntry(std::int32_t slot, std::string hostText, std::int32_t close);
     void DestroyDirectIpWindow();
     void OnHostingInternetGames();

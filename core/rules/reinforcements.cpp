@@ -83,11 +83,12 @@ void ResetTurnFlags(std::int32_t player) {
     g_mustTurnInCards = 0;
 }
 
+// Cards is offered only for a hand that makes a set: there is nothing else to do with it.
 void OfferCards(std::int32_t player) {
     const std::int32_t held = CardsHeld(player);
-    if (held < 2 || held > 4 || g_hasAttackedThisTurn) return;
+    if (held < 2 || held > 4 || g_hasAttackedThisTurn || !HoldsCardSet(player)) return;
     g_canCards = true;
-    if (HoldsCardSet(player)) g_canTurnInCards = kYes;
+    g_canTurnInCards = kYes;
 }
 
 }  // namespace

@@ -144,6 +144,46 @@ TEST_F(HostSeating, AReopenedGameGivesReturningPlayersTheirSavedPositions) {
     EXPECT_FALSE(View().Net().SocketAt(0)->IsOpen());
 }
 
+// Three returning players each at another one's seat: every one gets his own position back, as
+// the players of two swapped seats do.
+TEST_F(HostSeating, ThreePlayersReturningInARoundOfSeatsEachGetTheirOwn) {
+    test_support::BuildBoard(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}},
+                             {{{1, 2, 3, 4, 5, 6, 7, 8}, 2, {}}});
+    const int owners[] = {0, 1, 1, 2, 2, 3, 3, 4, 4};
+    for (int t = 1; t <= 8; ++t) g_territories[t] = {owners[t], 10 * t};
+    g_playerCount = 4;
+    g_humanPlayerCount = 1;
+    const char* names[] = {"", "Ann", "Bob", "Cid", "Dan"};
+    for (int p = 2; p <= 4; ++p) g_playerNames[p] = names[p];
+    for (int p = 1; p <= 4; ++p) g_players[p][player_field::kLosses] = 100 * p;
+    g_currentPlayer = 1;
+    g_isGameFromFile = kYes;
+    Host();
+    // Cid comes back first, then Dan, then Bob.
+    for (const char* name : {"Cid", "Dan", "Bob"}) {
+        Connect().socket->Send(std::string("1000") + name);
+        Net().Pump();
+    }
+    View().OnKeyDown(113);
+    Net().Pump();
+
+    ASSERT_EQ(g_lastNetworkSeat, 4);
+    for (int seat = 2; seat <= 4; ++seat) {
+        const std::string name = g_playerNames[seat];
+        int saved = 0;
+        for (int p = 1; p <= 4; ++p)
+            if (name == names[p]) saved = p;
+        ASSERT_NE(saved, 0) << name;
+        EXPECT_EQ(g_players[seat][player_field::kLosses], 100 * saved) << name;
+        for (int t = 1; t <= 8; ++t)
+            if (owners[t] == saved) {
+                EXPECT_EQ(g_territories[t].owner, seat) << name << " " << t;
+            }
+    }
+    EXPECT_EQ(g_playerNames[2], "Cid");
+    EXPECT_EQ(g_territories[1].owner, 1);
+}
+
 }  // namespace
 
 namespace {

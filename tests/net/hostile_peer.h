@@ -33,6 +33,20 @@ inline int ConnectLoopback(int port) {
     return fd;
 }
 
+// A listening socket on loopback, for one machine at a time.
+inline int ListenLoopback(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(fd, 1);
+    return fd;
+}
+
 // Tries for a while: the other side may not listen yet.
 inline int ConnectWhenListening(int port) {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -67,17 +81,13 @@ class Relay {
                                       std::vector<std::string>& extraToJoined,
                                       std::vector<std::string>& extraToHost)>;
 
-    Relay(int listenPort, int hostPort, Tamper tamper)
-        : hostPort_(hostPort), tamper_(std::move(tamper)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int on = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(listenPort));
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 1);
+    // Answers true for the message in the middle of which the line is cut: half of its frame
+    // goes on, then both connections close.
+    using Cut = std::function<bool(const std::string& message, bool toJoined)>;
+
+    Relay(int listenPort, int hostPort, Tamper tamper, Cut cut = nullptr)
+        : hostPort_(hostPort), tamper_(std::move(tamper)), cut_(std::move(cut)) {
+        listener_ = ListenLoopback(listenPort);
         thread_ = std::thread([this] { Run(); });
     }
     ~Relay() {
@@ -111,7 +121,16 @@ class Relay {
                 if (got <= 0) return;  // one side left: the relay ends, as a cable would
                 platform::FrameReader& reader = side == 0 ? fromJoined : fromHost;
                 reader.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
-                while (reader.HasMessage()) Pass(reader.Take(), side == 1);
+                while (reader.HasMessage()) {
+                    const std::string message = reader.Take();
+                    if (cut_ && cut_(message, side == 1)) {
+                        const std::string frame = platform::EncodeFrame(message);
+                        SendRaw(side == 1 ? joined_ : host_, frame.substr(0, frame.size() / 2));
+                        for (int fd : {joined_, host_}) ::shutdown(fd, SHUT_RDWR);
+                        return;
+                    }
+                    Pass(message, side == 1);
+                }
             }
         }
     }
@@ -127,6 +146,7 @@ class Relay {
 
     int hostPort_;
     Tamper tamper_;
+    Cut cut_;
     int listener_ = -1;
     int joined_ = -1;
     int host_ = -1;

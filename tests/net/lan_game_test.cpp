@@ -2,7 +2,12 @@
 // player and two joined seats, compared turn by turn, with a chat line passed around.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "hostile_peer.h"
@@ -40,24 +45,32 @@ int CountOf(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-// Every turn a joined machine saw begin, the host saw with the same board; all end alike.
+// Every turn a joined machine saw begin, the host saw with the same board. Answers how many
+// turns both saw.
+int CompareBoards(const SeatLog& host, const SeatLog& seat) {
+    int compared = 0;
+    for (const auto& [key, board] : seat.boards) {
+        const auto found = host.boards.find(key);
+        if (found == host.boards.end()) continue;
+        EXPECT_EQ(found->second, board) << "turns " << key.first << ", player " << key.second;
+        ++compared;
+    }
+    return compared;
+}
+
+// The joined machines saw the host's boards, and all end alike.
 void ExpectOneGame(const SeatLog& host, const std::vector<const SeatLog*>& joined) {
     for (const SeatLog* seat : joined) {
-        int compared = 0;
-        for (const auto& [key, board] : seat->boards) {
-            const auto found = host.boards.find(key);
-            if (found == host.boards.end()) continue;
-            EXPECT_EQ(found->second, board) << "turns " << key.first << ", player " << key.second;
-            ++compared;
-        }
         // At least one per turn of each of the four players.
-        EXPECT_GE(compared, 4);
+        EXPECT_GE(CompareBoards(host, *seat), 4);
         EXPECT_EQ(seat->end, host.end);
     }
     // Turns beyond the first round were played: the game went on to its end.
     ASSERT_FALSE(host.boards.empty());
     EXPECT_GT(host.boards.rbegin()->first.first, 4);
     EXPECT_FALSE(host.end.empty());
+    // Whenever the turn went on to a joined seat, the host's board showed the game as it was.
+    EXPECT_TRUE(host.stale.empty()) << host.stale.size() << " times, first at " << host.stale[0];
 }
 
 bool Reported(const SeatLog& log) {
@@ -230,6 +243,210 @@ TEST_F(LanGame, ASeatThatRewritesTheBoardIsRefusedAndTheGamePlaysOn) {
                       "Ignored a bad network message from player 2 (more armies than the turn "
                       "brings)"),
               1);
+}
+
+// A joined seat whose machine goes in the middle of its own turn: killed while its turn is open,
+// or cut off halfway through the message that ends its turn. The host names it, passes it over at
+// once, and the host, its computer player and the other joined seat play on with one board.
+TEST_F(LanGame, ASeatThatDropsInItsOwnTurnIsPassedOverAndTheOthersPlayOn) {
+    enum class Drop { Killed, CutInItsTurnsEnd };
+    for (const Drop drop : {Drop::CutInItsTurnsEnd, Drop::Killed}) {
+        SCOPED_TRACE(drop == Drop::Killed ? "killed" : "cut in its turn's end");
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        port_ = std::to_string(seat_test::FreePort());
+        const std::string relayPort = std::to_string(seat_test::FreePort());
+        // Bob's second turn ends halfway through its message, the line cut.
+        std::atomic<int> turnsEnded{0};
+        auto cut = [&](const std::string& message, bool toJoined) {
+            return !toJoined && message.rfind("1011", 0) == 0 && ++turnsEnded == 2;
+        };
+        seat_test::Relay relay(
+            std::stoi(relayPort), std::stoi(port_),
+            [](const std::string&, bool, std::vector<std::string>&, std::vector<std::string>&) {},
+            cut);
+        Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+                      "Ann", "--seed", "7", "--turns", "30", "--seconds", "60", "--log",
+                      Log("host")});
+        ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady));
+        // The killed machine is connected straight to the host, the other through the relay.
+        const std::string bobPort = drop == Drop::Killed ? port_ : relayPort;
+        std::vector<std::string> bobArgs = {MAROVEK_SEAT, "--join", bobPort,   "--name",
+                                            "Bob",        "--log",  Log("bob")};
+        if (drop == Drop::Killed) bobArgs.insert(bobArgs.end(), {"--stall-turn", "2"});
+        Process bob(bobArgs);
+        ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
+        Process cid(
+            {MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "30", "--log", Log("cid")});
+        if (drop == Drop::Killed) {
+            ASSERT_TRUE(WaitForLogLine(Log("bob"), "stalling", std::chrono::seconds(60)));
+            bob.Kill();
+        }
+
+        const int hostExit = host.Wait(std::chrono::seconds(70));
+        const int cidExit = cid.Wait(std::chrono::seconds(10));
+        const SeatLog hostLog = ReadLog(Log("host"));
+        const SeatLog cidLog = ReadLog(Log("cid"));
+        ASSERT_EQ(hostExit, 0) << hostLog.failure;
+        ASSERT_EQ(cidExit, 0) << cidLog.failure;
+        const std::string left = "Bob has left the game and is passed over.";
+        EXPECT_EQ(CountOf(hostLog.statuses, left), 1);
+        EXPECT_EQ(CountOf(hostLog.chat, left), 1);
+        // Named once; the sends to his machine that follow fail quietly.
+        for (const std::string& status : hostLog.statuses)
+            EXPECT_NE(status.rfind("socket send ERROR", 0), 0u) << status;
+        if (drop == Drop::CutInItsTurnsEnd) {
+            EXPECT_EQ(turnsEnded.load(), 2);
+        }
+        // Bob was current for his placement, his first turn and the one he left in, never again;
+        // the others' turns went on to 30.
+        int bobCurrent = 0;
+        for (const auto& entry : hostLog.boards) bobCurrent += entry.first.second == 2 ? 1 : 0;
+        EXPECT_EQ(bobCurrent, 3);
+        ASSERT_FALSE(hostLog.boards.empty());
+        EXPECT_GE(hostLog.boards.rbegin()->first.first, 30);
+        EXPECT_GE(CompareBoards(hostLog, cidLog), 8);
+    }
+}
+
+// A fake host on loopback: it takes one machine, waits for its join request, then does `act` to
+// it and closes.
+class FakeHost {
+  public:
+    FakeHost(int port, std::function<void(int)> act) {
+        listener_ = seat_test::ListenLoopback(port);
+        thread_ = std::thread([this, act] {
+            pollfd wait{listener_, POLLIN, 0};
+            if (::poll(&wait, 1, 60'000) <= 0) return;
+            const int peer = ::accept(listener_, nullptr, nullptr);
+            if (peer < 0) return;
+            char buffer[256];
+            pollfd read{peer, POLLIN, 0};
+            if (::poll(&read, 1, 60'000) > 0 && ::recv(peer, buffer, sizeof buffer, 0) > 0)
+                joinSeen_ = true;
+            act(peer);
+            ::close(peer);
+        });
+    }
+    ~FakeHost() {
+        thread_.join();
+        ::close(listener_);
+    }
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+    bool JoinSeen() const { return joinSeen_; }
+
+  private:
+    int listener_ = -1;
+    std::atomic<bool> joinSeen_{false};
+    std::thread thread_;
+};
+
+bool Logged(const std::string& path, const std::string& line) {
+    std::ifstream in(path);
+    std::string read;
+    while (std::getline(in, read))
+        if (read == line) return true;
+    return false;
+}
+
+// A joining machine whose host goes before the game begins is told so and gets its menus back:
+// the host program ends, a host that is no game host at all answers with junk, or a host has no
+// seat left for it (as a stale line of the game list may lead to).
+TEST_F(LanGame, AJoinerWhoseHostGoesBeforeTheStartIsToldAndGetsItsMenusBack) {
+    const std::string gone = "status ERROR - The host closed the connection before the game began.";
+    for (const std::string which : {"host ends", "junk", "no free seat"}) {
+        SCOPED_TRACE(which);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        port_ = std::to_string(seat_test::FreePort());
+        std::unique_ptr<FakeHost> fake;
+        std::unique_ptr<Process> host;
+        std::vector<int> seated;
+        if (which == "no free seat") {
+            // Four machines have joined: the host takes a fifth and closes it at once.
+            host = std::make_unique<Process>(std::vector<std::string>{MAROVEK_SEAT, "--host", port_,
+                                                                      "--joins", "9", "--seconds",
+                                                                      "40", "--log", Log("host")});
+            for (int seat = 1; seat <= 4; ++seat) {
+                const int fd = seat_test::ConnectWhenListening(std::stoi(port_));
+                ASSERT_GE(fd, 0);
+                seated.push_back(fd);
+                seat_test::SendMessage(fd, "1000P" + std::to_string(seat));
+                ASSERT_TRUE(WaitForLogLine(Log("host"), "joins " + std::to_string(seat), kReady));
+            }
+        } else {
+            fake = std::make_unique<FakeHost>(std::stoi(port_), [&which](int peer) {
+                if (which == "junk") seat_test::SendRaw(peer, "HTTP/1.1 400 Bad Request\r\n\r\n");
+            });
+        }
+        Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--seconds", "30", "--log",
+                     Log("bob")});
+        EXPECT_EQ(bob.Wait(std::chrono::seconds(40)), 1);
+        if (fake) {
+            EXPECT_TRUE(fake->JoinSeen());
+        }
+        EXPECT_TRUE(Logged(Log("bob"), gone)) << std::ifstream(Log("bob")).rdbuf();
+        EXPECT_TRUE(Logged(Log("bob"), "menus new open"));
+        EXPECT_EQ(ReadLog(Log("bob")).failure, "cannot join");
+        for (int fd : seated) ::close(fd);
+    }
+}
+
+// The rest of the first line of a seat's log that begins with `prefix` and a blank.
+std::string LoggedAfter(const std::string& path, const std::string& prefix) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(prefix + " ", 0) == 0) return line.substr(prefix.size() + 1);
+    return "";
+}
+
+// A LAN game saved by its host, opened again and hosted anew, the players joining in the other
+// order: each plays on with his own territories, and the time played before goes on counting.
+TEST_F(LanGame, AResumedGameGivesEachReturningPlayerHisOwnPositionAndKeepsItsPlayTime) {
+    const std::string saved = (folder_ / "LAN_three of us.Mrvek").string();
+    {
+        Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+                      "Ann", "--seed", "7", "--save-at", "12", saved, "--log", Log("host")});
+        ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady));
+        Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--log", Log("bob")});
+        ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
+        Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--log", Log("cid")});
+        ASSERT_EQ(host.Wait(std::chrono::seconds(90)), 0) << ReadLog(Log("host")).failure;
+    }
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    std::map<std::string, std::string> before;
+    for (const std::string name : {"Ann", "Bob", "Cid"}) {
+        before[name] = LoggedAfter(Log("host"), "saved " + name);
+        ASSERT_FALSE(before[name].empty()) << name;
+    }
+    // Bob and Cid held different territories, so a swap shows.
+    ASSERT_NE(before["Bob"], before["Cid"]);
+    const double playedBefore = std::stod(LoggedAfter(Log("host"), "saved-playing"));
+    EXPECT_GT(playedBefore, 0.0);
+
+    port_ = std::to_string(seat_test::FreePort());
+    Process host({MAROVEK_SEAT, "--open", port_, saved, "--joins", "2", "--turns", "30", "--log",
+                  Log("host2")});
+    ASSERT_TRUE(WaitForLogLine(Log("host2"), "listening", kReady)) << ReadLog(Log("host2")).failure;
+    Process cid(
+        {MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "30", "--log", Log("cid2")});
+    ASSERT_TRUE(WaitForLogLine(Log("host2"), "joins 1", kReady)) << ReadLog(Log("cid2")).failure;
+    Process bob(
+        {MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--turns", "30", "--log", Log("bob2")});
+    ASSERT_EQ(host.Wait(std::chrono::seconds(90)), 0) << ReadLog(Log("host2")).failure;
+    ASSERT_EQ(cid.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("cid2")).failure;
+    ASSERT_EQ(bob.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("bob2")).failure;
+
+    for (const std::string name : {"Ann", "Bob", "Cid"})
+        EXPECT_EQ(LoggedAfter(Log("host2"), "position " + name), before[name]) << name;
+    EXPECT_EQ(LoggedAfter(Log("bob2"), "position Bob"), before["Bob"]);
+    EXPECT_EQ(LoggedAfter(Log("cid2"), "position Cid"), before["Cid"]);
+    EXPECT_DOUBLE_EQ(std::stod(LoggedAfter(Log("host2"), "position-playing")), playedBefore);
+    const SeatLog hostLog = ReadLog(Log("host2"));
+    EXPECT_GE(CompareBoards(hostLog, ReadLog(Log("bob2"))), 4);
+    EXPECT_GE(CompareBoards(hostLog, ReadLog(Log("cid2"))), 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the end, so that a test can compare the machines.
 #include <stdlib.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/game_options.h"
+#include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
 #include "net/game_list.h"
@@ -29,6 +31,7 @@
 #include "platform/posix/posix_socket.h"
 #include "setup/internet_dialogs.h"
 #include "setup/setup_dialogs.h"
+#include "setup/setup_state.h"
 #include "shell/settings.h"
 #include "tests/net/routed_sockets.h"
 #include "view/child_view.h"
@@ -61,6 +64,14 @@ struct Options {
     std::vector<std::string> neighbours;
     std::vector<std::pair<std::string, std::string>> routes;
     bool search = false;
+    // A joined seat that stops playing at the start of its own turn of this number (from 1),
+    // as a player whose machine is about to be switched off.
+    int stallTurn = 0;
+    // The host saves its game through Save As at its first own turn after this many turns, and
+    // leaves; or it opens a saved game through Open and hosts it again.
+    int saveAt = 0;
+    std::string savePath;
+    std::string openPath;
 };
 
 std::vector<std::string> Split(const std::string& text, char by) {
@@ -110,6 +121,15 @@ bool Parse(int argc, char** argv, Options& options) {
             const std::vector<std::string> parts = Split(value(), '=');
             if (parts.size() != 2) return false;
             options.routes.emplace_back(parts[0], parts[1]);
+        } else if (arg == "--save-at") {
+            options.saveAt = std::atoi(value().c_str());
+            options.savePath = value();
+        } else if (arg == "--open") {
+            options.host = true;
+            options.port = std::atoi(value().c_str());
+            options.openPath = value();
+        } else if (arg == "--stall-turn") {
+            options.stallTurn = std::atoi(value().c_str());
         } else if (arg == "--seconds") {
             options.seconds = std::atoi(value().c_str());
         } else {
@@ -151,6 +171,59 @@ class SeatClock : public platform::Clock {
     const platform::Clock& game_;
 };
 
+// What this machine's board shows of each territory, as its presenter drew it from the events
+// published: a board that the game changed but nobody redrew shows the old armies.
+class ShownBoard : public events::Observer {
+  public:
+    ShownBoard() { events::Attach(*this); }
+    ~ShownBoard() override { events::Detach(*this); }
+    ShownBoard(const ShownBoard&) = delete;
+    ShownBoard& operator=(const ShownBoard&) = delete;
+
+    void OnGameEvent(const QueueRecord& event, events::Origin) override {
+        const auto one = [&](std::int32_t t) {
+            if (t >= 1 && t <= kMaxTerritories) shown_[t] = g_displayedTerritories[t];
+        };
+        switch (event.type) {
+            case event_type::kTerritory:
+                if (event.a >= 1 && event.a <= kMaxTerritories)
+                    shown_[event.a] = {event.c, event.b};
+                break;
+            case event_type::kBattleResult:
+            case event_type::kTerritoryMarked:
+                one(event.a);
+                break;
+            case event_type::kBoard:
+                for (int t = 1; t <= kMaxTerritories; ++t) one(t);
+                break;
+            case event_type::kRevealBoard:
+                for (int t = 1; t <= kMaxTerritories; ++t) shown_[t] = g_territories[t];
+                break;
+            case event_type::kPlayerRepaint:
+            case event_type::kPlacementStep:
+                for (int t = 1; t <= kMaxTerritories; ++t)
+                    if (g_territories[t].owner == event.a && g_territories[t].armies > 1)
+                        shown_[t] = g_territories[t];
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The territories shown otherwise than the board holds them.
+    int Stale() const {
+        int stale = 0;
+        for (int t = 1; t <= g_territoryCount; ++t)
+            if (shown_[t].owner != g_displayedTerritories[t].owner ||
+                shown_[t].armies != g_displayedTerritories[t].armies)
+                ++stale;
+        return stale;
+    }
+
+  private:
+    std::array<TerritoryState, kMaxTerritories + 1> shown_{};
+};
+
 class Seat {
   public:
     Seat(const Options& options, const std::string& home)
@@ -180,6 +253,13 @@ class Seat {
     int Run() {
         if (!options_.internet.empty()) {
             if (!StartInternetGame()) return Fail("internet set-up: " + g_statusText);
+        } else if (!options_.openPath.empty()) {
+            // Open, the file chosen, and Yes to going on with it.
+            test_.fileDialogs.ScriptOpen(options_.openPath);
+            test_.window.ScriptAnswer(platform::MessageAnswer::Yes);
+            view_->OnOpen();
+            if (!g_isHostWaiting) return Fail("cannot resume: " + g_statusText);
+            log_ << "listening" << std::endl;
         } else if (options_.host) {
             g_gameKind = game_kind::kNetworkHost;
             g_playerCount = 1;
@@ -206,6 +286,7 @@ class Seat {
                 return Fail("the program ended: " + g_statusText);
             }
             LogJoins();
+            LogPositionsOnce();
             // The board as received, before this seat plays on it.
             Snapshot();
             StartWhenJoined();
@@ -217,8 +298,12 @@ class Seat {
                 lastStatus_ = g_statusText;
                 log_ << "status " << lastStatus_ << std::endl;
                 // A join that failed leaves the player with nothing to wait for.
-                if (!options_.host && !Started() && lastStatus_.rfind("ERROR", 0) == 0)
+                if (!options_.host && !Started() && lastStatus_.rfind("ERROR", 0) == 0) {
+                    // Whether the player has his menus back.
+                    log_ << "menus " << (g_canNewGame ? "new" : "-") << " "
+                         << (g_canOpen ? "open" : "-") << std::endl;
                     return Fail("cannot join");
+                }
             }
             // While an acknowledgement is awaited the clock goes slowly, so that the watchdog
             // gives the other machine time; otherwise it plays the queues fast.
@@ -226,8 +311,13 @@ class Seat {
             if (Clock::now() - lastTick >= period) {
                 lastTick = Clock::now();
                 test_.clock.Advance(100);
+                // The manual clock counts whole seconds apart: once the game runs, ten ticks
+                // make one, so that the time played grows. (Not before: the deal is drawn from
+                // the time of the start, which the seed sets.)
+                if (Started() && ++ticks_ % 10 == 0) test_.clock.Set(test_.clock.Now() + 1);
                 view_->RunClockTick();
             }
+            if (saved_) return Finish();
             if (options_.turns > 0 && TurnsPlayed() >= options_.turns) {
                 // A short while for the other machines to get as far.
                 if (stopAt == Clock::time_point{}) stopAt = Clock::now();
@@ -376,17 +466,52 @@ class Seat {
         return g_isOwnTurnOpen && g_ackPendingCode == 0;
     }
 
+    // The territories of each human seat by name, and the time played: at the start of a game
+    // (a joined seat tells its own only) and when the host saves.
+    void LogPositions(const std::string& kind) {
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            if (!options_.host && p != g_networkSeat) continue;
+            if (options_.host && p > g_lastNetworkSeat) break;
+            std::string owned;
+            for (int t = 1; t <= g_territoryCount; ++t)
+                if (g_territories[t].owner == p) owned += std::to_string(t) + ',';
+            log_ << kind << " " << g_playerNames[p] << " " << owned << "\n";
+        }
+        if (options_.host) log_ << kind << "-playing " << g_playingSeconds << "\n";
+        log_.flush();
+    }
+
+    void LogPositionsOnce() {
+        if (positionsLogged_ || !Started() || g_isInitialPlacement || g_isStrongholdChoice) return;
+        positionsLogged_ = true;
+        LogPositions("position");
+    }
+
     void PlayOwnPart() {
         if (!IsOwnPartDue()) return;
+        if (options_.saveAt > 0 && !g_isInitialPlacement && TurnsPlayed() >= options_.saveAt) {
+            if (!g_canSaveAs) return;
+            test_.fileDialogs.ScriptOpen(options_.savePath);
+            view_->OnSaveAs();
+            LogPositions("saved");
+            saved_ = true;
+            return;
+        }
         if (g_isInitialPlacement) {
             if (placedRound_ == g_roundCounter) return;
             placedRound_ = g_roundCounter;
             ai::ComputerPlaceArmies();
+            // A player's clicks draw every army as it is placed.
+            events::RedrawBoard();
             board_input::FinishInitialPlacement(*view_);
             return;
         }
         if (g_isHumanTurnStarted && playedTurn_ == TurnsPlayed()) return;
         playedTurn_ = TurnsPlayed();
+        if (options_.stallTurn > 0 && ++ownTurns_ >= options_.stallTurn) {
+            if (ownTurns_ == options_.stallTurn) log_ << "stalling" << std::endl;
+            return;
+        }
         g_isHumanTurnStarted = true;
         ai::PlayComputerTurn(view_->Platform());
         if (!g_isGameOver) net::NextPlayer(view_->Net());
@@ -406,6 +531,10 @@ class Seat {
         const std::pair<int, int> key{TurnsPlayed(), g_currentPlayer};
         if (!seen_.insert(key).second) return;
         log_ << "snap " << key.first << " " << key.second << " " << BoardText() << "\n";
+        // When the host hands the turn to a joined seat, its own board shows the game as it is.
+        if (options_.host && key.second >= 2 && key.second <= g_lastNetworkSeat &&
+            g_eventReadIndex >= g_eventCount && shown_.Stale() > 0)
+            log_ << "stale " << key.first << " " << key.second << " " << shown_.Stale() << "\n";
     }
 
     Options options_;
@@ -416,10 +545,15 @@ class Seat {
     SeatClock clock_;
     platform::Platform platform_;
     std::unique_ptr<CChildView> view_;
+    ShownBoard shown_;
     std::ofstream log_;
     std::set<std::pair<int, int>> seen_;
     std::int32_t placedRound_ = -1;
     int playedTurn_ = -1;
+    int ownTurns_ = 0;
+    bool positionsLogged_ = false;
+    bool saved_ = false;
+    long ticks_ = 0;
     std::int32_t joinsLogged_ = 0;
     bool chatSent_ = false;
     std::string lastStatus_;
@@ -439,13 +573,13 @@ int main(int argc, char** argv) {
     }
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
-            "[--address HOST]) --log FILE [--name NAME] [--chat LINE] [--seed N] "
-            "[--internet ADDRESS] [--turns N] [--dice] [--experience] "
-            "[--search NAME,... [--route NAME=ADDRESS[:PORT]]]\n"
-            "       marovek_seat --neighbours\n");
+        std::fprintf(stderr,
+                     "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
+                     "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
+                     "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] "
+                     "[--search NAME,... [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
+                     "[--save-at N PATH]\n"
+                     "       marovek_seat --neighbours\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();

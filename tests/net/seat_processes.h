@@ -54,6 +54,14 @@ class Process {
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    // Ends it at once, as a machine switched off: its connections close without a word.
+    void Kill() {
+        if (pid_ <= 0 || done_) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        done_ = true;
+    }
+
     // The exit code, or -1 when it did not end in time (it is killed then).
     int Wait(std::chrono::seconds limit) {
         if (pid_ <= 0) return -1;
@@ -81,6 +89,7 @@ struct SeatLog {
     std::vector<std::string> statuses;
     std::string end;
     std::string failure;
+    std::vector<std::string> stale;  // hand-overs at which the host's board showed old armies
 };
 
 // Waits until a seat's log holds `line` (a whole line), at most `limit`.
@@ -116,6 +125,8 @@ inline SeatLog ReadLog(const std::string& path) {
             log.end = line.substr(4);
         } else if (kind == "status") {
             log.statuses.push_back(line.size() > 7 ? line.substr(7) : "");
+        } else if (kind == "stale") {
+            log.stale.push_back(line.substr(6));
         } else if (kind == "fail") {
             log.failure = line.substr(5);
         }

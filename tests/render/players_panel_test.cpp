@@ -10,6 +10,7 @@
 #include "core/turn/turn_state.h"
 #include "render/board_rules.h"
 #include "render/painting.h"
+#include "render/render_state.h"
 #include "render_fixture.h"
 #include "shell/settings.h"
 
@@ -29,6 +30,8 @@ class PlayersPanelTest : public RenderFixture {
         g_isGradientPaint = false;  // solid fills: the boxes show the chosen colours
         g_roundCounter = 1;         // a game is on
         g_mapDC = raster::Surface(kBoardWidth, kBoardHeight, 0xFFFFFF);
+        // A board of its own, as a composition makes one.
+        ++g_boardCompositions;
         for (int k = 1; k <= 20; ++k) g_playerColours[k] = static_cast<raster::Colour>(0x10 * k);
         for (int p = 1; p <= 10; ++p) {
             g_playerNames[p] = "P" + std::to_string(p);
@@ -148,6 +151,23 @@ TEST_F(PlayersPanelTest, NamesStandOnAPlateThatContrastsWithTheirColour) {
     EXPECT_EQ(g_mapDC.Pixel(gap(1).x, gap(1).y), light);
     EXPECT_EQ(g_mapDC.Pixel(ink(2).x, ink(2).y), g_playerColours[2]);
     EXPECT_EQ(g_mapDC.Pixel(gap(2).x, gap(2).y), 0u);
+}
+
+// A waiting seat's shortened name and then the returning player's shorter one: nothing of the
+// longer name stays beside the shorter.
+TEST_F(PlayersPanelTest, AShorterNameLeavesNothingOfTheLongerOneBefore) {
+    const raster::Colour ocean = raster::Rgb(0x10, 0x20, 0x50);
+    g_mapDC = raster::Surface(kBoardWidth, kBoardHeight, ocean);
+    g_playerCount = 3;
+    g_playerNames[2] = "Cidonia..";
+    render::DrawPlayersPanel(view_->Platform());
+    const raster::Point fifthLetter{731 + 4 * 4, 160 + 20 * 2 - 18 + 1};
+    ASSERT_NE(g_mapDC.Pixel(fifthLetter.x, fifthLetter.y), ocean);
+    g_playerNames[2] = "Bob";
+    render::DrawPlayersPanel(view_->Platform());
+    EXPECT_EQ(g_mapDC.Pixel(fifthLetter.x, fifthLetter.y), ocean);
+    // The new name is written.
+    EXPECT_NE(g_mapDC.Pixel(731, fifthLetter.y), ocean);
 }
 
 TEST_F(PlayersPanelTest, ANetworkPlayerElsewhereIsNamedInTheStatusBar) {

@@ -10,6 +10,8 @@
 #include "core/turn/turn_state.h"
 #include "maps/map_loader.h"
 #include "maps/map_selection.h"
+#include "net/network.h"
+#include "net/network_windows.h"
 #include "newgame_fixture.h"
 #include "setup/quick_launch.h"
 #include "setup/saved_game.h"
@@ -145,6 +147,15 @@ TEST_F(QuickLaunchTest, CancelOfTheMapEndsIt) {
     EXPECT_TRUE(g_canOpen);
     EXPECT_FALSE(g_isQuickLaunch);
     EXPECT_EQ(g_roundCounter, 0);
+}
+
+// A new game after a network game: the chat window of the last one closes.
+TEST_F(ClearGameStateTest, TheChatWindowOfANetworkGameBeforeCloses) {
+    View().Net().ShowChatWindow();
+    ASSERT_TRUE(View().Net().Windows().chat.IsOpen());
+    View().ClearGameState();
+    EXPECT_FALSE(View().Net().Windows().chat.IsOpen());
+    EXPECT_FALSE(g_isChatWindowShown);
 }
 
 }  // namespace

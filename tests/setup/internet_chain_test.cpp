@@ -120,6 +120,21 @@ TEST_F(InternetChain, HostPublishesInTheOldestSlotAndF2ClosesTheEntryBeforePlace
     EXPECT_EQ(closed.substr(60, 16), "Dec 09 2026 0822");
 }
 
+// A list server that does not answer: the host is told so in the game's words, and that its game
+// goes on unlisted; it waits for players all the same.
+TEST_F(InternetChain, AHostWhoseListServerDoesNotAnswerIsToldItsGameGoesOnUnlisted) {
+    StoreHostSettings(kPublic, "Ann's game");
+    Transfer().SetPage(Url(-1),
+                       platform::TransferResult{false, 0, "", "Couldn't connect to server"});
+    ScriptHost(1000);
+    View().OnNewGame();
+    EXPECT_TRUE(g_isHostWaiting);
+    EXPECT_EQ(g_publishedGameSlot, game_list::kNoSlot);
+    EXPECT_EQ(MessageBoxTexts(),
+              std::vector<std::string>{"The list of games could not be read (Couldn't connect to "
+                                       "server). Your game goes on without being listed."});
+}
+
 TEST_F(InternetChain, AListedHostThatQuitsBeforeTheStartClosesItsEntry) {
     StoreHostSettings(kPublic, "Ann's game");
     Transfer().SetFtpFile("game3.txt", std::string(126, ' '));
@@ -242,6 +257,11 @@ TEST_F(InternetChain, JoinFromTheGamesWindowConnectsOnlyToAnOpenWellFormedAddres
         View().OnNewGame();
         EXPECT_EQ(g_networkSeat, 0) << line;
         EXPECT_EQ(MessageBoxTexts().size(), line == 1 ? 1u : 0u) << line;
+        // A game that has begun is named as such.
+        if (line == 0) {
+            EXPECT_EQ(g_statusText,
+                      "That game has begun already: choose another one or host a game.");
+        }
     }
 
     ScriptJoinStart();

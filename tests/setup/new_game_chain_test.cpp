@@ -115,6 +115,11 @@ TEST_F(NewGameChain, LanHostListensOnTheGamePortAndWaits) {
     ASSERT_NE(View().Net().SocketAt(0), nullptr);
     EXPECT_EQ(View().Net().SocketAt(0)->LocalPort(), 5466);
     EXPECT_EQ(g_statusText.rfind("Waiting for others to join...   Hostname:  ", 0), 0u);
+    // The address too, for the machines that cannot look the name up.
+    const std::string address = View().Platform().sockets.LocalAddress();
+    ASSERT_FALSE(address.empty());
+    EXPECT_EQ(g_statusText.substr(g_statusText.size() - address.size() - 13),
+              "   Address:  " + address);
     EXPECT_EQ(g_playerNames[1], "Ann");
 }
 

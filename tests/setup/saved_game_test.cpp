@@ -476,6 +476,8 @@ TEST_F(SavedGameTest, TheFileNameTellsTheKindOfGame) {
     for (const auto& [name, record, kind] : cases)
         EXPECT_EQ(saved_game::KindOfFileName(name, record), kind) << name;
     EXPECT_EQ(saved_game::WaitingText(false, "host", "10.0.0.2"),
+              "Waiting for others to join...   Hostname:  host   Address:  10.0.0.2");
+    EXPECT_EQ(saved_game::WaitingText(false, "host", ""),
               "Waiting for others to join...   Hostname:  host");
     EXPECT_EQ(saved_game::WaitingText(true, "host", "10.0.0.2"),
               "Waiting for others to join...   Your IP:   10.0.0.2");

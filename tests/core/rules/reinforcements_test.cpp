@@ -121,6 +121,7 @@ TEST_F(TurnStart, TheContinentTextNamesOneArmyAndRepeatsInANetworkGame) {
     EXPECT_EQ(MessageTexts(), (Texts{text, text, text}));
 }
 
+// Cards is offered for a hand that makes a set, and only then: three kinds once each make none.
 TEST_F(TurnStart, CardsThatMakeASetCanBeTurnedIn) {
     struct Case {
         int artillery, infantry, cavalry, wild;
@@ -128,8 +129,9 @@ TEST_F(TurnStart, CardsThatMakeASetCanBeTurnedIn) {
         char canTurnIn;
     };
     const Case cases[] = {
-        {2, 0, 0, 0, true, 'j'}, {1, 0, 0, 1, true, 'j'},  {1, 1, 1, 0, true, 'n'},
-        {0, 0, 0, 2, true, 'j'}, {1, 0, 0, 0, false, 'n'},
+        {2, 0, 0, 0, true, 'j'}, {1, 0, 0, 1, true, 'j'},  {1, 1, 1, 0, false, 'n'},
+        {0, 0, 0, 2, true, 'j'}, {1, 0, 0, 0, false, 'n'}, {1, 1, 0, 0, false, 'n'},
+        {1, 1, 1, 1, true, 'j'},
     };
     for (const Case& c : cases) {
         Hand(c.artillery, c.infantry, c.cavalry, c.wild);
