@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "net/host_search.h"
+#include "net/network.h"
 #include "seat_processes.h"
 
 namespace {
@@ -150,6 +152,48 @@ TEST_F(LanSearchGame, SearchersFindTheHostAmongSilentAndRefusingMachinesAndNoSea
     const long danMs = Searched(Log("Dan")).first;
     EXPECT_GE(danMs, static_cast<long>(net::kProbeLimitMs));
     EXPECT_LT(danMs, static_cast<long>(net::kProbeLimitMs) + 2000);
+}
+
+// Four machines that connect and never join hold every slot of a waiting host only for its join
+// limit: then they are closed, each freeing its own slot, and two honest machines join and play
+// the game to its end.
+TEST_F(LanSearchGame, ConnectionsThatNeverJoinAreClosedAndHonestMachinesThenJoin) {
+    Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+                  "Ann", "--seed", "7", "--log", Log("host")});
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady)) << ReadLog(Log("host")).failure;
+    std::vector<int> silent;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i) {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(port_)));
+        ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        silent.push_back(s);
+    }
+    // Each is closed by the host (read gives the end of the stream), none before the limit.
+    for (const int s : silent) {
+        timeval limit{30, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char byte = 0;
+        EXPECT_EQ(::recv(s, &byte, 1, 0), 0) << "a silent connection was kept";
+        ::close(s);
+    }
+    const auto held = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(held, std::chrono::milliseconds(net::kJoinLimitMs - 500));
+
+    Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--log", Log("bob")});
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
+    Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--log", Log("cid")});
+    const int hostExit = host.Wait(std::chrono::seconds(170));
+    const SeatLog hostLog = ReadLog(Log("host"));
+    ASSERT_EQ(hostExit, 0) << hostLog.failure;
+    ASSERT_EQ(bob.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("bob")).failure;
+    ASSERT_EQ(cid.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("cid")).failure;
+    EXPECT_FALSE(hostLog.end.empty());
+    EXPECT_EQ(ReadLog(Log("bob")).end, hostLog.end);
+    EXPECT_EQ(ReadLog(Log("cid")).end, hostLog.end);
 }
 
 }  // namespace
