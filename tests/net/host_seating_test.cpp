@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,18 @@ TEST_F(HostSeating, AFifthMachineIsClosedAtOnceAndAJoinTakesTheFirstSilentSocket
     EXPECT_EQ(g_joinedSeatCount, 2);
     EXPECT_EQ(g_playerNames[2], "Bob");
     EXPECT_TRUE(Received(silent).empty());
+}
+
+// A count of joined machines gone wrong never opens a socket outside the table: the machine is
+// refused as one without a seat.
+TEST_F(HostSeating, AMachineArrivingWhileTheCountIsWrongIsClosedAtOnce) {
+    Host();
+    g_connectedClients = -3;
+    Remote& arriving = Connect();
+    EXPECT_EQ(arriving.log.events.back(), "close ok");
+    EXPECT_EQ(g_connectedClients, -3);
+    EXPECT_THROW(View().Net().OpenSocket(5), std::out_of_range);
+    EXPECT_THROW(View().Net().OpenSocket(-1), std::out_of_range);
 }
 
 TEST_F(HostSeating, AReopenedGameGivesReturningPlayersTheirSavedPositions) {
