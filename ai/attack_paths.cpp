@@ -181,7 +181,7 @@ bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_
     return false;
 }
 
-void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow) {
+void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int longest) {
     to = target;
     steps.fill(kUnreachable);
     armies.fill(kUnreachable * 1000);
@@ -209,6 +209,8 @@ void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow) {
     queue[tail++] = static_cast<std::uint8_t>(target);
     while (head < tail) {
         const std::int32_t x = queue[head++];
+        // A territory this many steps away or farther is never on a path of `longest`.
+        if (steps[static_cast<std::size_t>(x)] + 2 >= longest) break;
         listing(x, [&](std::int32_t y) {
             if (steps[static_cast<std::size_t>(y)] != kUnreachable || !mayPass(y)) return;
             steps[static_cast<std::size_t>(y)] = steps[static_cast<std::size_t>(x)] + 1;
@@ -216,31 +218,36 @@ void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow) {
         });
     }
     // Armies: the fewest a path from each territory still meets after it, cheapest first.
+    // Only over the territories the steps reached: the others are never on a path.
     std::array<bool, kMaxTerritories + 1> done{};
-    using Entry = std::pair<std::int32_t, std::int32_t>;  // {-armies, territory}: a max-heap
-    std::array<Entry, kMaxTerritories * kMaxNeighbours + 1> heap{};
+    struct Entry {
+        std::int32_t armies, territory;
+    };
+    constexpr std::size_t kHeapSize = kMaxTerritories * kMaxNeighbours + 1;
+    Entry heap[kHeapSize];  // filled as used
+    auto later = [](const Entry& a, const Entry& b) { return a.armies > b.armies; };
     std::size_t size = 0;
     armies[static_cast<std::size_t>(target)] = 0;
     heap[size++] = {0, target};
     while (size > 0) {
-        std::pop_heap(heap.begin(), heap.begin() + static_cast<std::ptrdiff_t>(size));
-        const std::int32_t x = heap[--size].second;
+        std::pop_heap(heap, heap + size, later);
+        const std::int32_t x = heap[--size].territory;
         if (done[static_cast<std::size_t>(x)]) continue;
         done[static_cast<std::size_t>(x)] = true;
         const std::int32_t via = armies[static_cast<std::size_t>(x)] + Armies(x);
         listing(x, [&](std::int32_t y) {
-            if (done[static_cast<std::size_t>(y)] || !mayPass(y) ||
-                via >= armies[static_cast<std::size_t>(y)] || size >= heap.size())
+            const auto at = static_cast<std::size_t>(y);
+            if (done[at] || steps[at] == kUnreachable || via >= armies[at] || size >= kHeapSize)
                 return;
-            armies[static_cast<std::size_t>(y)] = via;
-            heap[size++] = {-via, y};
-            std::push_heap(heap.begin(), heap.begin() + static_cast<std::ptrdiff_t>(size));
+            armies[at] = via;
+            heap[size++] = {via, y};
+            std::push_heap(heap, heap + size, later);
         });
     }
 }
 
 PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
-                          const PathBounds* bounds) {
+                          PathBounds* shared) {
     const bool smallSource = g_aiSmallSourceMark;
     g_aiSmallSourceMark = false;
     ClearPathRows();
@@ -260,11 +267,10 @@ PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
     s.bestScore = mode == chain_choice::kMostArmiesLeft;
     s.bestValue = s.bestScore ? 0 : 9999;
     PathBounds own;
-    if (bounds == nullptr || bounds->to != to) {
-        own.Measure(to, s.startArmies);
-        bounds = &own;
-    }
-    s.bounds = bounds;
+    if (shared != nullptr && shared->to != to)
+        shared->Measure(to, std::numeric_limits<std::int32_t>::max(), kLongestPath);
+    if (shared == nullptr) own.Measure(to, s.startArmies, s.longest);
+    s.bounds = shared != nullptr ? shared : &own;
     Extend(s, 1, 0);
     if (s.bestLength == 0) return {};
     StoreRow(s.best, s.bestLength);

@@ -1,7 +1,6 @@
 // The threat list of the held continents' borders, and where the armies go when a turn ends
 // without an attack.
 #include <algorithm>
-#include <limits>
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
@@ -36,17 +35,12 @@ std::int32_t Danger(std::int32_t b, std::int32_t x) {
     for (int q = 1; q <= Players(); ++q) {
         if (q == p) continue;
         rules::ActingAs rival(q);
-        // One backward measure from b serves every search of this rival: with no army limit its
-        // bounds hold whatever the start.
+        // One backward measure from b, made by the first search that needs it, serves every
+        // search of this rival: with no army limit its bounds hold whatever the start.
         PathBounds bounds;
-        bool measured = false;
         for (int t = 1; t <= Territories(); ++t) {
             if (Owner(t) != q || Armies(t) <= 2 || Armies(t) <= floor) continue;
             if (!HasEnemyArmiesNext(t)) continue;
-            if (!measured) {
-                bounds.Measure(b, std::numeric_limits<std::int32_t>::max());
-                measured = true;
-            }
             g_aiSmallSourceMark = Armies(t) < kSmallSource;
             best =
                 std::max(best, FindAttackPath(t, b, chain_choice::kMostArmiesLeft, &bounds).value);

@@ -93,13 +93,16 @@ struct PathBounds {
     std::int32_t to = 0;
     std::array<std::int32_t, kMaxTerritories + 1> steps{};
     std::array<std::int32_t, kMaxTerritories + 1> armies{};
-    void Measure(std::int32_t target, std::int32_t armiesBelow);
+    // Only territories fewer than longest - 1 steps away are measured: the rest stay unreachable.
+    void Measure(std::int32_t target, std::int32_t armiesBelow, int longest);
 };
 // The best chain from `from` to `to`: a predefined route, else the best admissible path, stored
-// as a row of g_pathRows (learned as a route when long enough). Without bounds for `to`, the
-// search measures its own.
+// as a row of g_pathRows (learned as a route when long enough). Without `shared`, a search
+// measures bounds of its own; with it, the first search that needs them measures them there
+// (with no army limit) for the later searches towards the same target by the same player on the
+// same board.
 PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
-                          const PathBounds* bounds = nullptr);
+                          PathBounds* shared = nullptr);
 bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_t* path);
 std::int32_t ChooseAttackTargets();
 bool EvaluateConquestGain(std::int32_t attacker, std::int32_t target);

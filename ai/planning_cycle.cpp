@@ -1,7 +1,6 @@
 // One planning cycle of a computer turn: evaluate, filter and choose a plan, the stronghold and
 // re-selection rules, the dominant leader, and the plan carried out.
 #include <algorithm>
-#include <limits>
 
 #include "ai/ai_state.h"
 #include "ai/attack_steps.h"
@@ -67,20 +66,15 @@ class CardContext {
 // they learn are what PlanRouteMoves then walks.
 void SearchTowards(std::int32_t stronghold, std::int32_t except) {
     const std::int32_t me = Current();
-    // One backward measure from the stronghold serves every start (no army limit).
+    // One backward measure from the stronghold, made by the first search that needs it, serves
+    // every start (no army limit).
     PathBounds bounds;
-    bool measured = false;
     for (int t = 1; t <= Territories(); ++t) {
         if (Owner(t) != me || t == except || Armies(t) <= 4 || Armies(t) <= Armies(stronghold))
             continue;
         g_aiSmallSourceMark = Armies(t) < kSmallSource;
-        if (HasEnemyArmiesNext(t)) {
-            if (!measured) {
-                bounds.Measure(stronghold, std::numeric_limits<std::int32_t>::max());
-                measured = true;
-            }
+        if (HasEnemyArmiesNext(t))
             FindAttackPath(t, stronghold, chain_choice::kMostArmiesLeft, &bounds);
-        }
         g_aiSmallSourceMark = false;
     }
 }

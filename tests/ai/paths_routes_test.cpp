@@ -160,7 +160,7 @@ TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
         for (int to = 2; to <= territories; ++to) {
             if (g_territories[to].owner == 1) continue;
             ai::PathBounds shared;
-            shared.Measure(to, std::numeric_limits<std::int32_t>::max());
+            shared.Measure(to, std::numeric_limits<std::int32_t>::max(), 11);
             for (const bool score : {true, false}) {
                 for (const bool small : {false, true}) {
                     for (const bool share : {false, true}) {
