@@ -73,90 +73,65 @@ void CopyPredefinedRoutes(std::int32_t from, std::int32_t to) {
 
 // Armies of the start minus those of every further territory and one per step; a row through
 // one of the searcher's own territories is never chosen.
-std::int32_t RowScore(const PathRow& row, bool rejectOwn) {
+std::int32_t RowScore(const PathRow& row) {
     const std::int32_t length = RowLength(row);
     std::int32_t value = Armies(row[1]);
     for (int k = 2; k <= length; ++k) {
-        if (rejectOwn && Owner(row[static_cast<std::size_t>(k)]) == Current()) return kRejected;
+        if (Owner(row[static_cast<std::size_t>(k)]) == Current()) return kRejected;
         value -= Armies(row[static_cast<std::size_t>(k)]);
     }
     return value - (length - 1);
 }
 
-std::int32_t RowCost(const PathRow& row) {
-    std::int32_t cost = 0;
-    for (int k = 2; k <= RowLength(row); ++k) cost += Armies(row[static_cast<std::size_t>(k)]);
-    return cost;
-}
-
-PathChoice BestByScore(bool rejectOwn) {
+// The highest score above 0 of the rows stored; the first on a tie.
+PathChoice BestByScore() {
     PathChoice best;
     for (int r = 1; r <= g_pathRowCount; ++r) {
-        const std::int32_t value = RowScore(g_pathRows[static_cast<std::size_t>(r)], rejectOwn);
+        const std::int32_t value = RowScore(g_pathRows[static_cast<std::size_t>(r)]);
         if (value > best.value) best = {r, value};
     }
     return best;
 }
 
-PathChoice BestByCost() {
-    PathChoice best{0, 9999};
-    for (int r = 1; r <= g_pathRowCount; ++r) {
-        const std::int32_t cost = RowCost(g_pathRows[static_cast<std::size_t>(r)]);
-        if (cost < best.value) best = {r, cost};
-    }
-    return best;
-}
-
-struct Enumeration {
+// The depth-first search over neighbour slots, keeping only the best path met so far: a branch
+// is left as soon as even its cheapest completion could not beat it, so the winner is the same
+// first-best path a full listing of the admissible paths would give.
+struct Search {
+    const PathBounds* bounds = nullptr;
     std::int32_t to = 0;
+    std::int32_t startArmies = 0;
     int longest = kLongestPath;
-    std::array<int, kMaxTerritories + 1> distance{};
+    bool bestScore = true;  // else the cheapest
     std::uint8_t path[kPathRowLength + 2] = {};
-    bool full = false;
+    std::uint8_t best[kPathRowLength + 2] = {};
+    int bestLength = 0;
+    std::int32_t bestValue = 0;
 };
 
-// Steps from each territory to the target through territories a path may take; a branch that
-// cannot reach the target within the length left is not walked (it would store no row). A
-// breadth-first search from the target along the neighbour lists read backwards, up to the
-// longest path: farther territories keep kUnreachable, which prunes them all the same.
-void MeasureDistances(Enumeration& e) {
-    e.distance.fill(kUnreachable);
-    e.distance[static_cast<std::size_t>(e.to)] = 0;
-    // Who lists each territory as a neighbour: the turn's index, else one made for this search.
-    std::optional<MapIndex> made;
-    if (g_mapIndex == nullptr) made.emplace().Build();
-    const MapIndex& index = g_mapIndex != nullptr ? *g_mapIndex : *made;
-    std::array<std::uint8_t, kMaxTerritories + 1> queue{};
-    std::size_t head = 0, tail = 0;
-    queue[tail++] = static_cast<std::uint8_t>(e.to);
-    while (head < tail) {
-        const std::int32_t x = queue[head++];
-        const int via = e.distance[static_cast<std::size_t>(x)] + 1;
-        if (via > e.longest) break;
-        const int first = index.listedFrom[static_cast<std::size_t>(x)];
-        const int last = index.listedFrom[static_cast<std::size_t>(x) + 1];
-        for (int i = first; i < last; ++i) {
-            const std::int32_t y = index.listedBy[static_cast<std::size_t>(i)];
-            if (e.distance[static_cast<std::size_t>(y)] != kUnreachable) continue;
-            if (y != e.path[1] && CanExtendPath(y, 0, e.path)) continue;
-            e.distance[static_cast<std::size_t>(y)] = via;
-            queue[tail++] = static_cast<std::uint8_t>(y);
+void Extend(Search& s, int depth, std::int32_t spent) {
+    const PathBounds& b = *s.bounds;
+    ForEachNeighbour(s.path[depth], [&](std::int32_t n, int) {
+        const std::size_t at = static_cast<std::size_t>(n);
+        if (depth + b.steps[at] + 1 > s.longest) return;
+        if (CanExtendPath(n, depth, s.path)) return;
+        const std::int32_t cost = spent + Armies(n);
+        // What any path through n can at best come to; ties keep the earlier path.
+        if (s.bestScore) {
+            if (s.startArmies - cost - depth - b.armies[at] - b.steps[at] <= s.bestValue) return;
+        } else if (cost + b.armies[at] >= s.bestValue) {
+            return;
         }
-    }
-}
-
-void Extend(Enumeration& e, int depth) {
-    ForEachNeighbour(e.path[depth], [&](std::int32_t n, int) {
-        if (e.full || depth + e.distance[static_cast<std::size_t>(n)] + 1 > e.longest) return;
-        if (CanExtendPath(n, depth, e.path)) return;
-        e.path[depth + 1] = static_cast<std::uint8_t>(n);
-        if (n == e.to) {
-            // A path through the target cannot come back to it: nothing deeper to store.
-            e.full = !StoreRow(e.path, depth + 1);
+        s.path[depth + 1] = static_cast<std::uint8_t>(n);
+        if (n == s.to) {
+            // The bounds are 0 at the target, so this path beats the best; a path through the
+            // target cannot come back to it: nothing deeper.
+            s.bestValue = s.bestScore ? s.startArmies - cost - depth : cost;
+            s.bestLength = depth + 1;
+            std::copy(std::begin(s.path), std::end(s.path), std::begin(s.best));
         } else {
-            Extend(e, depth + 1);
+            Extend(s, depth + 1, cost);
         }
-        e.path[depth + 1] = 0;
+        s.path[depth + 1] = 0;
     });
 }
 
@@ -206,27 +181,100 @@ bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_
     return false;
 }
 
-PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode) {
+void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int longest) {
+    to = target;
+    steps.fill(kUnreachable);
+    armies.fill(kUnreachable * 1000);
+    if (!IsTerritoryInPlay(target)) return;
+    // Territories a path may pass: not the searcher's, and weaker than its start.
+    std::array<bool, kMaxTerritories + 1> passable{};
+    const std::int32_t me = Current();
+    for (int y = 1; y <= Territories(); ++y)
+        passable[static_cast<std::size_t>(y)] =
+            IsTerritoryInPlay(y) && Owner(y) != me && Armies(y) < armiesBelow;
+    auto mayPass = [&](std::int32_t y) { return passable[static_cast<std::size_t>(y)]; };
+    // Who lists each territory as a neighbour: the turn's index, else one made for this search.
+    std::optional<MapIndex> made;
+    if (g_mapIndex == nullptr) made.emplace().Build();
+    const MapIndex& index = g_mapIndex != nullptr ? *g_mapIndex : *made;
+    auto listing = [&](std::int32_t x, auto each) {
+        const int first = index.listedFrom[static_cast<std::size_t>(x)];
+        const int last = index.listedFrom[static_cast<std::size_t>(x) + 1];
+        for (int i = first; i < last; ++i) each(index.listedBy[static_cast<std::size_t>(i)]);
+    };
+    // Steps: breadth first along the neighbour lists read backwards.
+    std::array<std::uint8_t, kMaxTerritories + 1> queue{};
+    std::size_t head = 0, tail = 0;
+    steps[static_cast<std::size_t>(target)] = 0;
+    queue[tail++] = static_cast<std::uint8_t>(target);
+    while (head < tail) {
+        const std::int32_t x = queue[head++];
+        // A territory this many steps away or farther is never on a path of `longest`.
+        if (steps[static_cast<std::size_t>(x)] + 2 >= longest) break;
+        listing(x, [&](std::int32_t y) {
+            if (steps[static_cast<std::size_t>(y)] != kUnreachable || !mayPass(y)) return;
+            steps[static_cast<std::size_t>(y)] = steps[static_cast<std::size_t>(x)] + 1;
+            queue[tail++] = static_cast<std::uint8_t>(y);
+        });
+    }
+    // Armies: the fewest a path from each territory still meets after it, cheapest first.
+    // Only over the territories the steps reached: the others are never on a path.
+    std::array<bool, kMaxTerritories + 1> done{};
+    struct Entry {
+        std::int32_t armies, territory;
+    };
+    constexpr std::size_t kHeapSize = kMaxTerritories * kMaxNeighbours + 1;
+    Entry heap[kHeapSize];  // filled as used
+    auto later = [](const Entry& a, const Entry& b) { return a.armies > b.armies; };
+    std::size_t size = 0;
+    armies[static_cast<std::size_t>(target)] = 0;
+    heap[size++] = {0, target};
+    while (size > 0) {
+        std::pop_heap(heap, heap + size, later);
+        const std::int32_t x = heap[--size].territory;
+        if (done[static_cast<std::size_t>(x)]) continue;
+        done[static_cast<std::size_t>(x)] = true;
+        const std::int32_t via = armies[static_cast<std::size_t>(x)] + Armies(x);
+        listing(x, [&](std::int32_t y) {
+            const auto at = static_cast<std::size_t>(y);
+            if (done[at] || steps[at] == kUnreachable || via >= armies[at] || size >= kHeapSize)
+                return;
+            armies[at] = via;
+            heap[size++] = {via, y};
+            std::push_heap(heap, heap + size, later);
+        });
+    }
+}
+
+PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
+                          PathBounds* shared) {
     const bool smallSource = g_aiSmallSourceMark;
     g_aiSmallSourceMark = false;
     ClearPathRows();
     if (!IsTerritoryInPlay(from) || !IsTerritoryInPlay(to)) return {};
     CopyPredefinedRoutes(from, to);
     if (g_pathRowCount > 0) {
-        const PathChoice routed = BestByScore(true);
+        const PathChoice routed = BestByScore();
         if (routed.row != 0) return routed;
     }
     ClearPathRows();
-    Enumeration e;
-    e.to = to;
-    e.longest = smallSource ? kLongestSmallSourcePath : kLongestPath;
-    e.path[1] = static_cast<std::uint8_t>(from);
-    if (CanExtendPath(to, 1, e.path)) return {};
-    MeasureDistances(e);
-    Extend(e, 1);
-    if (g_pathRowCount == 0) return {};
-    const PathChoice best =
-        mode == chain_choice::kMostArmiesLeft ? BestByScore(false) : BestByCost();
+    Search s;
+    s.to = to;
+    s.longest = smallSource ? kLongestSmallSourcePath : kLongestPath;
+    s.path[1] = static_cast<std::uint8_t>(from);
+    if (CanExtendPath(to, 1, s.path)) return {};
+    s.startArmies = Armies(from);
+    s.bestScore = mode == chain_choice::kMostArmiesLeft;
+    s.bestValue = s.bestScore ? 0 : 9999;
+    PathBounds own;
+    if (shared != nullptr && shared->to != to)
+        shared->Measure(to, std::numeric_limits<std::int32_t>::max(), kLongestPath);
+    if (shared == nullptr) own.Measure(to, s.startArmies, s.longest);
+    s.bounds = shared != nullptr ? shared : &own;
+    Extend(s, 1, 0);
+    if (s.bestLength == 0) return {};
+    StoreRow(s.best, s.bestLength);
+    const PathChoice best{g_pathRowCount, s.bestValue};
     LearnRoute(best.row);
     return best;
 }

@@ -35,11 +35,15 @@ std::int32_t Danger(std::int32_t b, std::int32_t x) {
     for (int q = 1; q <= Players(); ++q) {
         if (q == p) continue;
         rules::ActingAs rival(q);
+        // One backward measure from b, made by the first search that needs it, serves every
+        // search of this rival: with no army limit its bounds hold whatever the start.
+        PathBounds bounds;
         for (int t = 1; t <= Territories(); ++t) {
             if (Owner(t) != q || Armies(t) <= 2 || Armies(t) <= floor) continue;
             if (!HasEnemyArmiesNext(t)) continue;
             g_aiSmallSourceMark = Armies(t) < kSmallSource;
-            best = std::max(best, FindAttackPath(t, b, chain_choice::kMostArmiesLeft).value);
+            best =
+                std::max(best, FindAttackPath(t, b, chain_choice::kMostArmiesLeft, &bounds).value);
         }
     }
     return best;

@@ -3,6 +3,7 @@
 // table (FindAttackPath only adds the routes it learns).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -83,7 +84,25 @@ struct PathChoice {
     std::int32_t row = 0;  // of g_pathRows, 0 = none
     std::int32_t value = 0;
 };
-PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode);
+// Lower bounds of what a path still meets on its way to `to`, for the current player: the
+// fewest steps and the fewest armies from each territory (kept apart, each a bound on its own),
+// through territories not the player's with fewer than armiesBelow armies. Measured once, they
+// serve every search towards the same target while the board and the player stay the same;
+// the weaker the limit, the wider the bounds, the answers the same.
+struct PathBounds {
+    std::int32_t to = 0;
+    std::array<std::int32_t, kMaxTerritories + 1> steps{};
+    std::array<std::int32_t, kMaxTerritories + 1> armies{};
+    // Only territories fewer than longest - 1 steps away are measured: the rest stay unreachable.
+    void Measure(std::int32_t target, std::int32_t armiesBelow, int longest);
+};
+// The best chain from `from` to `to`: a predefined route, else the best admissible path, stored
+// as a row of g_pathRows (learned as a route when long enough). Without `shared`, a search
+// measures bounds of its own; with it, the first search that needs them measures them there
+// (with no army limit) for the later searches towards the same target by the same player on the
+// same board.
+PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
+                          PathBounds* shared = nullptr);
 bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_t* path);
 std::int32_t ChooseAttackTargets();
 bool EvaluateConquestGain(std::int32_t attacker, std::int32_t target);

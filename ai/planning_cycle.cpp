@@ -66,11 +66,15 @@ class CardContext {
 // they learn are what PlanRouteMoves then walks.
 void SearchTowards(std::int32_t stronghold, std::int32_t except) {
     const std::int32_t me = Current();
+    // One backward measure from the stronghold, made by the first search that needs it, serves
+    // every start (no army limit).
+    PathBounds bounds;
     for (int t = 1; t <= Territories(); ++t) {
         if (Owner(t) != me || t == except || Armies(t) <= 4 || Armies(t) <= Armies(stronghold))
             continue;
         g_aiSmallSourceMark = Armies(t) < kSmallSource;
-        if (HasEnemyArmiesNext(t)) FindAttackPath(t, stronghold, chain_choice::kMostArmiesLeft);
+        if (HasEnemyArmiesNext(t))
+            FindAttackPath(t, stronghold, chain_choice::kMostArmiesLeft, &bounds);
         g_aiSmallSourceMark = false;
     }
 }

@@ -308,9 +308,14 @@ int RunFigures(int games) {
     return 0;
 }
 
+// A whole game of six computer players on the default map, played to its end: "ended" counts
+// the games that ended with a winner, "capped" those stopped at the turn cap before their end
+// (their time is not a whole game's), "turns" the turns a game took on average.
 void BM_WorldGameSixComputers(benchmark::State& state) {
     Simulation sim;
     std::uint32_t seed = 1;
+    int ended = 0, capped = 0;
+    double turns = 0;
     for (auto _ : state) {
         GameSetup setup;
         setup.seed = seed++;
@@ -319,8 +324,14 @@ void BM_WorldGameSixComputers(benchmark::State& state) {
             state.SkipWithError("the default map could not be set up");
             return;
         }
-        benchmark::DoNotOptimize(sim.Run());
+        const GameResult result = sim.Run();
+        benchmark::DoNotOptimize(result);
+        (result.ended ? ended : capped) += 1;
+        turns += result.turns;
     }
+    state.counters["ended"] = ended;
+    state.counters["capped"] = capped;
+    state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WorldGameSixComputers)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
@@ -71,11 +72,26 @@ Board& TheBoard() {
     return board;
 }
 
+// Set when a benchmark could not measure what it names: the run then fails.
+bool g_failed = false;
+
+// A board composed without its map picture measures nothing worth a figure.
+bool HasMapPicture(benchmark::State& state) {
+    if (!g_mapBitmap.Empty()) return true;
+    state.SkipWithError("the map picture is missing: build the program's pictures first");
+    g_failed = true;
+    return false;
+}
+
 void Rebuild(benchmark::State& state, bool gradient) {
     Board& board = TheBoard();
     board.Show(state.range(0));
     g_isGradientFill = gradient;
     g_isGradientPaint = gradient;
+    g_freshMapMarker = "0";
+    g_isBoardRebuildPending = true;
+    render::PaintBoard(board.view->Platform(), board.window);
+    if (!HasMapPicture(state)) return;
     for (auto _ : state) {
         g_freshMapMarker = "0";
         g_isBoardRebuildPending = true;
@@ -83,7 +99,6 @@ void Rebuild(benchmark::State& state, bool gradient) {
         benchmark::DoNotOptimize(board.window.Pixels().data());
     }
     state.counters["gradient_in_effect"] = g_isGradientPaint ? 1 : 0;
-    state.counters["map_loaded"] = g_mapBitmap.Empty() ? 0 : 1;
 }
 
 void BM_FullRebuildGradient(benchmark::State& state) {
@@ -100,6 +115,7 @@ void BM_TerritoryRedraw(benchmark::State& state) {
     g_freshMapMarker = "0";
     g_isBoardRebuildPending = true;
     render::PaintBoard(board.view->Platform(), board.window);
+    if (!HasMapPicture(state)) return;
     std::int32_t owner = 1;
     for (auto _ : state) {
         owner = owner == 1 ? 2 : 1;  // a change of owner recolours every piece
@@ -107,21 +123,34 @@ void BM_TerritoryRedraw(benchmark::State& state) {
     }
 }
 
-// A click on each territory's label point in turn, on the composed board.
+// A click on territories' label points in turn, on the composed board. Second argument 0: on
+// every territory while the player places armies; 1, the worst case: in the attack phase, on
+// the player's own territories, which cannot be picked, so that every other label is tried.
 void BM_HitTest(benchmark::State& state) {
     Board& board = TheBoard();
     board.Show(state.range(0));
     g_isGradientFill = g_isGradientPaint = true;
     g_freshMapMarker = "0";
+    g_isBoardRebuildPending = true;
     render::PaintBoard(board.view->Platform(), board.window);
-    std::int32_t t = 0;
-    std::int32_t found = 0;
+    if (!HasMapPicture(state)) return;
+    const bool worst = state.range(1) != 0;
+    std::vector<std::int32_t> clicked;
+    for (std::int32_t t = 1; t <= g_territoryCount; ++t)
+        if (!worst || g_territories[static_cast<std::size_t>(t)].owner == g_currentPlayer)
+            clicked.push_back(t);
+    g_isAttackTo = worst;
+    std::size_t next = 0;
+    std::int32_t found = 0, picked = 0;
     for (auto _ : state) {
-        t = t % g_territoryCount + 1;
-        const auto& label = g_labelPositions[static_cast<std::size_t>(t)];
+        const auto& label = g_labelPositions[static_cast<std::size_t>(clicked[next])];
+        next = (next + 1) % clicked.size();
         render::HitTestTerritory(label.x * 125 / 100, label.y * 125 / 100, &found);
+        picked += found != kNoTerritory ? 1 : 0;
         benchmark::DoNotOptimize(found);
     }
+    g_isAttackTo = false;
+    state.counters["picked"] = benchmark::Counter(picked, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_FullRebuildGradient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -132,8 +161,14 @@ BENCHMARK(BM_TerritoryRedraw)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTest)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_failed ? 1 : 0;
+}

@@ -86,7 +86,7 @@ void CloseSilentConnections(Network& network) {
 void net::OnSocketAccept(Network& network) {
     platform::Socket* listener = network.SocketAt(0);
     if (listener == nullptr || g_networkSeat != network_seat::kHost) return;
-    if (!g_isHostWaiting || g_connectedClients >= kMostJoined) {
+    if (!g_isHostWaiting || g_connectedClients < 0 || g_connectedClients >= kMostJoined) {
         // No seat for it: taken and closed at once, so that it does not wait unanswered.
         std::unique_ptr<platform::Socket> refused =
             network.Platform().sockets.CreateSocket(network.RefusedEvents());

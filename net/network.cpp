@@ -1,6 +1,8 @@
 // This machine's sockets with their receivers, and the network windows it holds.
 #include "net/network.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/model/game_state.h"
@@ -57,6 +59,8 @@ void Network::AttachSocket(int index, std::unique_ptr<platform::Socket> socket) 
 }
 
 platform::Socket& Network::OpenSocket(int index) {
+    if (index < 0 || index >= static_cast<int>(sockets_.size()))
+        throw std::out_of_range("no socket " + std::to_string(index));
     auto receiver = std::make_unique<CMySocket>();
     receiver->SetNetwork(this, index);
     AttachSocket(index, platform_.sockets.CreateSocket(*receiver));

@@ -31,7 +31,7 @@ class Network {
 
     platform::Socket* SocketAt(int index) const;
     void AttachSocket(int index, std::unique_ptr<platform::Socket> socket);
-    // A new socket at `index` that reports to this network.
+    // A new socket at `index` (0..4; std::out_of_range otherwise) that reports to this network.
     platform::Socket& OpenSocket(int index);
     void CloseSocket(int index);
     // Sockets a and b (1..4) trade places, each keeping its receiver.

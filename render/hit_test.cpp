@@ -1,5 +1,7 @@
 // Hit testing on the composed board: nearest label, a clear line over the board's pixels, and
 // the label rectangle as the last resort.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/model/board_picture.h"
@@ -28,34 +30,57 @@ raster::Point LabelOnScreen(std::int32_t territory) {
     return {ScaleToScreen(label.x), ScaleToScreen(label.y)};
 }
 
-// The medium screen of the maps with taller labels gives them a taller rectangle.
-bool HasTallLabels() {
-    if (g_screenSize != screen_size::kMedium || g_isMapCustom || g_isTestCustomMap) return false;
+// What the selected map changes in the tests: how far right and down label points are looked
+// from, and whether the medium screen gives its labels a taller rectangle.
+struct MarkerRules {
+    int shift = 0;
+    bool tall = false;
+};
+MarkerRules RulesOfMap() {
     const BuiltinMap* map = SelectedBuiltinMap();
-    return map != nullptr && map->tallLabels;
+    MarkerRules rules;
+    if (map == nullptr) return rules;
+    rules.shift = map->markerShift;
+    rules.tall = g_screenSize == screen_size::kMedium && !g_isMapCustom && !g_isTestCustomMap &&
+                 map->tallLabels;
+    return rules;
 }
 
-// How far right and down the selected map's label points are looked from.
-int MarkerShift() {
-    const BuiltinMap* map = SelectedBuiltinMap();
-    return map != nullptr ? map->markerShift : 0;
+// Whether the line from a label's marker point to `point` crosses no border pixel.
+bool IsLineClear(raster::Point from, raster::Point point) {
+    if (from == point) return true;
+    // Once a border is crossed the rest of the line changes nothing: stop there.
+    g_lineCrossesBorder = !raster::WalkLineWhile(
+        from, point, [](int x, int y) { return !IsBorderPixel(g_mapDC.Pixel(x, y)); });
+    return !g_lineCrossesBorder;
+}
+
+// Whether `point` lies in the rectangle around a label (on the screen).
+bool IsInLabelRectangle(raster::Point label, bool tall, raster::Point point) {
+    // In 64 bits: a label point at the edge of the number range has its rectangle past it.
+    const std::int64_t x = label.x, y = label.y;
+    const std::int64_t above = tall ? 20 : 10;
+    const std::int64_t after = tall ? 23 : 13;
+    return point.x >= x - 10 && point.x < x + after && point.y >= y - above && point.y < y + after;
 }
 
 template <typename IsCandidate>
 std::int32_t FindTerritory(std::int32_t x, std::int32_t y, IsCandidate isCandidate) {
     const raster::Point point{x, y};
-    const std::int32_t territories = TerritoriesInPlay();
+    const std::int32_t territories = std::min(TerritoriesInPlay(), kMaxTerritories);
+    const MarkerRules rules = RulesOfMap();
+    std::array<raster::Point, kMaxTerritories + 1> labels;
     auto reachable = [&](std::int32_t t) {
-        const LabelPosition& label = g_labelPositions[static_cast<std::size_t>(t)];
-        bool flag = false;
-        render::IsMarkerReachable(label.x, label.y, &flag, point);
-        return flag;
+        const raster::Point label = labels[static_cast<std::size_t>(t)];
+        const raster::Point from{label.x + rules.shift, label.y + rules.shift};
+        return IsLineClear(from, point);
     };
     std::int32_t nearest = 0;
     std::int64_t best = kFarAway;
     for (std::int32_t t = 1; t <= territories; ++t) {
         if (!isCandidate(t)) continue;
         const raster::Point label = LabelOnScreen(t);
+        labels[static_cast<std::size_t>(t)] = label;
         // In 64 bits: neither point is bounded by the board here.
         const std::int64_t distance =
             std::abs(std::int64_t{label.x} - x) + std::abs(std::int64_t{label.y} - y);
@@ -67,13 +92,10 @@ std::int32_t FindTerritory(std::int32_t x, std::int32_t y, IsCandidate isCandida
     if (nearest != 0 && reachable(nearest)) return nearest;
     for (std::int32_t t = 1; t <= territories; ++t)
         if (isCandidate(t) && reachable(t)) return t;
-    for (std::int32_t t = 1; t <= territories; ++t) {
-        if (!isCandidate(t)) continue;
-        const LabelPosition& label = g_labelPositions[static_cast<std::size_t>(t)];
-        bool near = false;
-        render::IsPointNearMarker(label.x, label.y, &near, point);
-        if (near) return t;
-    }
+    for (std::int32_t t = 1; t <= territories; ++t)
+        if (isCandidate(t) &&
+            IsInLabelRectangle(labels[static_cast<std::size_t>(t)], rules.tall, point))
+            return t;
     return kNoTerritory;
 }
 
@@ -85,30 +107,15 @@ void render::LineDdaCheckPixel(std::int32_t x, std::int32_t y, void* /*userValue
 
 void render::IsMarkerReachable(std::int32_t labelX, std::int32_t labelY, bool* reachable,
                                raster::Point point) {
-    const int shift = MarkerShift();
+    const int shift = RulesOfMap().shift;
     const raster::Point from{ScaleToScreen(labelX) + shift, ScaleToScreen(labelY) + shift};
-    if (from == point) {
-        *reachable = true;
-        return;
-    }
-    g_lineCrossesBorder = false;
-    // Once a border is crossed the rest of the line changes nothing: stop there.
-    raster::WalkLineWhile(from, point, [](int x, int y) {
-        LineDdaCheckPixel(x, y, nullptr);
-        return !g_lineCrossesBorder;
-    });
-    if (!g_lineCrossesBorder) *reachable = true;
+    if (IsLineClear(from, point)) *reachable = true;
 }
 
 void render::IsPointNearMarker(std::int32_t labelX, std::int32_t labelY, bool* near,
                                raster::Point point) {
-    // In 64 bits: a label point at the edge of the number range has its rectangle past it.
-    const std::int64_t x = ScaleToScreen(labelX);
-    const std::int64_t y = ScaleToScreen(labelY);
-    const std::int64_t above = HasTallLabels() ? 20 : 10;
-    const std::int64_t after = HasTallLabels() ? 23 : 13;
-    if (point.x >= x - 10 && point.x < x + after && point.y >= y - above && point.y < y + after)
-        *near = true;
+    const raster::Point label{ScaleToScreen(labelX), ScaleToScreen(labelY)};
+    if (IsInLabelRectangle(label, RulesOfMap().tall, point)) *near = true;
 }
 
 void render::HitTestTerritory(std::int32_t x, std::int32_t y, std::int32_t* territory) {

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # Runs each test program of a build once whole, its tests in shuffled order, so that a test that
-# leans on what an earlier one left behind fails. Usage: scripts/run_shuffled.sh BUILD_DIR
+# leans on what an earlier one left behind fails. Usage: scripts/run_shuffled.sh BUILD_DIR [DONE_DIR]
+# With DONE_DIR, the programs that build also has (same name) are left out: they ran there.
 # The seed is printed; MAROVEK_SHUFFLE_SEED=<seed> runs the same orders again.
 set -euo pipefail
-build=${1:?usage: scripts/run_shuffled.sh BUILD_DIR}
+build=${1:?usage: scripts/run_shuffled.sh BUILD_DIR [DONE_DIR]}
+done_build=${2:-}
 seed=${MAROVEK_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
 echo "== every test program whole, shuffled with seed $seed (MAROVEK_SHUFFLE_SEED=$seed replays)"
 
 # The programs as ctest runs them: working folder, program and environment, each program once.
 programs() {
-    ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
-import json, sys
+    local done_names=""
+    if [ -n "$done_build" ]; then
+        done_names=$(ctest --test-dir "$done_build" --show-only=json-v1 | python3 -c '
+import json, os, sys
+tests = json.load(sys.stdin)["tests"]
+print("\n".join(sorted({os.path.basename(t["command"][0]) for t in tests if "command" in t})))
+')
+    fi
+    ctest --test-dir "$build" --show-only=json-v1 | DONE_NAMES="$done_names" python3 -c '
+import json, os, sys
+done = set(os.environ["DONE_NAMES"].split())
 seen = set()
 for test in json.load(sys.stdin)["tests"]:
     program = test["command"][0]
-    if program in seen:
+    if program in seen or os.path.basename(program) in done:
         continue
     seen.add(program)
     props = {p["name"]: p["value"] for p in test.get("properties", [])}
@@ -57,7 +68,7 @@ for result in "$logs"/*.rc; do
     echo "$name: FAILED; replay: (cd $folder && $program --gtest_shuffle --gtest_random_seed=$seed)"
     grep -E '^\[  FAILED  \]|Failure$' "$logs/$name.log" || tail -n 20 "$logs/$name.log"
 done
-if [ "$ran" -eq 0 ]; then
+if [ "$ran" -eq 0 ] && [ -z "$done_build" ]; then
     echo "no test programs in $build"
     exit 1
 fi

@@ -32,17 +32,20 @@ Loaded Load() {
     }
     Library& l = loaded.library;
     std::string& e = loaded.error;
-    const bool found =
-        Find(handle, "curl_global_init", l.global_init, e) &
-        Find(handle, "curl_easy_init", l.easy_init, e) &
-        Find(handle, "curl_easy_cleanup", l.easy_cleanup, e) &
-        Find(handle, "curl_easy_setopt", l.easy_setopt, e) &
-        Find(handle, "curl_easy_perform", l.easy_perform, e) &
-        Find(handle, "curl_easy_getinfo", l.easy_getinfo, e) &
-        Find(handle, "curl_easy_strerror", l.easy_strerror, e) &
-        Find(handle, "curl_easy_escape", l.easy_escape, e) & Find(handle, "curl_free", l.free, e) &
-        Find(handle, "curl_url", l.url, e) & Find(handle, "curl_url_cleanup", l.url_cleanup, e) &
-        Find(handle, "curl_url_set", l.url_set, e) & Find(handle, "curl_url_get", l.url_get, e);
+    // Every symbol is looked up (none skipped once one is missing), in order.
+    bool found = true;
+    for (const bool ok :
+         {Find(handle, "curl_global_init", l.global_init, e),
+          Find(handle, "curl_easy_init", l.easy_init, e),
+          Find(handle, "curl_easy_cleanup", l.easy_cleanup, e),
+          Find(handle, "curl_easy_setopt", l.easy_setopt, e),
+          Find(handle, "curl_easy_perform", l.easy_perform, e),
+          Find(handle, "curl_easy_getinfo", l.easy_getinfo, e),
+          Find(handle, "curl_easy_strerror", l.easy_strerror, e),
+          Find(handle, "curl_easy_escape", l.easy_escape, e), Find(handle, "curl_free", l.free, e),
+          Find(handle, "curl_url", l.url, e), Find(handle, "curl_url_cleanup", l.url_cleanup, e),
+          Find(handle, "curl_url_set", l.url_set, e), Find(handle, "curl_url_get", l.url_get, e)})
+        found = found && ok;
     if (!found) return loaded;
     if (l.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) e = "libcurl could not initialise";
     return loaded;

@@ -1,4 +1,9 @@
 // Attack paths and options, predefined routes and route plans on small boards.
+#include <limits>
+#include <optional>
+#include <random>
+
+#include "ai/map_index.h"
 #include "ai_fixture.h"
 #include "core/model/game_state.h"
 
@@ -88,6 +93,107 @@ TEST_F(Paths, StrongholdRoutePlanStopsAtTheFirstStronghold) {
     EXPECT_EQ(g_aiStrongholdRoutePlan.row, 1);
     EXPECT_EQ(g_aiStrongholdRoutePlan.end, 4);
     EXPECT_EQ(g_aiStrongholdRoutePlan.margin, (20 - 2) - (2 + 2 + 2 + 1) + 1);
+}
+
+// Every admissible path in depth-first slot order, the first best kept: what the search must
+// answer however it prunes.
+struct Listed {
+    std::vector<int> path;
+    int value = 0;
+};
+void ListPaths(std::vector<int>& path, int to, int longest, bool score, Listed& best) {
+    const int start = path.front();
+    for (int k = 1; k <= kMaxNeighbours && g_neighbours[path.back()][k] != 0; ++k) {
+        const int n = g_neighbours[path.back()][k];
+        if (g_territories[n].owner == 1 || g_territories[n].armies >= g_territories[start].armies ||
+            std::find(path.begin(), path.end(), n) != path.end() ||
+            static_cast<int>(path.size()) >= longest)
+            continue;
+        path.push_back(n);
+        if (n == to) {
+            int cost = 0;
+            for (std::size_t i = 1; i < path.size(); ++i) cost += g_territories[path[i]].armies;
+            const int steps = static_cast<int>(path.size()) - 1;
+            const int value = score ? g_territories[start].armies - cost - steps : cost;
+            if (score ? value > best.value : value < best.value) best = {path, value};
+        } else {
+            ListPaths(path, to, longest, score, best);
+        }
+        path.pop_back();
+    }
+}
+
+TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
+    std::mt19937 random(35);
+    int compared = 0, found = 0;
+    for (int board = 0; board < 60; ++board) {
+        const int territories = 9 + board % 6;
+        std::vector<std::pair<int, int>> links;
+        for (int t = 2; t <= territories; ++t)
+            links.push_back({t, 1 + static_cast<int>(random() % static_cast<unsigned>(t - 1))});
+        for (int extra = 0; extra < territories; ++extra) {
+            const int a = 1 + static_cast<int>(random() % territories);
+            const int b = 1 + static_cast<int>(random() % territories);
+            if (a != b) links.push_back({a, b});
+        }
+        BuildBoard(territories, {}, {});
+        for (auto [a, b] : links) {
+            auto free = [](int t) {
+                int k = 1;
+                while (k <= kMaxNeighbours && g_neighbours[t][k] != 0) ++k;
+                return k;
+            };
+            const int ka = free(a), kb = free(b);
+            if (ka > kMaxNeighbours || kb > kMaxNeighbours) continue;
+            g_neighbours[a][ka] = b;
+            if (random() % 5 != 0) g_neighbours[b][kb] = a;  // some links lead one way only
+        }
+        std::vector<std::pair<int, int>> state;
+        for (int t = 1; t <= territories; ++t)
+            state.push_back({1 + static_cast<int>(random() % 3),
+                             1 + static_cast<int>(random() % (t == 1 ? 30 : 9))});
+        state[0] = {1, 9 + static_cast<int>(random() % 25)};
+        SetBoard(state);
+        const bool indexed = board % 2 == 0;
+        std::optional<ai::MapIndexScope> scope;
+        if (indexed) scope.emplace();
+        for (int to = 2; to <= territories; ++to) {
+            if (g_territories[to].owner == 1) continue;
+            ai::PathBounds shared;
+            shared.Measure(to, std::numeric_limits<std::int32_t>::max(), 11);
+            for (const bool score : {true, false}) {
+                for (const bool small : {false, true}) {
+                    for (const bool share : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "board " << board << " to " << to << " score " << score
+                                     << " small " << small << " shared " << share);
+                        Listed expected;
+                        expected.value = score ? 0 : 9999;
+                        std::vector<int> path{1};
+                        ListPaths(path, to, small ? 5 : 11, score, expected);
+                        g_routeCount = 0;
+                        ClearRouteTable();
+                        g_aiSmallSourceMark = small;
+                        const ai::PathChoice got =
+                            ai::FindAttackPath(1, to,
+                                               score ? ai::chain_choice::kMostArmiesLeft
+                                                     : ai::chain_choice::kFewestDefenders,
+                                               share ? &shared : nullptr);
+                        ++compared;
+                        if (expected.path.empty()) {
+                            EXPECT_EQ(got.row, 0);
+                            continue;
+                        }
+                        ++found;
+                        ASSERT_NE(got.row, 0);
+                        EXPECT_EQ(Row(got.row), expected.path);
+                        EXPECT_EQ(got.value, expected.value);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, compared / 4) << "the boards leave enough paths to compare";
 }
 
 }  // namespace

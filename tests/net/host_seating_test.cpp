@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,18 @@ TEST_F(HostSeating, AJoinUnderANameAlreadySeatedIsToldItsNumberedName) {
     ASSERT_FALSE(toSecond.empty());
     EXPECT_EQ(toSecond.back().substr(26, 5), "ann 2");
     EXPECT_EQ(toSecond.back().substr(46, 5), "ANN 3");
+}
+
+// A count of joined machines gone wrong never opens a socket outside the table: the machine is
+// refused as one without a seat.
+TEST_F(HostSeating, AMachineArrivingWhileTheCountIsWrongIsClosedAtOnce) {
+    Host();
+    g_connectedClients = -3;
+    Remote& arriving = Connect();
+    EXPECT_EQ(arriving.log.events.back(), "close ok");
+    EXPECT_EQ(g_connectedClients, -3);
+    EXPECT_THROW(View().Net().OpenSocket(5), std::out_of_range);
+    EXPECT_THROW(View().Net().OpenSocket(-1), std::out_of_range);
 }
 
 TEST_F(HostSeating, AReopenedGameGivesReturningPlayersTheirSavedPositions) {

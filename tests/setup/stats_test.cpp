@@ -23,7 +23,8 @@ TEST(StatsLine, FixedColumnsWhateverTheName) {
         bool network;
         std::string expected;
     };
-    const Case cases[] = {
+    // A vector, not an array: GCC 12 at -O3 warns falsely of the rows' names as uninitialised.
+    const std::vector<Case> cases = {
         {"short name padded",
          {"Anna", 3, 45, 12, 7, 5, 12, 4, 1},
          false,

@@ -183,8 +183,11 @@ std::optional<OwnerGrid> FittedOwners(const FittedLand& land, const GivenTerrito
             const int n0 = g.owner[g.At(x, up)], s0 = g.owner[g.At(x, down)];
             if ((n0 == a && s0 == b) || (n0 == b && s0 == a)) xs.push_back(x + 0.5);
         }
-        const bool atJunction = std::any_of(land.junctions.begin(), land.junctions.end(),
-                                            [&](auto& j) { return Owns(j, a) && Owns(j, b); });
+        // Copies: the clang in use cannot capture structured bindings in a lambda.
+        const auto first = a, second = b;
+        const bool atJunction =
+            std::any_of(land.junctions.begin(), land.junctions.end(),
+                        [&](auto& j) { return Owns(j, first) && Owns(j, second); });
         if (atJunction) continue;
         // Neighbours that do not face each other get no bridge; the picture's check names them.
         if (xs.size() < 2 * kBridgeHalf + 4) continue;

@@ -48,10 +48,12 @@ TEST(PixelFonts, DigitsAndLettersAreDistinctAtEverySize) {
     for (int height = 6; height <= raster::PixelFonts::kLargestSmallFace; ++height) {
         const raster::BitmapFont* font = fonts.For({"Terminal", height});
         ASSERT_NE(font, nullptr);
-        std::set<std::vector<std::uint8_t>> seen;
+        // Kept as strings: GCC 12 at -O3 warns falsely on comparing byte vectors in a set.
+        std::set<std::string> seen;
         for (const char c : alphabet) {
             const std::vector<std::uint8_t> ink = Pixels(*font, std::string(1, c));
-            EXPECT_TRUE(seen.insert(ink).second) << "'" << c << "' at height " << height;
+            EXPECT_TRUE(seen.insert(std::string(ink.begin(), ink.end())).second)
+                << "'" << c << "' at height " << height;
             EXPECT_GT(std::count(ink.begin(), ink.end(), 1), 0) << c;
         }
     }

@@ -95,10 +95,13 @@ TEST_F(QtGlyphs, MaskIsInkOrNothingAndBlankTextHasNoInk) {
 // Army counts and players' names are drawn in the small faces; no two digits may look alike.
 TEST_F(QtGlyphs, EveryDigitHasPixelsOfItsOwnInEachSmallFace) {
     for (const raster::FontDescription& font : kGameFonts) {
-        std::set<std::vector<std::uint8_t>> seen;
-        for (char digit = '0'; digit <= '9'; ++digit)
-            EXPECT_TRUE(seen.insert(glyphs.Render(font, std::string(1, digit)).ink).second)
+        // Kept as strings: GCC 12 at -O3 warns falsely on comparing byte vectors in a set.
+        std::set<std::string> seen;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const std::vector<std::uint8_t> ink = glyphs.Render(font, std::string(1, digit)).ink;
+            EXPECT_TRUE(seen.insert(std::string(ink.begin(), ink.end())).second)
                 << "'" << digit << "' in " << font.face << " " << font.height;
+        }
         // Two-digit counts too: "28" must not read as "32".
         EXPECT_NE(glyphs.Render(font, "28").ink, glyphs.Render(font, "32").ink);
     }
