@@ -38,19 +38,15 @@ bool IsKnown(std::uint16_t state) {
     return (state & (NUD_REACHABLE | NUD_STALE | NUD_DELAY | NUD_PROBE | NUD_PERMANENT)) != 0;
 }
 
-std::string AddressText(const ndmsg& entry, const rtattr* destination) {
+std::string AddressText(const ndmsg& entry, const unsigned char* address, std::size_t size) {
     std::array<char, INET6_ADDRSTRLEN + IF_NAMESIZE + 1> text{};
-    const void* bytes = RTA_DATA(destination);
-    const std::size_t size = RTA_PAYLOAD(destination);
     if (entry.ndm_family == AF_INET && size == 4) {
-        const auto first = static_cast<const unsigned char*>(bytes)[0];
-        if (first >= 224) return "";  // multicast and broadcast
-        return inet_ntop(AF_INET, bytes, text.data(), text.size()) ? text.data() : "";
+        if (address[0] >= 224) return "";  // multicast and broadcast
+        return inet_ntop(AF_INET, address, text.data(), text.size()) ? text.data() : "";
     }
     if (entry.ndm_family != AF_INET6 || size != 16) return "";
-    const auto* address = static_cast<const unsigned char*>(bytes);
     if (address[0] == 0xff) return "";  // multicast
-    if (!inet_ntop(AF_INET6, bytes, text.data(), text.size())) return "";
+    if (!inet_ntop(AF_INET6, address, text.data(), text.size())) return "";
     std::string result = text.data();
     // A link-local address means something only together with its interface.
     if (address[0] == 0xfe && (address[1] & 0xc0) == 0x80) {
@@ -63,28 +59,53 @@ std::string AddressText(const ndmsg& entry, const rtattr* destination) {
     return result;
 }
 
+// Netlink's records and their attributes start on four-byte boundaries.
+constexpr std::size_t Aligned(std::size_t size) {
+    return (size + 3) & ~std::size_t{3};
+}
+
+// Copies the record that starts `at` bytes into the first `size` bytes of `data`; false when it
+// does not fit there. Copied, the records need no alignment of the buffer.
+template <typename Record>
+bool ReadAt(const char* data, std::size_t size, std::size_t at, Record& record) {
+    if (at > size || size - at < sizeof record) return false;
+    std::memcpy(&record, data + at, sizeof record);
+    return true;
+}
+
+// Appends the destination addresses among the attributes in [at, end) of one neighbour entry.
+void ReadAddresses(const char* data, std::size_t at, std::size_t end, const ndmsg& entry,
+                   std::vector<std::string>& found) {
+    for (rtattr attribute{}; ReadAt(data, end, at, attribute); at += Aligned(attribute.rta_len)) {
+        if (attribute.rta_len < sizeof attribute || attribute.rta_len > end - at) return;
+        if (attribute.rta_type != NDA_DST) continue;
+        const std::size_t payload = Aligned(sizeof attribute);
+        if (attribute.rta_len < payload) continue;
+        std::string text =
+            AddressText(entry, reinterpret_cast<const unsigned char*>(data) + at + payload,
+                        attribute.rta_len - payload);
+        if (!text.empty() && std::find(found.begin(), found.end(), text) == found.end())
+            found.push_back(std::move(text));
+    }
+}
+
 // Appends the addresses of one answer of the dump; false at its end or on an error.
 bool ReadAnswer(const char* data, std::size_t size, const std::set<unsigned>& up,
                 std::vector<std::string>& found) {
-    int length = static_cast<int>(size);
-    for (auto* header = reinterpret_cast<const nlmsghdr*>(data); NLMSG_OK(header, length);
-         header = NLMSG_NEXT(header, length)) {
-        if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) return false;
-        if (header->nlmsg_type != RTM_NEWNEIGH) continue;
-        const auto* entry = static_cast<const ndmsg*>(NLMSG_DATA(header));
-        if (header->nlmsg_len < NLMSG_LENGTH(sizeof(ndmsg))) continue;
-        if (up.count(static_cast<unsigned>(entry->ndm_ifindex)) == 0 || !IsKnown(entry->ndm_state))
-            continue;
-        int attributes = static_cast<int>(RTM_PAYLOAD(header));
-        for (auto* attribute = RTM_RTA(entry); RTA_OK(attribute, attributes);
-             attribute = RTA_NEXT(attribute, attributes)) {
-            if (attribute->rta_type != NDA_DST) continue;
-            std::string text = AddressText(*entry, attribute);
-            if (!text.empty() && std::find(found.begin(), found.end(), text) == found.end())
-                found.push_back(std::move(text));
-        }
+    for (std::size_t at = 0;;) {
+        nlmsghdr header{};
+        if (!ReadAt(data, size, at, header) || header.nlmsg_len < sizeof header ||
+            header.nlmsg_len > size - at)
+            return true;
+        if (header.nlmsg_type == NLMSG_DONE || header.nlmsg_type == NLMSG_ERROR) return false;
+        const std::size_t end = at + header.nlmsg_len;
+        const std::size_t body = at + Aligned(sizeof header);
+        ndmsg entry{};
+        if (header.nlmsg_type == RTM_NEWNEIGH && ReadAt(data, end, body, entry) &&
+            up.count(static_cast<unsigned>(entry.ndm_ifindex)) != 0 && IsKnown(entry.ndm_state))
+            ReadAddresses(data, body + Aligned(sizeof entry), end, entry, found);
+        at += Aligned(header.nlmsg_len);
     }
-    return true;
 }
 
 }  // namespace
