@@ -24,6 +24,10 @@ import json, os, sys
 done = set(os.environ["DONE_NAMES"].split())
 seen = set()
 for test in json.load(sys.stdin)["tests"]:
+    # GoogleTest programs only: a script test (the install check) has no tests to shuffle, and
+    # the test command of the README has run it.
+    if not any(a.startswith("--gtest_filter") for a in test["command"][1:]):
+        continue
     program = test["command"][0]
     if program in seen or os.path.basename(program) in done:
         continue
