@@ -23,22 +23,9 @@ using seat_test::WaitForLogLine;
 // Long enough for a loaded machine to start a seat program under the sanitizers.
 constexpr std::chrono::seconds kReady{60};
 
-class LanGame : public ::testing::Test {
+class LanGame : public seat_test::SeatGame {
   protected:
-    void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() / ("marovek-lan-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        port_ = std::to_string(seat_test::FreePort());
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string Log(const std::string& name) const { return (folder_ / (name + ".log")).string(); }
-
-    std::filesystem::path folder_;
-    std::string port_;
+    LanGame() : SeatGame("marovek-lan-") {}
 };
 
 int CountOf(const std::vector<std::string>& lines, const std::string& line) {

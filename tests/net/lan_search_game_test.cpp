@@ -59,19 +59,9 @@ class SilentPort {
     int port_ = 0;
 };
 
-class LanSearchGame : public ::testing::Test {
+class LanSearchGame : public seat_test::SeatGame {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("marovek-search-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        port_ = std::to_string(seat_test::FreePort());
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string Log(const std::string& name) const { return (folder_ / (name + ".log")).string(); }
+    LanSearchGame() : SeatGame("marovek-search-") {}
 
     // A searching seat: `neighbours` as its neighbourhood; "hostbox" leads to the host, "quietN"
     // to a silent port, "shut" to a port that refuses, and this machine's own name to the host
@@ -108,8 +98,6 @@ class LanSearchGame : public ::testing::Test {
         return {-1, ""};
     }
 
-    std::filesystem::path folder_;
-    std::string port_;
     SilentPort silent_;
     int shut_ = seat_test::FreePort();
 };

@@ -134,4 +134,25 @@ inline SeatLog ReadLog(const std::string& path) {
     return log;
 }
 
+// A test of seat processes: a folder of its own for their logs, removed afterwards, and the port
+// its host listens on. `prefix` names the folder after the test program.
+class SeatGame : public ::testing::Test {
+  protected:
+    explicit SeatGame(const std::string& prefix) : prefix_(prefix) {}
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / (prefix_ + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        port_ = std::to_string(FreePort());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string Log(const std::string& name) const { return (folder_ / (name + ".log")).string(); }
+
+    std::string prefix_;
+    std::filesystem::path folder_;
+    std::string port_;
+};
+
 }  // namespace seat_test
