@@ -53,6 +53,28 @@ function(marovek_check_linked_layers)
     endforeach()
 endfunction()
 
+# Compiles a target's files a few at a time as one translation unit each (a unity build): the
+# headers they share, GoogleTest's above all, are then parsed and their templates instantiated
+# once per batch rather than once per file. The batches are evened out, at most
+# MAROVEK_UNITY_FILES files each, so that a target's batches still compile side by side.
+# -DMAROVEK_UNITY_BUILD=OFF compiles every file on its own again (to see that each includes
+# what it uses).
+option(MAROVEK_UNITY_BUILD "Compile the test programs' files in batches (unity build)" ON)
+set(MAROVEK_UNITY_FILES 5)
+function(marovek_unity_batches target)
+    if(NOT MAROVEK_UNITY_BUILD)
+        return()
+    endif()
+    list(FILTER ARGN INCLUDE REGEX "\\.cpp$")
+    list(LENGTH ARGN files)
+    if(files LESS 2)
+        return()
+    endif()
+    math(EXPR batches "(${files} + ${MAROVEK_UNITY_FILES} - 1) / ${MAROVEK_UNITY_FILES}")
+    math(EXPR size "(${files} + ${batches} - 1) / ${batches}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+endfunction()
+
 # One GoogleTest executable per subsystem: marovek_add_test(name SOURCES ... LIBS ...). A program
 # on the game starts each of its tests from the game's process state reset
 # (tests/support/game_test_main.cpp); the others use GoogleTest's own main.
@@ -61,6 +83,7 @@ include(GoogleTest)
 function(marovek_add_test name)
     cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    marovek_unity_batches(${name} ${T_SOURCES})
     set(main GTest::gtest_main)
     foreach(game marovek_game marovek_app marovek_sim)
         if(game IN_LIST T_LIBS)

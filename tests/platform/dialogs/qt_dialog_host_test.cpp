@@ -285,8 +285,6 @@ TEST_F(QtForm, ADialogAlreadyShownCannotBeShownAgain) {
     host.DestroyModeless(form);
 }
 
-}  // namespace
-
 // A preset name field is selected when the dialog opens, so what the player types replaces it.
 TEST_F(QtForm, TheFirstEditFieldTakesTheFocusWithItsTextSelected) {
     DialogTemplate t;
@@ -316,3 +314,5 @@ TEST_F(QtForm, TheFirstEditFieldTakesTheFocusWithItsTextSelected) {
     host.RunModal(dialog);
     EXPECT_EQ(selected, QString(18, QLatin1Char(' ')));
 }
+
+}  // namespace
