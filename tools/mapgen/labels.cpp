@@ -31,10 +31,6 @@ raster::Rect FootprintBox(const BuiltinMap& map, int size) {
     return box;
 }
 
-int Scaled(int value, int size) {
-    return size == 1 ? value * 70 / 100 : size == 3 ? value * 125 / 100 : value;
-}
-
 // The extent of every territory's white piece on one drawing, element 0 unused.
 std::vector<raster::Rect> Extents(const Drawing& d, int territories) {
     std::vector<raster::Rect> boxes(static_cast<std::size_t>(territories) + 1,

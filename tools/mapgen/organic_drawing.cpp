@@ -17,7 +17,6 @@
 namespace mapgen {
 namespace {
 
-constexpr raster::Colour kSea = 0;
 constexpr double kCell = 32;          // the seed buckets' side, medium units
 constexpr double kContactOffset = 7;  // how far a contact's seeds stand from its middle
 constexpr int kLabelMargin = 2;       // pixels round a label that stay on its territory
