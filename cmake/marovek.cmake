@@ -95,13 +95,19 @@ function(marovek_unity_batches_below dir per_batch)
     endforeach()
 endfunction()
 
-# One GoogleTest executable per subsystem: marovek_add_test(name SOURCES ... LIBS ...). A program
-# on the game starts each of its tests from the game's process state reset
-# (tests/support/game_test_main.cpp); the others use GoogleTest's own main.
+# One GoogleTest executable per subsystem: marovek_add_test(name SOURCES ... LIBS ...
+# [SLOWEST <seconds>]). A program on the game starts each of its tests from the game's process
+# state reset (tests/support/game_test_main.cpp); the others use GoogleTest's own main. SLOWEST
+# is about how long the program's slowest test takes: ctest starts the slowest programs' tests
+# first, so that none of them begins when the rest are nearly done (it orders by the times it
+# measured once it has run them).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 function(marovek_add_test name)
-    cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "QT" "SLOWEST" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_SLOWEST)
+        set(T_SLOWEST 0)
+    endif()
     add_executable(${name} ${T_SOURCES})
     marovek_unity_batches(5 ${name})
     set(main GTest::gtest_main)
@@ -114,5 +120,6 @@ function(marovek_add_test name)
     # Line tables are what a failing test's backtrace and the sanitizers' reports need; the full
     # variable information of -g cost a third of the test programs' compile time.
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen COST ${T_SLOWEST})
 endfunction()
