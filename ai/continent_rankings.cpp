@@ -1,7 +1,6 @@
 // Rankings of the evaluation: continents to take for every player, enemy continent borders,
 // the weakest opponents, and the shares test that lowers attack plans.
 #include <algorithm>
-#include <vector>
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
@@ -31,17 +30,17 @@ std::int32_t ContinentValue(std::int32_t c, std::int32_t p) {
     std::int32_t value = 0;
     ForEachMember(c,
                   [&](std::int32_t m) { value += Owner(m) == p ? Armies(m) : -(Armies(m) + 2); });
-    std::vector<std::int32_t> seen;
-    ForEachBorder(c, [&](std::int32_t b) {
-        ForEachNeighbour(b, [&](std::int32_t n, int) {
-            if (IsMemberOf(c, n) || std::find(seen.begin(), seen.end(), n) != seen.end()) return;
-            seen.push_back(n);
-            if (Owner(n) == p)
-                value += Armies(n);
-            else if (Armies(n) > 2 && !(g_hasNeutralArmy && Owner(n) == kNeutralPlayer))
-                value -= Armies(n) - 2;
-        });
-    });
+    if (!IsContinent(c)) return value;
+    // Each territory next to the continent's borders once.
+    const MapIndex& index = CurrentMapIndex();
+    for (int i = index.aroundFrom[static_cast<std::size_t>(c)];
+         i < index.aroundFrom[static_cast<std::size_t>(c) + 1]; ++i) {
+        const std::int32_t n = index.around[static_cast<std::size_t>(i)];
+        if (Owner(n) == p)
+            value += Armies(n);
+        else if (Armies(n) > 2 && !(g_hasNeutralArmy && Owner(n) == kNeutralPlayer))
+            value -= Armies(n) - 2;
+    }
     return value;
 }
 
@@ -81,12 +80,13 @@ void PickWeakest(bool withOptions, std::int32_t& winner, std::int32_t& best) {
     const auto savedTargets = g_aiTargetList;
     winner = 0;
     best = kNoScore;
-    // Asked once: it walks the board, and choosing targets changes no owner.
+    // Asked once: they walk the board, and choosing targets changes no owner.
     const bool avenger = IsActiveAvenger(p);
+    const Holdings held = HoldingsOnBoard();
     for (int q = 1; q <= Players(); ++q) {
-        if (q == p || TotalArmies(q) < 1) continue;
+        if (q == p || held.armies[static_cast<std::size_t>(q)] < 1) continue;
         if (avenger && q != g_avengeTargets[static_cast<std::size_t>(p)]) continue;
-        const std::int32_t owned = TerritoriesOf(q);
+        const std::int32_t owned = held.territories[static_cast<std::size_t>(q)];
         const std::int32_t armies = FillTargetsOf(q);
         bool counts = false;
         if (withOptions)
