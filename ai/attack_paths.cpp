@@ -189,8 +189,10 @@ bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_
 
 void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int longest) {
     to = target;
-    steps.fill(kUnreachable);
-    armies.fill(kUnreachable * 1000);
+    // Searches read the bounds of territories in play only.
+    const auto inPlay = static_cast<std::size_t>(Territories()) + 1;
+    std::fill_n(steps.begin(), inPlay, kUnreachable);
+    std::fill_n(armies.begin(), inPlay, kUnreachable * 1000);
     if (!IsTerritoryInPlay(target)) return;
     // Territories a path may pass: not the searcher's, and weaker than its start.
     const std::int32_t me = Current();
@@ -300,17 +302,19 @@ std::int32_t ChooseAttackTargets() {
         ++looked;
         g_aiTargetTerritory = target;
         std::int32_t source = 0, ownSum = 0;
-        double best = -1.0;
+        // The best odds against the target: its armies divide every ratio, so ratios rank as
+        // the armies do, and a ratio above the first -1 is one of more armies than minus the
+        // divisor.
+        std::int32_t most = -std::max(Armies(target), 1);
         ForEachNeighbour(target, [&](std::int32_t n, int slot) {
             if (Owner(n) != p) return;
             ownSum += Armies(n);
-            const double ratio = Ratio(Armies(n), Armies(target));
-            if (ratio <= best) return;
-            best = ratio;
+            if (Armies(n) <= most) return;
+            most = Armies(n);
             source = n;
             g_aiTargetNeighbourSlot = slot;
         });
-        if (source != 0) g_aiBestOddsRatio = best;
+        if (source != 0) g_aiBestOddsRatio = Ratio(most, Armies(target));
         if (source != 0 && Armies(target) < Armies(source) + toCome) {
             if (toCome == 0 && Armies(source) <= 2 && IsYes(g_isOneForOneRule)) continue;
             AddOption({source, target, Armies(source), Armies(target)});

@@ -1,7 +1,8 @@
 // What the map says of each territory, gathered for computer turns: the continents that list it,
 // each continent's members, who lists it as a neighbour, the gates of each continent and the
 // territories around it. The index is built again only when the map tables it was built from
-// change; within a scope the board's questions answer from it, outside one they scan the tables.
+// change. Memberships and holders are answered from it within a scope and by scanning the tables
+// outside one; the rest is always read from it.
 #pragma once
 
 #include <array>

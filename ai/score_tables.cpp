@@ -99,16 +99,14 @@ void SortScoreTables(std::int32_t kind, std::int32_t count) {
     auto outOfOrder = [&](const ScoreEntry& a, const ScoreEntry& b) {
         return table.descending ? a.value < b.value : a.value > b.value;
     };
-    for (int pass = 1; pass <= n - 1; ++pass) {
-        bool swapped = false;
-        for (int k = 1; k <= n - pass; ++k) {
-            ScoreEntry& a = table.entries[static_cast<std::size_t>(k)];
-            ScoreEntry& b = table.entries[static_cast<std::size_t>(k + 1)];
-            if (!outOfOrder(a, b)) continue;
-            std::swap(a, b);
-            swapped = true;
-        }
-        if (!swapped) break;
+    // By insertion: equal values keep their order, as in every stable sort.
+    for (int i = 2; i <= n; ++i) {
+        const ScoreEntry entry = table.entries[static_cast<std::size_t>(i)];
+        int k = i - 1;
+        for (; k >= 1 && outOfOrder(table.entries[static_cast<std::size_t>(k)], entry); --k)
+            table.entries[static_cast<std::size_t>(k) + 1] =
+                table.entries[static_cast<std::size_t>(k)];
+        table.entries[static_cast<std::size_t>(k) + 1] = entry;
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(Paths, PredefinedRoutesComeFirstWithinTwelvePlaces) {
     for (int r = 1; r <= g_pathRowCount; ++r) EXPECT_LE(Row(r).size(), 11u);
 }
 
-TEST_F(Paths, TargetListWithAnUnreachableTargetGivesNoOptions) {
+TEST_F(Paths, TargetListOptionsAndAnUnreachableTargetThatLeavesNone) {
     g_maxContinentSize = 20;
     g_territories[8].armies = 5;
     g_aiTargetList.fill(0);
@@ -77,18 +77,9 @@ TEST_F(Paths, TargetListWithAnUnreachableTargetGivesNoOptions) {
     EXPECT_EQ(ai::ChooseAttackTargets(), 2);
     EXPECT_EQ(g_aiAttackOptions[1].from, 1);
     EXPECT_EQ(g_aiAttackOptions[2].from, 8) << "7's only own neighbour";
-}
-
-TEST_F(Paths, EachListingStartsFromAnEmptyOptionTable) {
-    g_maxContinentSize = 20;
-    g_territories[8].armies = 5;
-    g_aiTargetList.fill(0);
-    g_aiTargetList[1] = 2;
-    g_aiTargetList[2] = 7;
-    ASSERT_EQ(ai::ChooseAttackTargets(), 2);
     g_aiTargetList[2] = 0;
-    ASSERT_EQ(ai::ChooseAttackTargets(), 1);
-    EXPECT_EQ(g_aiAttackOptions[2].from, 0) << "the option of the listing before is gone";
+    EXPECT_EQ(ai::ChooseAttackTargets(), 1);
+    EXPECT_EQ(g_aiAttackOptions[2].from, 0) << "each listing starts from an empty table";
     EXPECT_EQ(g_aiAttackOptions[2].to, 0);
 }
 
