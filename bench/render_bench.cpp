@@ -1,11 +1,14 @@
 // Board rendering at the large size on the default map and on the largest map: a full rebuild
-// with gradients and with solid colours, one territory's redraw, and one hit test.
+// with gradients and with solid colours, one territory's redraw, and one hit test; and reading
+// the pictures the game reads at start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/model/board_picture.h"
@@ -16,7 +19,9 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_selection.h"
 #include "platform/headless/test_platform.h"
+#include "platform/resources.h"
 #include "render/painting.h"
+#include "render/pictures.h"
 #include "view/child_view.h"
 
 namespace {
@@ -153,6 +158,25 @@ void BM_HitTest(benchmark::State& state) {
     state.counters["picked"] = benchmark::Counter(picked, benchmark::Counter::kAvgIterations);
 }
 
+// One medium picture read from the program folder and decoded, as the game reads it at start:
+// 0 the default map's picture, 1 the medium picture of the default oceans background.
+void BM_ReadPicture(benchmark::State& state) {
+    constexpr int kBackground1Medium = 339;
+    const int id = state.range(0) == 0 ? DefaultMap().bitmaps[1] : kBackground1Medium;
+    const std::string path = platform::BitmapPath(MAROVEK_PROGRAM_FOLDER, id);
+    const platform::Files& files = TheBoard().platform->platform.files;
+    if (!render::ReadPictureFile(files, path)) {
+        state.SkipWithError("the picture is missing: build the program's pictures first");
+        g_failed = true;
+        return;
+    }
+    for (auto _ : state) {
+        std::optional<raster::Surface> picture = render::ReadPictureFile(files, path);
+        benchmark::DoNotOptimize(picture->Pixels().data());
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
 BENCHMARK(BM_FullRebuildGradient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRebuildSolid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TerritoryRedraw)
@@ -162,6 +186,7 @@ BENCHMARK(BM_TerritoryRedraw)
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitTest)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
