@@ -187,7 +187,8 @@ BentStrips::BentStrips(const Layout& layout, const std::vector<int>& strips)
             const Vec contact{sx / count, sy / count};
             const Vec want = Forward(continentOf_[static_cast<std::size_t>(m.anchor)], contact);
             const Vec got = move.Forward(Forward(member, contact));
-            move.Shift(want.x - got.x, want.y - got.y);
+            // Joined there, and then shifted as the line asks.
+            move.Shift(want.x - got.x + m.dx, want.y - got.y + m.dy);
         }
         for (const int c : m.continents) {
             chains_[static_cast<std::size_t>(c)].push_back(static_cast<int>(moves_.size()));
