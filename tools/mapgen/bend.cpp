@@ -31,6 +31,18 @@ Vec Velocity(const std::vector<BendInputs>& bends, Vec p) {
     return v;
 }
 
+// Near the board's edges the plane is spread outwards, so that no bent land comes closer than
+// about kEdgeMargin to an edge (where the organic drawing would cut its coast straight): a
+// coordinate `v` of a board `length` long, within kEdgeSpread of an edge, reads the plane as far
+// as kEdgeMargin beyond it, still rising smoothly.
+constexpr double kEdgeSpread = 80, kEdgeMargin = 10;
+
+double Spread(double v, double length) {
+    const double low = std::max(0.0, 1 - v / kEdgeSpread);
+    const double high = std::max(0.0, 1 - (length - v) / kEdgeSpread);
+    return v - kEdgeMargin * low * low + kEdgeMargin * high * high;
+}
+
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -235,7 +247,8 @@ Vec BentStrips::BeforeBends(double x, double y) const {
 }
 
 int BentStrips::OwnerAt(double x, double y) const {
-    const Vec p = BeforeBends(x, y);
+    const PictureSize medium = BoardSize(2);
+    const Vec p = BeforeBends(Spread(x, medium.width), Spread(y, medium.height));
     for (const int c : moved_) {
         const Box& b = boxes_[static_cast<std::size_t>(c)];
         Vec q;

@@ -92,29 +92,24 @@ std::optional<ImaginedMap> MakeImaginedMap(const MapInputs& inputs, std::string*
     auto layout = BuildLayout(inputs, targets, error);
     if (!layout) return std::nullopt;
     m.layout = std::move(*layout);
-    // The territory under each pixel of the strips' medium drawing, bent when the inputs ask.
-    std::vector<int> mediumStrips;
+    // The labels and the organic drawing follow the strips bent onto the board when the inputs
+    // ask; the bent strips are read from the strips' medium drawing.
+    std::vector<int> strips;
+    std::optional<BentStrips> bent;
     if (inputs.organic.Bent()) {
         if (!CheckMoves(m.layout, error)) {
             *error = inputs.name + ": " + *error;
             return std::nullopt;
         }
-        // The labels and the organic drawing follow the strips bent onto the board.
-        const std::vector<int> strips = Owners(m.layout, 2);
-        const BentStrips bent(m.layout, strips);
-        for (int s = 1; s <= 3; ++s) {
-            std::vector<int> owner = bent.Owners(s);
-            m.drawings[static_cast<std::size_t>(s - 1)] =
-                DrawOwnerGrid(owner, s, m.layout.territories);
-            if (s == 2) mediumStrips = std::move(owner);
-        }
-    } else {
-        for (int s = 1; s <= 3; ++s) {
-            std::vector<int> owner = Owners(m.layout, s);
-            m.drawings[static_cast<std::size_t>(s - 1)] =
-                DrawOwnerGrid(owner, s, m.layout.territories);
-            if (s == 2) mediumStrips = std::move(owner);
-        }
+        strips = Owners(m.layout, 2);
+        bent.emplace(m.layout, strips);
+    }
+    // The territory under each pixel of the (bent) strips' medium drawing.
+    std::vector<int> mediumStrips;
+    for (int s = 1; s <= 3; ++s) {
+        std::vector<int> owner = bent ? bent->Owners(s) : Owners(m.layout, s);
+        m.drawings[static_cast<std::size_t>(s - 1)] = DrawOwnerGrid(owner, s, m.layout.territories);
+        if (s == 2) mediumStrips = std::move(owner);
     }
     // Labels on bent strips only seed the organic drawing, which chooses them again: there a
     // label without room is no fault yet.

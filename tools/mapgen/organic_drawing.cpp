@@ -176,6 +176,7 @@ class OwnerField {
                const std::set<Pair>& touching, raster::Rect panel, std::vector<Box> labels,
                std::vector<double> fromStrips)
         : style_(style),
+          bent_(style.Bent()),
           seeds_(seeds),
           labelSeeds_(labelSeeds),
           panel_(panel),
@@ -219,25 +220,27 @@ class OwnerField {
         if (near_.empty()) return 0;
         const Near a = Nearest();
         // Land: near enough to its seeds, the reach bent by noise and held off the edges; the
-        // land round a label swells so that the coast bends round it.
+        // land round a label swells so that the coast bends round it (not on bent strips,
+        // whose labels are chosen again on the picture).
         const double fromLabel = labels_[static_cast<std::size_t>(a.territory)].Distance(x, y);
+        const bool swells = !bent_ && fromLabel <= kLabelSwell;
         double land = 1 - a.distance / style_.reach +
                       (art::FractalNoise(x / 80.0, y / 80.0, seed, 4) - 0.5) * 0.45 +
-                      std::max(0.0, 1 - fromLabel / kLabelSwell) * 1.5;
+                      (swells ? (1 - fromLabel / kLabelSwell) * 1.5 : 0.0);
         land -= std::max(0.0, 1 - edge / kEdgeFade) * 0.8 +
                 std::max(0.0, 1 - std::hypot(dx, dy) / kPanelFade) * 1.2;
         if (land <= 0) return 0;
-        if (fromLabel > kLabelSwell && OffShore(x, y, wx, wy)) return 0;
+        if (!swells && OffShore(x, y, wx, wy)) return 0;
         // Creeks: sea near the middle line between territories that are not neighbours.
         // Bent maps' creeks swing from narrow runs to broad pools.
         const double wide = art::FractalNoise(x / 40.0, y / 40.0, seed + 3, 2);
         const double half =
-            style_.creek * (style_.Bent() ? 0.6 + 2.4 * wide * wide * wide : 0.8 + 0.5 * wide);
+            style_.creek * (bent_ ? 0.6 + 2.4 * wide * wide * wide : 0.8 + 0.5 * wide);
         // Near its label a territory's side of a creek narrows, so that the coast bends round
         // the label; the creek's other side keeps its width. Labels on bent strips are chosen
         // again on the picture, so there no creek gives way to them.
         const double ownSide =
-            style_.Bent() ? 1.0 : std::clamp((fromLabel - kLabelMargin) / kCreekCalm, 0.0, 1.0);
+            bent_ ? 1.0 : std::clamp((fromLabel - kLabelMargin) / kCreekCalm, 0.0, 1.0);
         for (const Near& t : near_) {
             if (t.territory == a.territory || touching_[Index(a.territory, t.territory)] != 0)
                 continue;
@@ -302,6 +305,7 @@ class OwnerField {
     }
 
     const OrganicInputs& style_;
+    const bool bent_;
     const SeedIndex& seeds_;
     const SeedIndex& labelSeeds_;
     raster::Rect panel_;
