@@ -88,7 +88,8 @@ struct BendInputs {
 // tapered (each part grown by e^(taper a), a its place along that line from -1 to 1), bowed
 // (`bow`: the radians the line turns through; positive: its ends bend to its right), scaled,
 // turned (radians) and shifted. With `anchor` (a territory of another continent, which no later
-// line moves) the shift starts from where their contact with it stays joined.
+// line moves) the shift starts from where their contact with it stays joined; an anchor that
+// only a sea lane joins to them leaves the shift where it is.
 struct MoveInputs {
     std::vector<int> continents;
     int anchor = 0;
