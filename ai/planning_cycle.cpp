@@ -63,8 +63,9 @@ class CardContext {
 void SearchTowards(std::int32_t stronghold, std::int32_t except) {
     const std::int32_t me = Current();
     // One backward measure from the stronghold, made by the first search that needs it, serves
-    // every start (no army limit).
+    // every start (no army limit), none stronger than the player's strongest territory.
     PathBounds bounds;
+    bounds.enough = MostArmiesOf(me);
     for (int t = 1; t <= Territories(); ++t) {
         if (Owner(t) != me || t == except || Armies(t) <= 4 || Armies(t) <= Armies(stronghold))
             continue;
