@@ -84,9 +84,9 @@ STROKES = [
     # Chalkidiki's three fingers, the Rybachy peninsula.
     (28, [(23.65, 35.45), (24.9, 35.25), (26.1, 35.15)], 4),
     (7, [(9.4, 42.95), (9.3, 42.55)], 3),
-    (28, [(23.45, 40.2), (23.35, 39.98)], 3),
+    (28, [(23.45, 40.2), (23.33, 39.95)], 3),
     (28, [(23.75, 40.25), (23.85, 40.0)], 3),
-    (28, [(23.95, 40.4), (24.25, 40.17)], 3),
+    (28, [(23.95, 40.4), (24.33, 40.14)], 3),
     (37, [(32.3, 69.8), (32.6, 69.45)], 4),
     # The Bosporus and the Dardanelles (Europe's Turkey a piece of its own), and the border of
     # Libya and Egypt (no neighbours).
