@@ -188,8 +188,8 @@ const CodeBoxSize kEuropeNarrowCodeBoxes[] = {
     {1, 26, 8, 6},
 };
 
-// The pieces beyond each territory's main one: islands, Northern Ireland, Kaliningrad, Europe's
-// Turkey, and Madeira (drawn nearer Portugal), at sizes 1, 2 and 3.
+// The pieces beyond each territory's main one: islands (Corsica last), Northern Ireland,
+// Kaliningrad, Europe's Turkey, and Madeira (drawn nearer Portugal), at sizes 1, 2 and 3.
 const FillSeed kEuropeSeedsSize1[] = {
     {2, 272, 132}, {2, 276, 123}, {3, 278, 107}, {5, 227, 151},
     {11, 113, 163}, {11, 159, 108}, {11, 155, 116}, {11, 147, 120},
@@ -199,7 +199,7 @@ const FillSeed kEuropeSeedsSize1[] = {
     {15, 130, 346}, {28, 357, 380}, {28, 362, 333}, {28, 371, 338},
     {28, 368, 348}, {28, 375, 352}, {28, 363, 363}, {28, 385, 364},
     {28, 297, 352}, {28, 308, 364}, {36, 295, 122}, {36, 301, 127},
-    {37, 292, 155}, {41, 380, 310},
+    {37, 292, 155}, {41, 380, 310}, {7, 184, 322},
 };
 const FillSeed kEuropeSeedsSize2[] = {
     {2, 390, 189}, {2, 394, 177}, {3, 397, 153}, {5, 325, 216},
@@ -210,7 +210,7 @@ const FillSeed kEuropeSeedsSize2[] = {
     {15, 186, 496}, {28, 511, 544}, {28, 518, 477}, {28, 531, 484},
     {28, 527, 498}, {28, 537, 504}, {28, 519, 519}, {28, 551, 521},
     {28, 425, 504}, {28, 441, 521}, {36, 422, 175}, {36, 430, 182},
-    {37, 418, 223}, {41, 544, 443},
+    {37, 418, 223}, {41, 544, 443}, {7, 264, 460},
 };
 const FillSeed kEuropeSeedsSize3[] = {
     {2, 487, 236}, {2, 492, 220}, {3, 496, 191}, {5, 406, 270},
@@ -221,7 +221,7 @@ const FillSeed kEuropeSeedsSize3[] = {
     {15, 232, 619}, {28, 639, 680}, {28, 647, 596}, {28, 663, 604},
     {28, 658, 622}, {28, 670, 630}, {28, 648, 649}, {28, 688, 651},
     {28, 530, 629}, {28, 550, 650}, {36, 527, 218}, {36, 537, 227},
-    {37, 522, 278}, {41, 679, 553},
+    {37, 522, 278}, {41, 679, 553}, {7, 329, 575},
 };
 // clang-format on
 

@@ -1,5 +1,5 @@
 // Europe's own rows: codes, the size-1 and size-3 positions, narrow code boxes, count and icon
-// offsets, the extra fill seeds and the countries it draws.
+// offsets, the extra fill seeds, the countries it draws and the land its pictures show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,9 +88,9 @@ TEST(Europe, NarrowCodeBoxesAndOffsetsHoldTheFixedRows) {
 
 TEST(Europe, ExtraSeedsNameTheSameTerritoriesAtEverySize) {
     const maps::MapArt& art = Art();
-    const std::map<std::int32_t, int> wanted = {{2, 2},  {3, 1},  {5, 1},  {11, 11},
-                                                {13, 1}, {14, 2}, {15, 3}, {28, 9},
-                                                {36, 2}, {37, 1}, {41, 1}};
+    const std::map<std::int32_t, int> wanted = {{2, 2},   {3, 1},  {5, 1},  {7, 1},
+                                                {11, 11}, {13, 1}, {14, 2}, {15, 3},
+                                                {28, 9},  {36, 2}, {37, 1}, {41, 1}};
     places_test::ExpectSeedsPerTerritory(art, wanted);
 }
 
@@ -117,6 +117,66 @@ TEST(Europe, NeighboursFollowTheRealBordersAndLanes) {
     EXPECT_EQ(NeighboursOf(22).size(), 8u);
     const auto libya = NeighboursOf(19);
     EXPECT_EQ(std::find(libya.begin(), libya.end(), 38), libya.end());
+}
+
+// Every piece of land a player sees is some territory's white: grey is only the lines of coasts
+// and borders (a few pixels thick at most where capes, straits and borders meet), never an islet,
+// a lake or an island drawn all grey.
+TEST(Europe, NoLandIsDrawnAllGrey) {
+    constexpr int kMostThickGrey = 8;  // pixels with grey all round, in one 8-connected clump
+    const BuiltinMap& map = *BuiltinMapByFlag(&g_isMapEurope);
+    const raster::Colour grey = raster::Rgb(64, 64, 64), white = raster::Rgb(255, 255, 255);
+    for (int size = 1; size <= 3; ++size) {
+        std::string error;
+        const auto picture = places_test::MapPicture(map, size, &error);
+        ASSERT_TRUE(picture) << error;
+        const int w = picture->Width(), h = picture->Height();
+        auto at = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= w || y >= h ? raster::Colour{0} : picture->Pixel(x, y);
+        };
+        // The 8-connected clumps of pixels that match `in`, each reported to `check` with its
+        // first pixel, its size and whether a white pixel touches it.
+        auto clumps = [&](auto in, auto check) {
+            std::vector<bool> seen(static_cast<std::size_t>(w) * h, false);
+            for (int start = 0; start < w * h; ++start) {
+                if (seen[start] || !in(start % w, start / w)) continue;
+                int count = 0;
+                bool touchesWhite = false;
+                std::vector<int> stack{start};
+                seen[start] = true;
+                while (!stack.empty()) {
+                    const int i = stack.back();
+                    stack.pop_back();
+                    ++count;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int x = i % w + dx, y = i / w + dy;
+                            touchesWhite = touchesWhite || at(x, y) == white;
+                            if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || !in(x, y))
+                                continue;
+                            seen[y * w + x] = true;
+                            stack.push_back(y * w + x);
+                        }
+                }
+                check(start % w, start / w, count, touchesWhite);
+            }
+        };
+        clumps([&](int x, int y) { return at(x, y) == grey; },
+               [&](int x, int y, int, bool touchesWhite) {
+                   EXPECT_TRUE(touchesWhite)
+                       << "size " << size << ": grey islet at " << x << "," << y;
+               });
+        auto thick = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (at(x + dx, y + dy) != grey) return false;
+            return true;
+        };
+        clumps(thick, [&](int x, int y, int count, bool) {
+            EXPECT_LE(count, kMostThickGrey)
+                << "size " << size << ": grey blob at " << x << "," << y;
+        });
+    }
 }
 
 }  // namespace

@@ -66,11 +66,40 @@ STROKES = [
     (4, [(19.63, 69.15), (24.1, 69.22)], 6),
     (6, [(-8.08, 54.36), (-7.96, 54.86)], 3),
     (28, [(22.7, 37.89), (23.32, 38.37)], 6),
+    # Islands a strait narrower than a pixel parts from their territory's land, joined to it
+    # where bridges or causeways cross (Crimea at Perekop): drawn apart, their white would be cut
+    # off by the coast's grey.
+    (4, [(15.9, 68.55), (16.7, 68.45)], 4),  # Hinnoya
+    (4, [(17.35, 69.3), (18.25, 69.15)], 4),  # Senja
+    (4, [(18.75, 69.8), (19.5, 69.65)], 4),  # Kvaloya
+    (2, [(16.6, 56.75), (16.2, 56.67)], 4),  # Oland
+    (5, [(10.3, 55.35), (9.6, 55.5)], 4),  # Funen
+    (5, [(11.4, 54.77), (11.95, 54.8), (12.0, 55.2)], 5),  # Lolland, Falster, Zealand
+    (9, [(13.4, 54.45), (13.05, 54.3)], 5),  # Rugen
+    (11, [(-6.2, 57.3), (-5.6, 57.28)], 4),  # Skye
+    (28, [(23.75, 38.6), (23.45, 38.4)], 4),  # Euboea
+    (34, [(34.0, 45.6), (33.75, 46.5)], 4),  # Crimea
+    (43, [(55.9, 26.8), (56.05, 27.2)], 4),  # Qeshm
+    # Land too thin for white between its coasts, drawn along its length: Crete, Cap Corse,
+    # Chalkidiki's three fingers, the Rybachy peninsula.
+    (28, [(23.65, 35.45), (24.9, 35.25), (26.1, 35.15)], 4),
+    (7, [(9.4, 42.95), (9.3, 42.55)], 3),
+    (28, [(23.45, 40.2), (23.33, 39.95)], 3),
+    (28, [(23.75, 40.25), (23.85, 40.0)], 3),
+    (28, [(23.95, 40.4), (24.33, 40.14)], 3),
+    (37, [(32.3, 69.8), (32.6, 69.45)], 4),
     # The Bosporus and the Dardanelles (Europe's Turkey a piece of its own), and the border of
     # Libya and Egypt (no neighbours).
     (0, [(29.09, 41.4), (28.93, 40.84)], 3),
     (0, [(26.15, 39.96), (26.75, 40.48)], 3),
     (0, [(25.13, 32.52), (24.99, 28.01), (24.81, 25.64), (24.7, 22.0)], 7),
+    # The Nordfjord, the Sognefjord, the Hardangerfjord and the Elbe's mouth, which the outline
+    # closes: kept open to the sea, not drawn as lakes.
+    (0, [(4.9, 61.92), (5.6, 61.9), (6.3, 61.87)], 2),
+    (0, [(4.8, 61.07), (5.5, 61.1), (6.3, 61.13), (7.0, 61.2)], 2),
+    (0, [(5.0, 59.75), (5.8, 60.05), (6.3, 60.25), (6.6, 60.4)], 2),
+    (0, [(4.95, 59.55), (5.5, 59.75), (5.8, 60.05)], 2),
+    (0, [(8.55, 53.95), (9.0, 53.85), (9.45, 53.75)], 2),
 ]
 # Sea lanes between points in degrees: Iceland to Norway, Zealand to Sweden, Sweden to Poland,
 # Great Britain to France, Sicily to Tunisia, Crete to Egypt.
@@ -97,6 +126,7 @@ SEEDS = [
     (28, "Naxos", 25.45, 37.05), (28, "Rhodes", 28.0, 36.2), (28, "Corfu", 19.85, 39.6),
     (28, "Kefalonia", 20.55, 38.25), (36, "Saaremaa", 22.5, 58.4), (36, "Ruhnu", 23.25, 57.8),
     (37, "Kaliningrad", 21.0, 54.75), (41, "Europe's Turkey", 27.3, 41.35),
+    (7, "Corsica", 9.1, 42.15),
 ]
 
 
