@@ -80,14 +80,18 @@ int main(int argc, char** argv) {
     if (!plan) return Fail(error);
     const std::string prefix = PrefixOf(*place->map);
 
-    if (mode == "--regions") {  // the states' land, to look at while choosing the layout
+    if (mode == "--regions") {  // the regions' land and divisions, to look at (the reference)
         std::vector<Vec2> from, to;
         for (const auto& [geo, board] : layout->controls) from.push_back(geo), to.push_back(board);
         Warp warp;
         warp.Fit(from, to);
         const auto shapes = BuildShapes(*countries, *layout, warp, &error);
         const maps::MapArt none{};
-        const Board regions = Rasterise(shapes, *layout, none, {}, 2, false, 0);
+        Board regions = Rasterise(shapes, *layout, none, {}, 2, false, 0);
+        // Each region's real divisions (states, counties) outlined too.
+        for (std::size_t i = 0; i < regions.id.size(); ++i)
+            if (regions.id[i] >= kRegionBase)
+                regions.id[i] = regions.id[i] * 1000 + regions.division[i];
         Finished f{Render(regions, raster::Rgb(64, 64, 64)), {}};
         return WriteMapFiles(res, 0, "Look", 2, f, &error) ? 0 : Fail(error);
     }

@@ -3,15 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tools/places/draw.h"
 #include "tools/places/geo.h"
 
 namespace places {
-
-// Land of region r is drawn with the id kRegionBase + r until its cells are assigned.
-inline constexpr int kRegionBase = 1000;
 
 // One territory's label point (medium units) in its region.
 struct Site {
@@ -26,14 +24,32 @@ struct Site {
     Vec2 Middle() const { return Vec2{at.x + middle.x, at.y + middle.y}; }
 };
 
+// How cells meet inside a region. By default a straight line halfway between two sites; with a
+// division cost, distance is measured along the land, each step dearer or cheaper by smooth
+// noise (`wander`, a fraction, over patches of about `grain` medium pixels) and each step into
+// another real division (state, province) dearer by `divisionCost` medium pixels, so that cells
+// follow real borders where they can and wander like them where a division is cut.
+// Measured cells also take their bands (see AssignCells) along the land only.
+struct CellStyle {
+    double divisionCost = 0;
+    double wander = 0;
+    double grain = 12;
+    // Medium points that a territory's cell also grows from, where a real division is cut so
+    // that the cell must reach past its label point's neighbours (`pull <territory> <x> <y>`).
+    std::vector<std::pair<int, Vec2>> pulls;
+    bool Measured() const { return divisionCost > 0 || wander > 0; }
+};
+
 // Every pixel of a region given to the territory of the nearest site of that region; pixels
 // within `band` medium pixels of another region's land go to the nearest edge site, so that only
 // edge cells touch other regions and the number of a region's border members is chosen.
-void AssignCells(Board& board, const std::vector<Site>& sites, double band);
+void AssignCells(Board& board, const std::vector<Site>& sites, double band,
+                 const CellStyle& style = {});
 // The band of a board: its region pixels within `band` medium pixels of another region's land.
 std::vector<bool> BandOf(const Board& board, double band);
 // The same with the band already known (the search assigns one board many times).
-void AssignCells(Board& board, const std::vector<Site>& sites, const std::vector<bool>& band);
+void AssignCells(Board& board, const std::vector<Site>& sites, const std::vector<bool>& band,
+                 const CellStyle& style = {});
 
 // What the search asks of one region: its number of territories and how many of them may touch
 // other regions (or end a sea lane).

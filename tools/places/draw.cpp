@@ -308,7 +308,13 @@ std::vector<int> SurroundingTerritory(const Board& board, const std::vector<int>
 std::vector<Shape> BuildShapes(const std::vector<Country>& countries, const Layout& layout,
                                const Warp& warp, std::string* error) {
     std::vector<Shape> shapes;
+    std::vector<std::string> divisions;  // country names in order of their first part
     for (const Part& part : layout.parts) {
+        auto known = std::find(divisions.begin(), divisions.end(), part.country);
+        if (known == divisions.end()) known = divisions.insert(known, part.country);
+        // Only the regions' land is cut along divisions.
+        const int division =
+            part.territory >= kRegionBase ? static_cast<int>(known - divisions.begin()) + 1 : 0;
         const Country* country = FindCountry(countries, part.country);
         if (!country) {
             *error = "no country called " + part.country;
@@ -318,7 +324,7 @@ std::vector<Shape> BuildShapes(const std::vector<Country>& countries, const Layo
             Ring ring = part.clip.empty() ? placed : ClipToConvex(placed, part.clip);
             if (ring.size() < 3) continue;
             for (Vec2& p : ring) p = warp.Map(p);
-            shapes.push_back(Shape{part.territory, std::move(ring)});
+            shapes.push_back(Shape{part.territory, std::move(ring), division});
         }
     }
     (void)Centre;
@@ -369,7 +375,12 @@ Board Rasterise(const std::vector<Shape>& shapes, const Layout& layout, const ma
     board.height = kBoardSizes[size - 1][1];
     board.id.assign(static_cast<std::size_t>(board.width) * board.height, 0);
     board.grey.assign(board.id.size(), false);
-    for (const Shape& shape : shapes) FillRegion(board, shape.ring, shape.territory);
+    Board divisions = board;
+    for (const Shape& shape : shapes) {
+        FillRegion(board, shape.ring, shape.territory);
+        FillRegion(divisions, shape.ring, shape.division);
+    }
+    board.division = std::move(divisions.id);
     if (layout.closeSea > 0) CloseNarrowSea(board, layout.closeSea * Scale(size));
     for (const Stroke& stroke : layout.strokes)
         if (stroke.territory > 0) FillStroke(board, stroke);

@@ -11,10 +11,14 @@
 
 namespace places {
 
+// Land of region r is drawn with the id kRegionBase + r until its cells are assigned.
+inline constexpr int kRegionBase = 1000;
+
 // One warped ring of a territory, in medium-screen units.
 struct Shape {
     int territory = 0;
     Ring ring;
+    int division = 0;  // the real division (its part's country) of a region's land, from 1
 };
 
 // The territory of every pixel (0: sea) at one screen size.
@@ -23,7 +27,8 @@ struct Board {
     int width = 0;
     int height = 0;
     std::vector<int> id;
-    std::vector<bool> grey;  // land drawn as border: pockets too small to be pieces
+    std::vector<bool> grey;     // land drawn as border: pockets too small to be pieces
+    std::vector<int> division;  // the shapes' divisions as rasterised (0: none)
     int& At(int x, int y) { return id[static_cast<std::size_t>(y) * width + x]; }
     int At(int x, int y) const { return id[static_cast<std::size_t>(y) * width + x]; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }

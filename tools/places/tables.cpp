@@ -130,8 +130,19 @@ std::vector<std::string> CompiledMisses(const PlaceTables& tables, const maps::M
         std::vector<int> got;
         for (const std::int32_t v : row.neighbours)
             if (v > 0) got.push_back(v);
-        if (got != tables.neighbours[t])
-            misses.push_back("territory " + std::to_string(t) + ": compiled neighbours differ");
+        if (got != tables.neighbours[t]) {
+            // Which contacts the drawing adds (+) or lacks (-), to tell where to nudge it.
+            std::string diff;
+            for (const int v : tables.neighbours[t])
+                if (std::find(got.begin(), got.end(), v) == got.end())
+                    diff += " +" + std::to_string(v);
+            for (const int v : got)
+                if (std::find(tables.neighbours[t].begin(), tables.neighbours[t].end(), v) ==
+                    tables.neighbours[t].end())
+                    diff += " -" + std::to_string(v);
+            misses.push_back("territory " + std::to_string(t) +
+                             ": compiled neighbours differ:" + diff);
+        }
         if (row.x != art.labelsSize23[t - 1].x || row.y != art.labelsSize23[t - 1].y)
             misses.push_back("territory " + std::to_string(t) + ": compiled label point differs");
     }
