@@ -46,13 +46,22 @@ std::optional<mapgen::TextMap> Make(const fs::path& inputs, std::string_view nam
         return std::nullopt;
     }
     in->draft = draft;
-    const auto outlines = places::LoadCountries((folder / in->outlines).string(), &error);
+    const auto outlines = placetexts::LoadPlaceOutlines(folder.string(), *in, &error);
     if (!outlines) {
         Fail(error);
         return std::nullopt;
     }
-    auto map = placetexts::MakePlaceTextMap(*in, *outlines, &error);
+    placetexts::CoastMeasure coast;
+    auto map = placetexts::MakePlaceTextMap(*in, *outlines, &error, &coast);
     if (!map) Fail(error);
+    if (map && draft)
+        std::fprintf(stderr,
+                     "%s: the drawn coast lies within %.1f pixels of the real one (farthest at "
+                     "%d, %d), the real within %.1f of the drawn (at %d, %d; %d real pieces of "
+                     "land left out); the inputs allow %.1f\n",
+                     map->name.c_str(), coast.drawnFromReal, coast.drawnX, coast.drawnY,
+                     coast.realFromDrawn, coast.realX, coast.realY, coast.islandsLeftOut,
+                     in->coast);
     return map;
 }
 
