@@ -30,9 +30,10 @@ from topojson import decode_arcs, ring_points  # noqa: E402
 WARPS = {"Russia": (100.0, 50.0, 70.0, [((38.0, 54.0), 11.0)], 1.0)}
 # Land moved on the (warped) drawing, as an inset is: (lon0, lat0, lon1, lat1) of the land, the
 # shift, and an enlargement (across, up) about the drawn point of (lon, lat). Kaliningrad would
-# stand where the players panel is; it goes south, beside the rest of the west, enlarged for its
-# label.
-MOVES = {"Russia": [((19.0, 54.0, 23.0, 56.0), (-3.6, -4.8), (2.5, 2.5), (21.0, 55.0))]}
+# stand where the players panel is; it goes north-east, clear of the panel and just off the
+# Leningrad oblast's northern shore, so that its sea lane to it is short (from where it stood,
+# south of the panel, the lane ran along the whole north-western coast), enlarged for its label.
+MOVES = {"Russia": [((19.0, 54.0, 23.0, 56.0), (1.41, 0.19), (1.6, 1.6), (21.0, 55.0))]}
 
 
 def moved(lon, lat, point, kind):

@@ -146,13 +146,15 @@ Vec2 BoardFit::Fitted(Vec2 p) const {
 }
 
 Vec2 BoardFit::Lensed(Vec2 p) const {
-    // Each lens pushes points away from its middle, most near it, none far off (the growth
-    // r * (1 + (k - 1) exp(-(r / R)^2)) keeps the order of distances for k up to 2.5).
+    // Each lens pushes points away from its middle: distances near it grow k times, and the
+    // growth fades smoothly as r * (1 + (k - 1) / (1 + (r / R)^2)^2), so that the land around is
+    // squeezed along the radius by at most a quarter of k - 1 (the distances keep their order
+    // for k below 5) and moved little beyond a few radii.
     for (std::size_t k = 0; k < lenses_.size(); ++k) {
         const double dx = p.x - lenses_[k].x, dy = p.y - lenses_[k].y;
         const double r = in_.magnify[k].radius;
-        const double grow =
-            1 + (in_.magnify[k].factor - 1) * std::exp(-(dx * dx + dy * dy) / (r * r));
+        const double u = 1 + (dx * dx + dy * dy) / (r * r);
+        const double grow = 1 + (in_.magnify[k].factor - 1) / (u * u);
         p = Vec2{lenses_[k].x + dx * grow, lenses_[k].y + dy * grow};
     }
     return p;

@@ -161,7 +161,11 @@ void GiveAway(mapgen::OwnerGrid& g, const StrayWhite& s, const std::vector<int>&
 void FillRings(mapgen::OwnerGrid& g, const std::vector<places::Ring>& rings, int value, int only) {
     double top = 1e18, bottom = -1e18;
     for (const places::Ring& ring : rings)
-        for (const places::Vec2& p : ring) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        for (const places::Vec2& p : ring) {
+            // A point no projection can place (a lens or move of absurd size) fills nothing.
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
     if (top > bottom || g.height <= 0) return;
     std::vector<double> xs;
     const int first = static_cast<int>(std::clamp(std::floor(top) - 1, 0.0, g.height - 1.0));

@@ -19,6 +19,7 @@
 #include "tools/placetexts/coast_check.h"
 #include "tools/placetexts/place_board.h"
 #include "tools/placetexts/place_land.h"
+#include "tools/placetexts/place_room.h"
 
 namespace placetexts {
 namespace {
@@ -167,164 +168,6 @@ void Smooth(mapgen::OwnerGrid& g, int passes) {
                     }
             }
         g.owner = std::move(next);
-    }
-}
-
-// A territory with no room for a label (a rectangle of kRoomW x kRoomH of its own, which holds the
-// label's footprint at both sizes) takes the rectangle that costs least: a large territory's
-// pixel counts once, the sea's twice (the coast is what the eye knows of a place), a small
-// territory's may not be taken, nor land beside a territory it does not touch yet. A small
-// country then stays readable, its shape kept but for what its label needs. Territories that
-// have taken room give none.
-constexpr int kRoomW = 21, kRoomH = 28;
-
-// Sums over rectangles of a per-pixel value.
-class AreaSums {
-  public:
-    AreaSums(int width, int height, const std::function<int(int, int)>& value)
-        : w_(width + 1), sum_(static_cast<std::size_t>((width + 1) * (height + 1)), 0) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                sum_[At(x + 1, y + 1)] =
-                    value(x, y) + sum_[At(x, y + 1)] + sum_[At(x + 1, y)] - sum_[At(x, y)];
-    }
-    int In(int left, int top, int right, int bottom) const {
-        return sum_[At(right, bottom)] - sum_[At(left, bottom)] - sum_[At(right, top)] +
-               sum_[At(left, top)];
-    }
-
-  private:
-    std::size_t At(int x, int y) const { return static_cast<std::size_t>(y * w_ + x); }
-    int w_;
-    std::vector<int> sum_;
-};
-
-// Whether territory t has a kRoomW x kRoomH rectangle of its own.
-bool HasRoom(const mapgen::OwnerGrid& g, int t) {
-    const AreaSums own(g.width, g.height, [&](int x, int y) { return g.owner[g.At(x, y)] == t; });
-    for (int y = 0; y + kRoomH <= g.height; ++y)
-        for (int x = 0; x + kRoomW <= g.width; ++x)
-            if (own.In(x, y, x + kRoomW, y + kRoomH) == kRoomW * kRoomH) return true;
-    return false;
-}
-
-// Draws territory t larger about its deepest point, a tenth at a time up to three times, over the
-// pixels `free` allows, until it has room; false (nothing changed) when it does not get it.
-bool Enlarge(mapgen::OwnerGrid& g, int t, const std::function<bool(int, int)>& free) {
-    constexpr int kMostTenths = 30;
-    std::vector<bool> other(g.owner.size());
-    for (std::size_t p = 0; p < g.owner.size(); ++p) other[p] = g.owner[p] != t;
-    const std::vector<double> depth = DistanceTo(other, g.width, g.height);
-    std::size_t deepest = 0;
-    for (std::size_t p = 0; p < depth.size(); ++p)
-        if (g.owner[p] == t && depth[p] > depth[deepest]) deepest = p;
-    const double cx = static_cast<double>(deepest % static_cast<std::size_t>(g.width)) + 0.5;
-    const double cy = static_cast<double>(deepest / static_cast<std::size_t>(g.width)) + 0.5;
-    const mapgen::OwnerGrid before = g;
-    for (int tenths = 11; tenths <= kMostTenths; ++tenths) {
-        const double f = tenths / 10.0;
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) {
-                const int ox = static_cast<int>(std::floor(cx + (x + 0.5 - cx) / f));
-                const int oy = static_cast<int>(std::floor(cy + (y + 0.5 - cy) / f));
-                if (before.owner[static_cast<std::size_t>(g.At(x, y))] != t &&
-                    before.Inside(ox, oy) &&
-                    before.owner[static_cast<std::size_t>(before.At(ox, oy))] == t && free(x, y))
-                    g.owner[static_cast<std::size_t>(g.At(x, y))] = t;
-            }
-        if (HasRoom(g, t)) return true;
-        g = before;
-    }
-    return false;
-}
-
-void MakeRoom(mapgen::OwnerGrid& g, int territories, const raster::Rect& keepClear, int largeArea,
-              std::vector<std::pair<int, std::string>>* log) {
-    std::vector<bool> took(static_cast<std::size_t>(territories) + 1, false);
-    // Only the sea and large territories give land.
-    std::vector<int> area(static_cast<std::size_t>(territories) + 1, 0);
-    for (int o : g.owner)
-        if (o > 0) ++area[o];
-    auto at = [&](int x, int y) { return static_cast<std::size_t>(g.At(x, y)); };
-    std::vector<int> sizes;
-    std::vector<int> piece = mapgen::Pieces(g.owner, g.width, g.height, &sizes);
-    for (int t = 1; t <= territories; ++t) {
-        int main = -1;
-        for (std::size_t p = 0; p < piece.size(); ++p)
-            if (g.owner[p] == t && (main < 0 || sizes[piece[p]] > sizes[main])) main = piece[p];
-        if (main < 0) continue;
-        const AreaSums own(g.width, g.height,
-                           [&](int x, int y) { return piece[at(x, y)] == main; });
-        bool room = false;
-        for (int y = 0; y + kRoomH <= g.height && !room; ++y)
-            for (int x = 0; x + kRoomW <= g.width && !room; ++x)
-                room = own.In(x, y, x + kRoomW, y + kRoomH) == kRoomW * kRoomH;
-        if (room) continue;
-        // The territories it touches already (within two pixels): land beside another would make
-        // a new contact.
-        std::vector<bool> touches(static_cast<std::size_t>(territories) + 1, false);
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                if (g.owner[at(x, y)] == t)
-                    for (int dy = -2; dy <= 2; ++dy)
-                        for (int dx = -2; dx <= 2; ++dx)
-                            if (g.Inside(x + dx, y + dy) && g.owner[at(x + dx, y + dy)] > 0)
-                                touches[static_cast<std::size_t>(g.owner[at(x + dx, y + dy)])] =
-                                    true;
-        const AreaSums barred(g.width, g.height, [&](int x, int y) {
-            const int o = g.owner[at(x, y)];
-            const bool clear = x >= keepClear.left && x < keepClear.right && y >= keepClear.top &&
-                               y < keepClear.bottom;
-            return clear || o < 0 || (o > 0 && o != t && (took[o] || area[o] < largeArea));
-        });
-        const AreaSums strangers(g.width, g.height, [&](int x, int y) {
-            const int o = g.owner[at(x, y)];
-            return o > 0 && o != t && !touches[static_cast<std::size_t>(o)];
-        });
-        const AreaSums sea(g.width, g.height, [&](int x, int y) { return g.owner[at(x, y)] == 0; });
-        int best = -1, bestX = 0, bestY = 0;
-        for (int y = 0; y + kRoomH <= g.height; ++y)
-            for (int x = 0; x + kRoomW <= g.width; ++x) {
-                const int mine = own.In(x, y, x + kRoomW, y + kRoomH);
-                if (mine == 0) continue;
-                const int cost = kRoomW * kRoomH - mine + sea.In(x, y, x + kRoomW, y + kRoomH);
-                if (best >= 0 && cost >= best) continue;
-                if (barred.In(x, y, x + kRoomW, y + kRoomH) > 0 ||
-                    strangers.In(std::max(0, x - 2), std::max(0, y - 2),
-                                 std::min(g.width, x + kRoomW + 2),
-                                 std::min(g.height, y + kRoomH + 2)) > 0)
-                    continue;
-                best = cost, bestX = x, bestY = y;
-            }
-        if (best < 0) continue;  // none to be had: its label will say so
-        took[t] = true;
-        // An island (a territory whose land meets no other's) is drawn larger about its deepest
-        // point, its shape kept, where a rectangle would stand out of its coast.
-        bool island = true;
-        for (int y = 0; y < g.height && island; ++y)
-            for (int x = 0; x < g.width && island; ++x) {
-                if (g.owner[at(x, y)] != t) continue;
-                const std::array<std::array<int, 2>, 4> next{
-                    {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
-                for (const auto& n : next)
-                    if (g.Inside(n[0], n[1]) && g.owner[at(n[0], n[1])] > 0 &&
-                        g.owner[at(n[0], n[1])] != t)
-                        island = false;
-            }
-        if (island && Enlarge(g, t, [&](int x, int y) {
-                return barred.In(x, y, x + 1, y + 1) == 0 &&
-                       strangers.In(std::max(0, x - 2), std::max(0, y - 2),
-                                    std::min(g.width, x + 3), std::min(g.height, y + 3)) == 0;
-            })) {
-            if (log != nullptr) log->emplace_back(t, "drawn larger");
-        } else {
-            if (log != nullptr)
-                log->emplace_back(t,
-                                  "takes a rectangle of room (cost " + std::to_string(best) + ")");
-            for (int y = bestY; y < bestY + kRoomH; ++y)
-                for (int x = bestX; x < bestX + kRoomW; ++x) g.owner[at(x, y)] = t;
-        }
-        piece = mapgen::Pieces(g.owner, g.width, g.height, &sizes);
     }
 }
 
@@ -497,9 +340,42 @@ std::optional<std::vector<places::Country>> LoadPlaceOutlines(const std::string&
     return all;
 }
 
-std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
-                                                const std::vector<places::Country>& outlines,
-                                                std::string* error, CoastMeasure* measure) {
+namespace {
+
+// The degrees that fall on a medium pixel: Newton's steps from the nearest ring point.
+Vec2 Degrees(const PlaceInputs& in, const BoardFit& fit,
+             const std::map<std::string, std::vector<Ring>>& kept, Vec2 pixel) {
+    auto board = [&](Vec2 at) { return fit.Board(Project(in, at)); };
+    Vec2 at;
+    double best = 1e18;
+    for (const auto& [name, list] : kept)
+        for (const Ring& ring : list)
+            for (const Vec2& p : ring)
+                if (const Vec2 b = board(p); std::hypot(b.x - pixel.x, b.y - pixel.y) < best)
+                    best = std::hypot(b.x - pixel.x, b.y - pixel.y), at = p;
+    const Vec2 nearest = at;
+    for (int step = 0; step < 20; ++step) {
+        const Vec2 b = board(at), bx = board(Vec2{at.x + 1e-3, at.y}),
+                   by = board(Vec2{at.x, at.y + 1e-3});
+        const double a = (bx.x - b.x) / 1e-3, c = (by.x - b.x) / 1e-3, d = (bx.y - b.y) / 1e-3,
+                     e = (by.y - b.y) / 1e-3, det = a * e - c * d;
+        if (!(std::abs(det) > 1e-12)) break;
+        const double rx = pixel.x - b.x, ry = pixel.y - b.y;
+        const Vec2 next{at.x + (e * rx - c * ry) / det, at.y + (a * ry - d * rx) / det};
+        // A step off the map (where the conic folds) keeps the last good point.
+        if (!std::isfinite(next.x) || !std::isfinite(next.y) || std::abs(next.y) > 89) break;
+        at = next;
+    }
+    const Vec2 b = board(at);
+    return std::hypot(b.x - pixel.x, b.y - pixel.y) <= best ? at : nearest;
+}
+
+// The map made from its inputs, or, when `roomless` is given, the territories the drawing gives
+// no room for their labels (and nothing else made).
+std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
+                                       const std::vector<places::Country>& outlines,
+                                       std::string* error, CoastMeasure* measure,
+                                       std::vector<Roomless>* roomless) {
     mapgen::TextMap m;
     m.text = BuiltinMapTextByName(in.name);
     m.name = in.name;
@@ -581,8 +457,10 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
     const BoardRings drawn{&rings, &drop, [&](Vec2 p) { return fit.Board(p); }, true};
     const BoardRings truth{&rings, &drop, [&](Vec2 p) { return fit.Real(p); }, false};
     mapgen::OwnerGrid g = Rasterise(in, drawn);
-    const mapgen::OwnerGrid real =
-        in.magnify.empty() && in.moves.empty() ? g : Rasterise(in, truth);
+    // (The search for room needs no real land.)
+    const mapgen::OwnerGrid real = roomless != nullptr                      ? mapgen::OwnerGrid{}
+                                   : in.magnify.empty() && in.moves.empty() ? g
+                                                                            : Rasterise(in, truth);
     if (std::any_of(in.territories.begin(), in.territories.end(),
                     [](const PlaceTerritory& t) { return t.region; }))
         CutRegions(g, regions, fit);
@@ -610,15 +488,28 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
     clear.right += kPanelMargin, clear.bottom += kPanelMargin;
     {
         std::vector<std::pair<int, std::string>> log;
-        MakeRoom(g, n, clear, in.donorArea, in.draft ? &log : nullptr);
+        const std::vector<int> without =
+            MakeRoom(g, n, clear, in.donorArea, in.draft ? &log : nullptr);
         for (const auto& [t, what] : log)
             std::fprintf(stderr, "%s: %s %s\n", in.name.c_str(),
                          in.territories[static_cast<std::size_t>(t - 1)].code.c_str(),
                          what.c_str());
+        if (roomless != nullptr) {
+            roomless->clear();
+            for (const int t : without) {
+                const auto deepest = static_cast<int>(DeepestPixel(g, t));
+                const Vec2 pixel{deepest % g.width + 0.5, deepest / g.width + 0.5};
+                roomless->push_back(Roomless{t, Degrees(in, fit, kept, pixel)});
+            }
+            return std::nullopt;
+        }
+        if (!without.empty() && !in.draft)
+            return fail(in.territories[static_cast<std::size_t>(without[0] - 1)].code +
+                        " has no room for its label: draw it under a lens (magnify)");
     }
     BridgeIslands(g, n, in.bridge);
     for (const auto& [a, b] : in.joins)
-        if (!Join(g, TerritoryByCode(in, a), TerritoryByCode(in, b), clear))
+        if (!placetexts::Join(g, TerritoryByCode(in, a), TerritoryByCode(in, b), clear))
             return fail("no way joins " + a + " to " + b);
     // Creeks last, so that nothing grows over them.
     std::vector<bool> creek(g.owner.size(), false);
@@ -715,6 +606,24 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
                                    Join(neighbours[t]));
     }
     return m;
+}
+
+}  // namespace
+
+std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
+                                                const std::vector<places::Country>& outlines,
+                                                std::string* error, CoastMeasure* measure) {
+    return MakeMap(in, outlines, error, measure, nullptr);
+}
+
+std::optional<std::vector<Roomless>> FindRoomless(const PlaceInputs& in,
+                                                  const std::vector<places::Country>& outlines,
+                                                  std::string* error) {
+    std::vector<Roomless> out;
+    error->clear();
+    MakeMap(in, outlines, error, nullptr, &out);
+    if (!error->empty()) return std::nullopt;
+    return out;
 }
 
 std::string PlaceTextFile(const mapgen::TextMap& m, const std::string& function) {

@@ -92,6 +92,17 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& inputs,
                                                 std::string* error,
                                                 CoastMeasure* measure = nullptr);
 
+// A territory the drawing gives no room for its label, and the deepest point of its land
+// (degrees), where a lens would stand.
+struct Roomless {
+    int territory = 0;
+    places::Vec2 at;
+};
+// The territories without room once the drawing has made what room it can without a lens.
+std::optional<std::vector<Roomless>> FindRoomless(const PlaceInputs& inputs,
+                                                  const std::vector<places::Country>& outlines,
+                                                  std::string* error);
+
 // Every outline file the inputs name, read from their folder.
 std::optional<std::vector<places::Country>> LoadPlaceOutlines(const std::string& folder,
                                                               const PlaceInputs& inputs,
