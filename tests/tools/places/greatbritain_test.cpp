@@ -13,6 +13,7 @@
 #include "maps/place_art.h"
 #include "tests/tools/places/place_checks.h"
 
+namespace greatbritain_test {
 namespace {
 
 const BuiltinMap& GreatBritain() {
@@ -20,10 +21,7 @@ const BuiltinMap& GreatBritain() {
 }
 
 const maps::MapArt& Art() {
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapGreatBritain);
-    EXPECT_NE(art, nullptr);
-    static const maps::MapArt none{};
-    return art ? *art : none;
+    return places_test::ExpectedArt(&g_isMapGreatBritain);
 }
 
 // The game draws Great Britain's labels at its contents' label points at every size.
@@ -83,3 +81,4 @@ TEST(GreatBritain, NeighboursKeepTheIslandsApartButForTheirLanes) {
 }
 
 }  // namespace
+}  // namespace greatbritain_test
