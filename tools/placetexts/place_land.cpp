@@ -27,10 +27,6 @@ std::array<std::array<int, 2>, 4> Beside(int x, int y) {
     return {{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
 }
 
-std::size_t Index(const mapgen::OwnerGrid& g, int x, int y) {
-    return static_cast<std::size_t>(g.At(x, y));
-}
-
 // Whether every pixel within `reach` of (x, y) is inside the grid and territory t's or sea.
 bool OnlyOwnOrSea(const mapgen::OwnerGrid& g, int x, int y, int t, int reach) {
     for (int dy = -reach; dy <= reach; ++dy)

@@ -3,6 +3,7 @@
 // territory's white cut off from its largest (grey islets on the board) joined to it or sunk.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "tools/places/geo.h"
 
 namespace placetexts {
+
+// Where pixel (x, y) of the grid stands in its vectors.
+inline std::size_t Index(const mapgen::OwnerGrid& g, int x, int y) {
+    return static_cast<std::size_t>(g.At(x, y));
+}
 
 // Fills the rings together, even-odd (a ring inside another is a hole), with `value` where
 // `only` is found (anywhere when `only` is -1). Rings are in medium units.

@@ -10,13 +10,10 @@
 
 #include "tools/mapgen/drawing.h"
 #include "tools/placetexts/coast_check.h"
+#include "tools/placetexts/place_land.h"
 
 namespace placetexts {
 namespace {
-
-std::size_t Index(const mapgen::OwnerGrid& g, int x, int y) {
-    return static_cast<std::size_t>(g.At(x, y));
-}
 
 // Sums over rectangles of a per-pixel value.
 class AreaSums {

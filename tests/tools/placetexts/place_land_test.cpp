@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/placetexts/owner_grids.h"
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/text_map_draw.h"
 #include "tools/placetexts/coast_check.h"
@@ -17,6 +18,8 @@
 #include "tools/placetexts/place_text_map.h"
 
 namespace {
+
+using place_grids::Paint;
 
 using placetexts::CoastLand;
 
@@ -104,15 +107,7 @@ TEST_F(PlaceMapInputs, ADrawingThatDriftsFromTheRealCoastIsRefused) {
 // The medium picture's grid, all sea.
 mapgen::OwnerGrid Sea() {
     const mapgen::PictureSize size = mapgen::BoardSize(2);
-    return mapgen::OwnerGrid{
-        size.width, size.height,
-        std::vector<int>(static_cast<std::size_t>(size.width * size.height), 0)};
-}
-
-void Paint(mapgen::OwnerGrid& g, const raster::Rect& r, int owner) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            g.owner[static_cast<std::size_t>(g.At(x, y))] = owner;
+    return place_grids::Sea(size.width, size.height);
 }
 
 // An islet on a one-pixel neck (white at both sizes apart from its land's) is joined to its land

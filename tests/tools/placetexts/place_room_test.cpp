@@ -8,22 +8,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/tools/placetexts/owner_grids.h"
 #include "tools/placetexts/place_room.h"
 
 namespace {
 
+using place_grids::Paint;
+using place_grids::Sea;
 using placetexts::HasRoom;
 using placetexts::MakeRoom;
-
-mapgen::OwnerGrid Sea(int w, int h) {
-    return mapgen::OwnerGrid{w, h, std::vector<int>(static_cast<std::size_t>(w * h), 0)};
-}
-
-void Paint(mapgen::OwnerGrid& g, const raster::Rect& r, int owner) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            g.owner[static_cast<std::size_t>(g.At(x, y))] = owner;
-}
 
 int Count(const mapgen::OwnerGrid& g, int owner) {
     return static_cast<int>(std::count(g.owner.begin(), g.owner.end(), owner));
@@ -35,10 +28,10 @@ const raster::Rect kNowhere{0, 0, 0, 0};
 // bump, row by row a pixel or two at a time (a box would step by its whole depth), the sea and
 // the third territory beyond untouched.
 TEST(Room, ASmallTerritoryMovesItsBorderWithALargeOneSmoothly) {
-    mapgen::OwnerGrid g = Sea(200, 160);
+    mapgen::OwnerGrid g = Sea(200, 190);
     Paint(g, {20, 20, 120, 140}, 1);   // large
-    Paint(g, {120, 60, 134, 80}, 2);   // small, on the coast east of it
-    Paint(g, {20, 140, 120, 150}, 3);  // a strip south of the large one, which 2 does not touch
+    Paint(g, {120, 50, 137, 90}, 2);   // small, on the coast east of it: 17 pixels wide
+    Paint(g, {20, 140, 120, 175}, 3);  // south of the large one, which 2 does not touch
     const int sea = Count(g, 0), third = Count(g, 3);
     std::vector<std::pair<int, std::string>> log;
     EXPECT_TRUE(MakeRoom(g, 3, kNowhere, 1000, &log).empty());
@@ -55,7 +48,7 @@ TEST(Room, ASmallTerritoryMovesItsBorderWithALargeOneSmoothly) {
         if (last >= 0) steepest = std::max(steepest, std::abs(border - last));
         last = border;
     }
-    EXPECT_GT(Count(g, 2), 14 * 20);
+    EXPECT_GT(Count(g, 2), 17 * 40);
     EXPECT_LE(steepest, 2);
 }
 
