@@ -10,11 +10,15 @@
 //        gen_place_text_maps <inputs folder> <res folder> --draft <map>
 //          the same without the comparison, writing even a broken drawing (to look at it);
 //        gen_place_text_maps <inputs folder> --print <map>
-//          prints maps/place_texts/<map in lower case>.cpp.
+//          prints maps/place_texts/<map in lower case>.cpp;
+//        gen_place_text_maps <inputs folder> --lenses <map>
+//          prints the least lenses that give room to the territories that have none.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +50,22 @@ std::optional<mapgen::TextMap> Make(const fs::path& inputs, std::string_view nam
         return std::nullopt;
     }
     in->draft = draft;
-    const auto outlines = places::LoadCountries((folder / in->outlines).string(), &error);
+    const auto outlines = placetexts::LoadPlaceOutlines(folder.string(), *in, &error);
     if (!outlines) {
         Fail(error);
         return std::nullopt;
     }
-    auto map = placetexts::MakePlaceTextMap(*in, *outlines, &error);
+    placetexts::CoastMeasure coast;
+    auto map = placetexts::MakePlaceTextMap(*in, *outlines, &error, &coast);
     if (!map) Fail(error);
+    if (map && draft)
+        std::fprintf(stderr,
+                     "%s: the drawn coast lies within %.1f pixels of the real one (farthest at "
+                     "%d, %d), the real within %.1f of the drawn (at %d, %d; %d real pieces of "
+                     "land left out); the inputs allow %.1f\n",
+                     map->name.c_str(), coast.drawnFromReal, coast.drawnX, coast.drawnY,
+                     coast.realFromDrawn, coast.realX, coast.realY, coast.islandsLeftOut,
+                     in->coast);
     return map;
 }
 
@@ -95,6 +108,101 @@ int Print(const fs::path& inputs, std::string_view name) {
     return 0;
 }
 
+// For each territory without room, in turn, the lens over its deepest point that gives it room
+// with the least factor (the smaller radius of two alike), preferring those that leave no other
+// territory without room; each is kept before the next is looked for.
+int SearchLenses(const fs::path& inputs, std::string_view name) {
+    std::string error;
+    const fs::path folder = inputs / std::string(name);
+    auto in = placetexts::LoadPlaceInputs(folder.string(), &error);
+    if (!in) return Fail(error);
+    const auto outlines = placetexts::LoadPlaceOutlines(folder.string(), *in, &error);
+    if (!outlines) return Fail(error);
+    auto roomless = [&](const placetexts::PlaceInputs& with) {
+        auto found = placetexts::FindRoomless(with, *outlines, &error);
+        if (!found) Fail(error);
+        return found;
+    };
+    std::vector<int> given_up;
+    std::map<int, std::size_t> lensOf;  // territory -> its lens among the inputs' lenses
+    for (int round = 0; round < 150; ++round) {
+        const auto now = roomless(*in);
+        if (!now) return 1;
+        const auto next = std::find_if(now->begin(), now->end(), [&](const auto& r) {
+            return std::find(given_up.begin(), given_up.end(), r.territory) == given_up.end();
+        });
+        if (next == now->end()) break;
+        const int t = next->territory;
+        // A territory that a lens given earlier no longer leaves room (another lens has squeezed
+        // it) has that lens looked for again, so that each has one.
+        const auto earlier = lensOf.find(t);
+        std::optional<placetexts::PlaceInputs::Magnify> old;
+        if (earlier != lensOf.end()) {
+            old = in->magnify[earlier->second];
+            in->magnify.erase(in->magnify.begin() + static_cast<std::ptrdiff_t>(earlier->second));
+        }
+        // Where its lens stands among the others (each lens stands where those before it moved
+        // its middle).
+        const auto index = static_cast<std::ptrdiff_t>(
+            earlier != lensOf.end() ? earlier->second : in->magnify.size());
+        // Tried where the printed line puts it.
+        const places::Vec2 at{std::round(next->at.x * 100) / 100,
+                              std::round(next->at.y * 100) / 100};
+        const std::string code = in->territories[static_cast<std::size_t>(t - 1)].code;
+        struct Choice {
+            double cost = 1e18, radius = 0, factor = 0;
+        } best, bestAny;
+        for (const double radius : {25.0, 40.0, 60.0}) {
+            // The least factor, in twentieths, by halving (more magnification gives more room).
+            int low = 0, high = 30;  // factor 1 + k / 20
+            std::vector<placetexts::Roomless> atHigh;
+            auto gives = [&](int k, std::vector<placetexts::Roomless>* left) {
+                placetexts::PlaceInputs with = *in;
+                with.magnify.insert(with.magnify.begin() + index, {at, radius, 1 + k / 20.0});
+                const auto after = roomless(with);
+                if (!after) return false;
+                *left = *after;
+                return std::none_of(after->begin(), after->end(),
+                                    [&](const auto& r) { return r.territory == t; });
+            };
+            if (!gives(high, &atHigh)) continue;
+            while (high - low > 1) {
+                const int mid = (low + high) / 2;
+                std::vector<placetexts::Roomless> left;
+                if (gives(mid, &left))
+                    high = mid, atHigh = left;
+                else
+                    low = mid;
+            }
+            const double factor = 1 + high / 20.0, cost = factor;
+            const bool worse = std::any_of(atHigh.begin(), atHigh.end(), [&](const auto& r) {
+                return std::none_of(now->begin(), now->end(),
+                                    [&](const auto& o) { return o.territory == r.territory; });
+            });
+            if (cost < bestAny.cost) bestAny = {cost, radius, factor};
+            if (!worse && cost < best.cost) best = {cost, radius, factor};
+        }
+        const Choice chosen = best.factor > 0 ? best : bestAny;
+        if (chosen.factor == 0) {
+            std::printf("# no lens up to 2.5 gives %s room\n", code.c_str());
+            given_up.push_back(t);
+            if (old) in->magnify.insert(in->magnify.begin() + index, *old);
+            continue;
+        }
+        in->magnify.insert(in->magnify.begin() + index, {at, chosen.radius, chosen.factor});
+        lensOf[t] = static_cast<std::size_t>(index);
+        std::printf("magnify %.2f %.2f %.0f %.2f  # %s%s\n", at.x, at.y, chosen.radius,
+                    chosen.factor, code.c_str(),
+                    best.factor > 0 ? "" : " (leaves another without room)");
+        std::fflush(stdout);
+    }
+    std::printf("# the lenses:\n");
+    for (const auto& lens : in->magnify)
+        std::printf("magnify %.2f %.2f %.0f %.2f\n", lens.at.x, lens.at.y, lens.radius,
+                    lens.factor);
+    return 0;
+}
+
 int WriteAll(const fs::path& inputs, const std::string& res) {
     std::vector<std::vector<std::string>> runs;
     for (const fs::directory_entry& entry : fs::directory_iterator(inputs))
@@ -108,6 +216,7 @@ int WriteAll(const fs::path& inputs, const std::string& res) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[2]) == "--print") return Print(argv[1], argv[3]);
+    if (argc == 4 && std::string_view(argv[2]) == "--lenses") return SearchLenses(argv[1], argv[3]);
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: gen_place_text_maps <inputs> <res folder> --all | [--draft] <map>...\n"

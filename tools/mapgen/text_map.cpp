@@ -3,6 +3,7 @@
 #include "tools/mapgen/text_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -208,6 +209,8 @@ bool PlaceTextLabels(TextMap& m, int n, std::string* error) {
         if (medium.white[p] != 0) spots[medium.white[p]].emplace_back(room[p], static_cast<int>(p));
     // The footprint's middle lies about (9, 2) right of and below the label point.
     constexpr int kMiddleX = 9, kMiddleY = 2;
+    // The board traces each territory's outline from its label point, at each size.
+    std::array<Trace, 2> before{};
     for (int t = 1; t <= n; ++t) {
         auto& list = spots[t];
         std::stable_sort(list.begin(), list.end(),
@@ -218,6 +221,13 @@ bool PlaceTextLabels(TextMap& m, int n, std::string* error) {
             rows[t - 1] = maps::ArtLabel{p % medium.picture.Width() - kMiddleX,
                                          p / medium.picture.Width() - kMiddleY, "xxx"};
             placed = FootprintFits(art, m.drawings[0], t) && FootprintFits(art, m.drawings[1], t);
+            std::array<Trace, 2> traces{};
+            for (std::size_t d = 0; d < 2 && placed; ++d) {
+                traces[d] = TraceFromLabel(m.drawings[d].picture, rows[t - 1].x, rows[t - 1].y,
+                                           m.drawings[d].size, true);
+                placed = TraceHolds(traces[d], t >= 2 ? &before[d] : nullptr);
+            }
+            if (placed) before = traces;
         }
         if (!placed) {
             *error = "territory " + std::to_string(t) + " has no room for its label";

@@ -21,11 +21,7 @@ constexpr int kLongestExtraLane = 70;
 
 // The grid's value under pixel (x, y) of the picture of `size`.
 int Under(const OwnerGrid& g, int size, int x, int y) {
-    if (size == 3) {
-        x = std::min(x * 4 / 5, g.width - 1);
-        y = std::min(y * 4 / 5, g.height - 1);
-    }
-    return g.owner[static_cast<std::size_t>(g.At(x, y))];
+    return g.owner[static_cast<std::size_t>(GridPixelUnder(g, size, x, y))];
 }
 
 // Keeps the largest 4-connected white piece of each territory; the rest turns grey.
@@ -200,17 +196,21 @@ int Find(std::vector<int>& parent, int i) {
 
 }  // namespace
 
-TextDrawing DrawTextMap(const OwnerGrid& grid, int size, int territories) {
+int GridPixelUnder(const OwnerGrid& grid, int size, int x, int y) {
+    if (size == 3) {
+        x = std::min(x * 4 / 5, grid.width - 1);
+        y = std::min(y * 4 / 5, grid.height - 1);
+    }
+    return grid.At(x, y);
+}
+
+std::vector<int> WhiteOf(const OwnerGrid& grid, int size) {
     const PictureSize board = BoardSize(size);
     const int w = board.width, h = board.height;
-    TextDrawing d;
-    d.size = size;
-    d.picture = raster::Surface(w, h, 0);
-    d.white.assign(static_cast<std::size_t>(w) * h, 0);
+    std::vector<int> white(static_cast<std::size_t>(w) * h, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int o = Under(grid, size, x, y);
-            if (o == kLanePixel) d.picture.SetPixel(x, y, kLaneGrey);
             if (o <= 0) continue;
             bool edge = false;
             for (int dy = -1; dy <= 1 && !edge; ++dy)
@@ -218,8 +218,25 @@ TextDrawing DrawTextMap(const OwnerGrid& grid, int size, int territories) {
                     const int nx = x + dx, ny = y + dy;
                     edge = nx < 0 || ny < 0 || nx >= w || ny >= h || Under(grid, size, nx, ny) != o;
                 }
-            d.picture.SetPixel(x, y, edge ? kBorderGrey : kWhite);
-            if (!edge) d.white[static_cast<std::size_t>(y * w + x)] = o;
+            if (!edge) white[static_cast<std::size_t>(y * w + x)] = o;
+        }
+    return white;
+}
+
+TextDrawing DrawTextMap(const OwnerGrid& grid, int size, int territories) {
+    const PictureSize board = BoardSize(size);
+    const int w = board.width, h = board.height;
+    TextDrawing d;
+    d.size = size;
+    d.picture = raster::Surface(w, h, 0);
+    d.white = WhiteOf(grid, size);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int o = Under(grid, size, x, y);
+            if (o == kLanePixel) d.picture.SetPixel(x, y, kLaneGrey);
+            if (o <= 0) continue;
+            d.picture.SetPixel(
+                x, y, d.white[static_cast<std::size_t>(y * w + x)] != 0 ? kWhite : kBorderGrey);
         }
     KeepMainPieces(d, territories);
     return d;

@@ -25,6 +25,11 @@ using PairSet = std::set<std::pair<int, int>>;
 // pixels of the large picture that fall in it, so that what touches stays the same): white
 // land inside grey borders and coasts, black sea, lanes in the lane grey.
 TextDrawing DrawTextMap(const OwnerGrid& grid, int size, int territories);
+// Per pixel of the picture of `size`: the territory whose white it would be (a pixel whose eight
+// neighbours are all its territory's), before a territory's pieces beyond its largest turn grey.
+std::vector<int> WhiteOf(const OwnerGrid& grid, int size);
+// The grid pixel under pixel (x, y) of the picture of `size`.
+int GridPixelUnder(const OwnerGrid& grid, int size, int x, int y);
 // Territory pairs whose white lies beside one grey pixel or two neighbouring grey pixels.
 PairSet TouchingTerritories(const TextDrawing& drawing);
 

@@ -19,21 +19,35 @@ struct Tables {
 
 }  // namespace
 
+Trace TraceFromLabel(const raster::Surface& picture, int x, int y, int size, bool mapFile) {
+    auto tables = std::make_unique<Tables>();
+    const raster::Point origin{Scaled(x, size) + 1, Scaled(y, size) + 1};
+    Trace trace;
+    trace.length = render::TraceOutline(
+        picture, mapFile, origin,
+        render::TraceTables{tables->x, tables->y, tables->outerX, tables->outerY});
+    trace.first = raster::Point{tables->x[1], tables->y[1]};
+    return trace;
+}
+
+bool TraceHolds(const Trace& trace, const Trace* before) {
+    // The board takes an outline equal in length and start to the one before as a failure.
+    return trace.length >= kGoodOutline &&
+           !(before != nullptr && before->length == trace.length && before->first == trace.first);
+}
+
 std::vector<int> TracedLengths(const raster::Surface& picture, const CodeMapContent& content,
                                int size, bool mapFile) {
-    auto tables = std::make_unique<Tables>();
     std::vector<int> lengths(content.territories.size() + 1, 0);
-    std::vector<raster::Point> firsts(lengths.size());
+    Trace before;
     for (std::size_t t = 1; t < lengths.size(); ++t) {
         const TerritoryContent& tc = content.territories[t - 1];
-        const raster::Point origin{Scaled(tc.x, size) + 1, Scaled(tc.y, size) + 1};
-        lengths[t] = render::TraceOutline(
-            picture, mapFile, origin,
-            render::TraceTables{tables->x, tables->y, tables->outerX, tables->outerY});
-        firsts[t] = raster::Point{tables->x[1], tables->y[1]};
-        // The board takes an outline equal in length and start to the one before as a failure.
-        if (t >= 2 && lengths[t] >= 1 && lengths[t] == lengths[t - 1] && firsts[t] == firsts[t - 1])
+        const Trace trace = TraceFromLabel(picture, tc.x, tc.y, size, mapFile);
+        lengths[t] = trace.length;
+        if (t >= 2 && trace.length >= 1 && trace.length == before.length &&
+            trace.first == before.first)
             lengths[t] = 0;
+        before = trace;
     }
     return lengths;
 }

@@ -9,6 +9,16 @@
 
 namespace mapgen {
 
+// What the board's tracer finds from a territory's label point (x, y) at `size`: the outline's
+// length (0 for none) and its first point.
+struct Trace {
+    int length = 0;
+    raster::Point first{};
+};
+Trace TraceFromLabel(const raster::Surface& picture, int x, int y, int size, bool mapFile);
+// Whether the board takes the outline: long enough, and not the one before's again.
+bool TraceHolds(const Trace& trace, const Trace* before);
+
 // The outline length the tracer finds for each territory 1..n at `size` (element 0 unused);
 // 0 where it finds none.
 // `mapFile`: traced as the board traces a loaded map file's picture.

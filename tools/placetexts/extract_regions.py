@@ -23,22 +23,17 @@ from topojson import decode_arcs, ring_points  # noqa: E402
 # Per map: the box of land kept (lon0, lat0, lon1, lat1), the raster step in degrees of
 # latitude, and the thinning step of towns.
 # Russia is drawn on an Albers conic whose middle (the Volga) is magnified and whose far parts
-# are drawn smaller, the distance d from the middle becoming R ln(1 + d / R): its many small
-# western regions then get room for their labels. Africa is drawn on an Albers conic widened by
-# a quarter (its height sets its size on the board, and its narrow countries need the room);
-# France on a conic a little magnified around Paris and Provence, for the small departments
-# there (each lens in turn). Its outputs are in these units (degrees of
-# arc on the conic, north up), to be drawn as they are.
-WARPS = {"Russia": (100.0, 50.0, 70.0, [((38.0, 54.0), 11.0)], 1.0),
-         "Africa": (20.0, -10.0, 20.0, [], 1.25),
-         "France": (2.5, 44.0, 49.0, [((3.2, 47.6), 12.0)], 1.0)}
+# are drawn smaller, the distance d from the middle becoming R ln(1 + d / R): at the conic's true
+# proportions European Russia, where most of its territories lie, is too small for their labels.
+# Its outputs are in these units (degrees of arc on the conic, north up), to be drawn as they
+# are; France's and Africa's are in degrees, projected by their map.txt.
+WARPS = {"Russia": (100.0, 50.0, 70.0, [((38.0, 54.0), 11.0)], 1.0)}
 # Land moved on the (warped) drawing, as an inset is: (lon0, lat0, lon1, lat1) of the land, the
-# shift, and an enlargement (across, up) about the drawn point of (lon, lat). Kaliningrad would stand where
-# the players panel is; it goes south, beside the rest of the west. Corsica comes nearer to the
-# mainland of France, so that France is drawn larger, and is enlarged for its two departments;
-# Kaliningrad is enlarged for its label.
-MOVES = {"Russia": [((19.0, 54.0, 23.0, 56.0), (-3.6, -4.8), (2.5, 2.5), (21.0, 55.0))],
-         "France": [((8.0, 41.0, 10.0, 43.5), (-0.5, 0.9), (1.35, 1.35), (9.1, 42.2))]}
+# shift, and an enlargement (across, up) about the drawn point of (lon, lat). Kaliningrad would
+# stand where the players panel is; it goes north-east, clear of the panel and just off the
+# Leningrad oblast's northern shore, so that its sea lane to it is short (from where it stood,
+# south of the panel, the lane ran along the whole north-western coast), enlarged for its label.
+MOVES = {"Russia": [((19.0, 54.0, 23.0, 56.0), (1.41, 0.19), (1.6, 1.6), (21.0, 55.0))]}
 
 
 def moved(lon, lat, point, kind):

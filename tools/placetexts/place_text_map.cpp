@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +16,10 @@
 #include "maps/map_texts.h"
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/drawing.h"
+#include "tools/placetexts/coast_check.h"
+#include "tools/placetexts/place_board.h"
+#include "tools/placetexts/place_land.h"
+#include "tools/placetexts/place_room.h"
 
 namespace placetexts {
 namespace {
@@ -22,62 +27,12 @@ namespace {
 using places::Ring;
 using places::Vec2;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kPanelMargin = 6;      // land stays this far off the players panel
 constexpr int kSmallestIsland = 30;  // medium pixels: smaller islands are not bridged
 
 std::string Underscored(std::string s) {
     std::replace(s.begin(), s.end(), ' ', '_');
     return s;
-}
-
-// Albers equal-area conic, or plate carree; y grows to the south.
-Vec2 Project(const PlaceInputs& in, Vec2 lonLat) {
-    if (in.miller) {
-        const double r = kPi / 180;
-        const double y = 1.25 * std::log(std::tan(kPi / 4 + 0.4 * lonLat.y * r)) / r;
-        return Vec2{lonLat.x, -y * in.stretch};
-    }
-    if (!in.conic) return Vec2{lonLat.x, -lonLat.y * in.stretch};
-    const double r = kPi / 180, p1 = in.lat1 * r, p2 = in.lat2 * r;
-    const double n = (std::sin(p1) + std::sin(p2)) / 2;
-    const double c = std::cos(p1) * std::cos(p1) + 2 * n * std::sin(p1);
-    const double rho = std::sqrt(std::max(0.0, c - 2 * n * std::sin(lonLat.y * r))) / n;
-    const double theta = n * (lonLat.x - in.lon0) * r;
-    return Vec2{rho * std::sin(theta) / r, rho * std::cos(theta) / r};
-}
-
-// True when p lies inside the convex polygon (either orientation) or no polygon is given.
-bool InsideConvex(const Ring& polygon, Vec2 p) {
-    int sign = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-        if (s != 0 && sign != 0 && s != sign) return false;
-        if (s != 0) sign = s;
-    }
-    return true;
-}
-
-// The polygon with a point every quarter degree along its edges, so that it bends as the
-// projection bends the lines of latitude.
-Ring Densified(const Ring& polygon) {
-    Ring out;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) * 4));
-        for (int k = 0; k < steps; ++k)
-            out.push_back(Vec2{a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps});
-    }
-    return out;
-}
-
-Vec2 Middle(const Ring& ring) {
-    Vec2 m;
-    for (const Vec2& p : ring) m.x += p.x, m.y += p.y;
-    if (!ring.empty()) m.x /= static_cast<double>(ring.size()), m.y /= ring.size();
-    return m;
 }
 
 // Every kept ring of each outline, in degrees.
@@ -103,31 +58,6 @@ std::map<std::string, std::vector<Ring>> KeptRings(const PlaceInputs& in,
             out[country.name].push_back(std::move(ring));
         }
     return out;
-}
-
-// Fills a ring (medium units) into the grid with `value` where `only` is found (any when -1).
-void FillRing(mapgen::OwnerGrid& g, const Ring& ring, int value, int only) {
-    const std::size_t count = ring.size();
-    if (count < 3) return;
-    std::vector<double> xs;
-    for (int y = 0; y < g.height; ++y) {
-        const double sy = y + 0.5;
-        xs.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 a = ring[i], b = ring[(i + 1) % count];
-            if ((a.y <= sy) == (b.y <= sy)) continue;
-            xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-            const int from = std::max(0, static_cast<int>(std::ceil(xs[k] - 0.5)));
-            const int to = std::min(g.width - 1, static_cast<int>(std::floor(xs[k + 1] - 0.5)));
-            for (int x = from; x <= to; ++x) {
-                int& o = g.owner[g.At(x, y)];
-                if (only < 0 || o == only) o = value;
-            }
-        }
-    }
 }
 
 // Joins each island of a territory to its main land by the shortest way over open sea (a strip
@@ -241,85 +171,6 @@ void Smooth(mapgen::OwnerGrid& g, int passes) {
     }
 }
 
-// A territory with no room for a label (a rectangle of kRoomW x kRoomH of its own) grows by a
-// pixel all round, over land and sea, until it has that room: a small country then stays
-// readable, its shape kept, at the cost of a little of the sea's or a large neighbour's land.
-// Territories that have grown are not taken from again.
-constexpr int kRoomW = 21, kRoomH = 28, kMostGrowth = 30;
-
-// The rectangle holding every pixel of territory t (empty when it has none).
-raster::Rect BoxOf(const mapgen::OwnerGrid& g, int t) {
-    raster::Rect box{g.width, g.height, 0, 0};
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x)
-            if (g.owner[g.At(x, y)] == t)
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                       std::max(box.bottom, y + 1)};
-    return box;
-}
-
-// Whether a kRoomW x kRoomH rectangle inside `box` is all territory t.
-bool HasRoom(const mapgen::OwnerGrid& g, int t, const raster::Rect& box, std::vector<int>& sum) {
-    const int w = box.right - box.left, h = box.bottom - box.top;
-    if (w < kRoomW || h < kRoomH) return false;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            sum[(y + 1) * (w + 1) + x + 1] = (g.owner[g.At(box.left + x, box.top + y)] == t) +
-                                             sum[y * (w + 1) + x + 1] + sum[(y + 1) * (w + 1) + x] -
-                                             sum[y * (w + 1) + x];
-    for (int y = 0; y + kRoomH <= h; ++y)
-        for (int x = 0; x + kRoomW <= w; ++x)
-            if (sum[(y + kRoomH) * (w + 1) + x + kRoomW] - sum[y * (w + 1) + x + kRoomW] -
-                    sum[(y + kRoomH) * (w + 1) + x] + sum[y * (w + 1) + x] ==
-                kRoomW * kRoomH)
-                return true;
-    return false;
-}
-
-void MakeRoom(mapgen::OwnerGrid& g, int territories, const raster::Rect& keepClear, int largeArea) {
-    std::vector<bool> grown(static_cast<std::size_t>(territories) + 1, false);
-    std::vector<int> sum(static_cast<std::size_t>((g.width + 1) * (g.height + 1)), 0);
-    // Only the sea and large territories give land.
-    std::vector<int> area(static_cast<std::size_t>(territories) + 1, 0);
-    for (int o : g.owner)
-        if (o > 0) ++area[o];
-    for (int t = 1; t <= territories; ++t) {
-        raster::Rect box = BoxOf(g, t);
-        for (int step = 0; step < kMostGrowth && !HasRoom(g, t, box, sum); ++step) {
-            grown[t] = true;
-            // Only pixels beside the territory change: those within its box grown by one.
-            box = {std::max(0, box.left - 1), std::max(0, box.top - 1),
-                   std::min(g.width, box.right + 1), std::min(g.height, box.bottom + 1)};
-            std::vector<int> next = g.owner;
-            for (int y = box.top; y < box.bottom; ++y)
-                for (int x = box.left; x < box.right; ++x) {
-                    const int o = g.owner[g.At(x, y)];
-                    if (o == t || (o > 0 && (grown[o] || area[o] < largeArea))) continue;
-                    if (x >= keepClear.left && x < keepClear.right && y >= keepClear.top &&
-                        y < keepClear.bottom)
-                        continue;
-                    // Square and diamond steps in turn, so that it grows round.
-                    const int reach = step % 2 == 0 ? 4 : 8;
-                    const std::array<std::array<int, 2>, 8> near{{{x - 1, y},
-                                                                  {x + 1, y},
-                                                                  {x, y - 1},
-                                                                  {x, y + 1},
-                                                                  {x - 1, y - 1},
-                                                                  {x + 1, y - 1},
-                                                                  {x - 1, y + 1},
-                                                                  {x + 1, y + 1}}};
-                    for (int k = 0; k < reach; ++k)
-                        if (g.Inside(near[k][0], near[k][1]) &&
-                            g.owner[g.At(near[k][0], near[k][1])] == t) {
-                            next[g.At(x, y)] = t;
-                            break;
-                        }
-                }
-            g.owner = std::move(next);
-        }
-    }
-}
-
 std::string Join(const std::vector<int>& numbers) {
     std::string out;
     for (int v : numbers) out += " " + std::to_string(v);
@@ -358,7 +209,9 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
         if (kind == "name") {
             ok = static_cast<bool>(words >> in.name);
         } else if (kind == "outlines") {
-            ok = static_cast<bool>(words >> in.outlines);
+            in.outlines.clear();
+            for (std::string name; words >> name;) in.outlines.push_back(name);
+            ok = !in.outlines.empty();
         } else if (kind == "keep") {
             ok = static_cast<bool>(words >> in.keepFrom.x >> in.keepFrom.y >> in.keepTo.x >>
                                    in.keepTo.y);
@@ -373,9 +226,10 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
             in.conic = true;
         } else if (kind == "plate") {
             in.conic = false;
-        } else if (kind == "miller") {
+        } else if (kind == "miller" || kind == "mercator") {
             in.conic = false;
-            in.miller = true;
+            in.miller = kind == "miller";
+            in.mercator = kind == "mercator";
         } else if (kind == "stretch") {
             ok = static_cast<bool>(words >> in.stretch) && in.stretch > 0.5 && in.stretch < 2;
         } else if (kind == "box") {
@@ -390,6 +244,8 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
             ok = static_cast<bool>(words >> in.smooth) && in.smooth >= 0 && in.smooth <= 10;
         } else if (kind == "bridge") {
             ok = static_cast<bool>(words >> in.bridge);
+        } else if (kind == "rejoin") {
+            ok = static_cast<bool>(words >> in.rejoin) && in.rejoin >= 0 && in.rejoin <= 200;
         } else if (kind == "magnify") {
             PlaceInputs::Magnify g;
             ok = static_cast<bool>(words >> g.at.x >> g.at.y >> g.radius >> g.factor) &&
@@ -397,13 +253,26 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
             in.magnify.push_back(g);
         } else if (kind == "land") {
             for (std::string name; words >> name;) in.land.push_back(name);
+        } else if (kind == "drop") {
+            for (std::string name; words >> name;) in.drop.push_back(name);
+            ok = !in.drop.empty();
+        } else if (kind == "move") {
+            PlaceInputs::Move move;
+            ok = static_cast<bool>(words >> move.from.x >> move.from.y >> move.to.x >> move.to.y >>
+                                   move.by.x >> move.by.y);
+            if (ok && !(words >> move.factor)) move.factor = 1;
+            ok = ok && move.factor > 0.2 && move.factor < 5 && move.from.x < move.to.x &&
+                 move.from.y < move.to.y;
+            in.moves.push_back(move);
+        } else if (kind == "coast") {
+            ok = static_cast<bool>(words >> in.coast) && in.coast > 0;
         } else if (kind == "continent") {
             std::string name;
             ok = static_cast<bool>(words >> name);
             // The game reads a continent's name as one word of at most 20 characters.
             if (ok && name.size() > 20) return fail("the continent name " + name + " is over 20");
             in.continents.push_back(name);
-        } else if (kind == "cell" || kind == "area") {
+        } else if (kind == "cell" || kind == "area" || kind == "region") {
             if (in.continents.empty()) return fail("a territory before any continent");
             PlaceTerritory t;
             t.continent = static_cast<int>(in.continents.size());
@@ -412,6 +281,7 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
                 ok = ok && static_cast<bool>(words >> t.at.x >> t.at.y), words >> t.within;
             else
                 for (std::string name; words >> name;) t.outlines.push_back(name);
+            t.region = kind == "region";
             ok = ok && (kind == "cell" || !t.outlines.empty()) &&
                  (t.code.size() == 2 || t.code.size() == 3);
             in.territories.push_back(t);
@@ -428,28 +298,84 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
             ok = words.eof() && !v.empty() && v.size() % 2 == 0;
             for (std::size_t k = 0; ok && k < v.size(); k += 2)
                 in.territories[t - 1].towns.push_back(Vec2{v[k], v[k + 1]});
-        } else if (kind == "lane") {
-            std::pair<std::string, std::string> lane;
-            ok = static_cast<bool>(words >> lane.first >> lane.second);
-            in.lanes.push_back(lane);
+        } else if (kind == "lane" || kind == "apart" || kind == "join") {
+            std::pair<std::string, std::string> pair;
+            ok = static_cast<bool>(words >> pair.first >> pair.second);
+            (kind == "lane" ? in.lanes : kind == "apart" ? in.apart : in.joins).push_back(pair);
         } else {
             return fail("unknown line '" + kind + "'");
         }
         if (!ok) return fail("cannot read this '" + kind + "' line");
     }
     if (in.name.empty()) return fail("no name line");
+    if (in.coast <= 0) return fail("no coast line");
     std::set<std::string> codes;
-    for (const PlaceTerritory& t : in.territories)
+    bool cells = false, regions = false;
+    for (const PlaceTerritory& t : in.territories) {
         if (!codes.insert(t.code).second) return fail("the code " + t.code + " repeats");
+        cells = cells || t.outlines.empty();
+        regions = regions || t.region;
+    }
+    if (cells && regions) return fail("cells and regions cut the land together");
     for (const auto& [a, b] : in.lanes)
         if (TerritoryByCode(in, a) == 0 || TerritoryByCode(in, b) == 0)
             return fail("a lane names an unknown code");
+    for (const auto* pairs : {&in.apart, &in.joins})
+        for (const auto& [a, b] : *pairs)
+            if (TerritoryByCode(in, a) == 0 || TerritoryByCode(in, b) == 0 || a == b)
+                return fail("an apart or join line names an unknown code");
     return in;
 }
 
-std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
-                                                const std::vector<places::Country>& outlines,
-                                                std::string* error) {
+std::optional<std::vector<places::Country>> LoadPlaceOutlines(const std::string& folder,
+                                                              const PlaceInputs& in,
+                                                              std::string* error) {
+    std::vector<places::Country> all;
+    for (const std::string& file : in.outlines) {
+        auto some = places::LoadCountries(folder + "/" + file, error);
+        if (!some) return std::nullopt;
+        all.insert(all.end(), std::make_move_iterator(some->begin()),
+                   std::make_move_iterator(some->end()));
+    }
+    return all;
+}
+
+namespace {
+
+// The degrees that fall on a medium pixel: Newton's steps from the nearest ring point.
+Vec2 Degrees(const PlaceInputs& in, const BoardFit& fit,
+             const std::map<std::string, std::vector<Ring>>& kept, Vec2 pixel) {
+    auto board = [&](Vec2 at) { return fit.Board(Project(in, at)); };
+    Vec2 at;
+    double best = 1e18;
+    for (const auto& [name, list] : kept)
+        for (const Ring& ring : list)
+            for (const Vec2& p : ring)
+                if (const Vec2 b = board(p); std::hypot(b.x - pixel.x, b.y - pixel.y) < best)
+                    best = std::hypot(b.x - pixel.x, b.y - pixel.y), at = p;
+    const Vec2 nearest = at;
+    for (int step = 0; step < 20; ++step) {
+        const Vec2 b = board(at), bx = board(Vec2{at.x + 1e-3, at.y}),
+                   by = board(Vec2{at.x, at.y + 1e-3});
+        const double a = (bx.x - b.x) / 1e-3, c = (by.x - b.x) / 1e-3, d = (bx.y - b.y) / 1e-3,
+                     e = (by.y - b.y) / 1e-3, det = a * e - c * d;
+        if (!(std::abs(det) > 1e-12)) break;
+        const double rx = pixel.x - b.x, ry = pixel.y - b.y;
+        const Vec2 next{at.x + (e * rx - c * ry) / det, at.y + (a * ry - d * rx) / det};
+        // A step off the map (where the conic folds) keeps the last good point.
+        if (!std::isfinite(next.x) || !std::isfinite(next.y) || std::abs(next.y) > 89) break;
+        at = next;
+    }
+    const Vec2 b = board(at);
+    return std::hypot(b.x - pixel.x, b.y - pixel.y) <= best ? at : nearest;
+}
+
+// The map made from its inputs, or, when `roomless` is given, the territories the drawing gives
+// no room for their labels (and nothing else made).
+std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
+                                       const std::vector<places::Country>& outlines,
+                                       std::string* error, CoastMeasure* measure,
+                                       std::vector<Roomless>* roomless) {
     mapgen::TextMap m;
     m.text = BuiltinMapTextByName(in.name);
     m.name = in.name;
@@ -465,159 +391,178 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
                     " territories in " + std::to_string(in.continents.size()) +
                     " continents; the text has " + std::to_string(n) + " in " + std::to_string(c));
 
-    // Every ring the map draws, projected, with the territory it fills (0: land for cells).
     const auto kept = KeptRings(in, outlines);
-    struct Drawn {
-        int territory;  // 0: land cut into cells
-        int land;       // which `land` outline
-        Ring ring;
-    };
-    std::vector<Drawn> rings;
-    // The frame is fitted to the land inside the clip polygon.
-    Vec2 low{1e18, 1e18}, high{-1e18, -1e18};
-    std::vector<Vec2> framePoints;
-    auto add = [&](const std::string& name, int territory, int land) {
+    auto ringsOf = [&](const std::string& name) -> const std::vector<Ring>* {
         const auto found = kept.find(Underscored(name));
-        if (found == kept.end()) return false;
-        for (const Ring& ring : found->second) {
-            Ring projected;
-            for (const Vec2& p : ring) {
-                projected.push_back(Project(in, p));
-                if (!InsideConvex(in.clip, p)) continue;
-                low = {std::min(low.x, projected.back().x), std::min(low.y, projected.back().y)};
-                high = {std::max(high.x, projected.back().x), std::max(high.y, projected.back().y)};
-                framePoints.push_back(projected.back());
+        return found == kept.end() ? nullptr : &found->second;
+    };
+    std::vector<Ring> dropped;
+    for (const std::string& name : in.drop) {
+        const auto* found = ringsOf(name);
+        if (found == nullptr) return fail("no outline " + name);
+        dropped.insert(dropped.end(), found->begin(), found->end());
+    }
+    const RingSet drop(std::move(dropped));
+    // The real regions the land is cut along, projected.
+    std::vector<std::vector<Ring>> regions(static_cast<std::size_t>(n) + 1);
+    std::vector<Ring> allRegions;
+    for (int t = 1; t <= n; ++t)
+        for (const std::string& name : in.territories[t - 1].outlines) {
+            if (!in.territories[t - 1].region) continue;
+            const auto* found = ringsOf(name);
+            if (found == nullptr) return fail("no outline " + name);
+            allRegions.insert(allRegions.end(), found->begin(), found->end());
+            for (const Ring& ring : *found) {
+                regions[t].emplace_back();
+                for (const Vec2& p : ring) regions[t].back().push_back(Project(in, p));
             }
-            rings.push_back(Drawn{territory, land, std::move(projected)});
+        }
+    const RingSet regionSet(std::move(allRegions));
+    // The frame is fitted to the land drawn: inside the clip polygon, outside what is dropped,
+    // and inside the regions when the land is cut along them (their own edges stand for the
+    // land's there, which other data draws).
+    std::vector<Vec2> framePoints;
+    for (const Ring& ring : regionSet.Rings())
+        for (const Vec2& p : ring)
+            if (InsideConvex(in.clip, p)) framePoints.push_back(Project(in, p));
+    std::vector<DrawnRing> rings;
+    auto add = [&](const std::string& name, int territory, int land) {
+        const auto* found = ringsOf(name);
+        if (found == nullptr) return false;
+        for (const Ring& ring : *found) {
+            const PlaceInputs::Move* move = MoveOf(in, Middle(ring));
+            DrawnRing d{territory, land, {}, {}, move != nullptr};
+            for (const Vec2& p : ring) {
+                const Vec2 at = move != nullptr ? Moved(*move, p) : p;
+                d.ring.push_back(Project(in, at));
+                d.real.push_back(Project(in, p));
+                if (InsideConvex(in.clip, at) && !drop.Holds(at) &&
+                    (territory != 0 || regionSet.Rings().empty() || regionSet.Holds(at)))
+                    framePoints.push_back(d.ring.back());
+            }
+            rings.push_back(std::move(d));
         }
         return true;
     };
     for (std::size_t k = 0; k < in.land.size(); ++k)
         if (!add(in.land[k], 0, static_cast<int>(k))) return fail("no outline " + in.land[k]);
     for (int t = 1; t <= n; ++t)
-        for (const std::string& name : in.territories[t - 1].outlines)
-            if (!add(name, t, 0)) return fail("no outline " + name);
+        if (!in.territories[t - 1].region)
+            for (const std::string& name : in.territories[t - 1].outlines)
+                if (!add(name, t, 0)) return fail("no outline " + name);
+    if (framePoints.empty()) return fail("no land inside the clip polygon");
+    const BoardFit fit(in, framePoints);
 
-    const double scale = std::min((in.boxRight - in.boxLeft) / (high.x - low.x),
-                                  (in.boxBottom - in.boxTop) / (high.y - low.y));
-    const Vec2 offset{(in.boxLeft + in.boxRight - (high.x - low.x) * scale) / 2 - low.x * scale,
-                      (in.boxTop + in.boxBottom - (high.y - low.y) * scale) / 2 - low.y * scale};
-    auto fitted = [&](Vec2 p) { return Vec2{p.x * scale + offset.x, p.y * scale + offset.y}; };
-    std::vector<Vec2> lenses;
-    for (const PlaceInputs::Magnify& lens : in.magnify)
-        lenses.push_back(fitted(Project(in, lens.at)));
-    // Each lens pushes points away from its middle, most near it, none far off (the growth
-    // r * (1 + (k - 1) exp(-(r / R)^2)) keeps the order of distances for k up to 2.5).
-    auto lensed = [&](Vec2 p) {
-        p = fitted(p);
-        for (std::size_t k = 0; k < lenses.size(); ++k) {
-            const double dx = p.x - lenses[k].x, dy = p.y - lenses[k].y;
-            const double q = (dx * dx + dy * dy) / (in.magnify[k].radius * in.magnify[k].radius);
-            const double grow = 1 + (in.magnify[k].factor - 1) * std::exp(-q);
-            p = Vec2{lenses[k].x + dx * grow, lenses[k].y + dy * grow};
-        }
-        return p;
-    };
-    // Fitted again, so that the lenses push nothing out of the box.
-    Vec2 lensLow{1e18, 1e18}, lensHigh{-1e18, -1e18};
-    for (const Vec2& p : framePoints) {
-        const Vec2 q = lensed(p);
-        lensLow = {std::min(lensLow.x, q.x), std::min(lensLow.y, q.y)};
-        lensHigh = {std::max(lensHigh.x, q.x), std::max(lensHigh.y, q.y)};
-    }
-    const double refit = std::min((in.boxRight - in.boxLeft) / (lensHigh.x - lensLow.x),
-                                  (in.boxBottom - in.boxTop) / (lensHigh.y - lensLow.y));
-    const Vec2 reshift{
-        (in.boxLeft + in.boxRight - (lensHigh.x - lensLow.x) * refit) / 2 - lensLow.x * refit,
-        (in.boxTop + in.boxBottom - (lensHigh.y - lensLow.y) * refit) / 2 - lensLow.y * refit};
-    auto toBoard = [&](Vec2 p) {
-        p = lensed(p);
-        return Vec2{p.x * refit + reshift.x, p.y * refit + reshift.y};
-    };
-
-    const mapgen::PictureSize size = mapgen::BoardSize(2);
-    mapgen::OwnerGrid g{size.width, size.height,
-                        std::vector<int>(static_cast<std::size_t>(size.width * size.height), 0)};
-    // Land to be cut into cells is first drawn as kCellLand - its outline's index.
-    constexpr int kCellLand = -10;
-    for (Drawn& d : rings) {
-        for (Vec2& p : d.ring) p = toBoard(p);
-        if (d.territory != 0) FillRing(g, d.ring, d.territory, -1);
-    }
-    for (const Drawn& d : rings)
-        if (d.territory == 0) FillRing(g, d.ring, kCellLand - d.land, 0);
-    if (!in.clip.empty()) {
-        mapgen::OwnerGrid inside{g.width, g.height, std::vector<int>(g.owner.size(), 0)};
-        Ring frame;
-        for (const Vec2& p : Densified(in.clip)) frame.push_back(toBoard(Project(in, p)));
-        FillRing(inside, frame, 1, -1);
-        for (std::size_t p = 0; p < g.owner.size(); ++p)
-            if (inside.owner[p] == 0) g.owner[p] = 0;
-    }
-    // Cells: each pixel of the land goes to the nearest point of a cell of its outline (or of a
-    // cell that names none).
-    struct Site {
-        int territory;
-        int land;  // -1: any
-        Vec2 at;
-    };
-    std::vector<Site> sites;
-    for (int t = 1; t <= n; ++t) {
-        const PlaceTerritory& pt = in.territories[t - 1];
-        if (!pt.outlines.empty()) continue;
-        const auto named = std::find(in.land.begin(), in.land.end(), pt.within);
-        if (!pt.within.empty() && named == in.land.end())
-            return fail(pt.code + " is cut from " + pt.within + ", which no land line names");
-        const int land = pt.within.empty() ? -1 : static_cast<int>(named - in.land.begin());
-        // The seat, and the towns of the real region when the inputs give them, so that the
-        // cell's borders follow the region's.
-        for (std::size_t k = 0; k <= pt.towns.size(); ++k) {
-            Vec2 at = k == 0 ? pt.at : pt.towns[k - 1];
-            if (at.x < in.wrapBelow) at.x += 360;
-            sites.push_back(Site{t, land, toBoard(Project(in, at))});
-        }
-    }
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) {
-            int& o = g.owner[g.At(x, y)];
-            if (o > kCellLand) continue;
-            const int land = kCellLand - o;
-            double best = 1e18;
-            o = 0;
-            for (const Site& site : sites)
-                if (const double d = std::hypot(site.at.x - x - 0.5, site.at.y - y - 0.5);
-                    (site.land < 0 || site.land == land) && d < best)
-                    best = d, o = site.territory;
-        }
+    // The land where it is drawn, and where it really is (no lens, no move).
+    const BoardRings drawn{&rings, &drop, [&](Vec2 p) { return fit.Board(p); }, true};
+    const BoardRings truth{&rings, &drop, [&](Vec2 p) { return fit.Real(p); }, false};
+    mapgen::OwnerGrid g = Rasterise(in, drawn);
+    // (The search for room needs no real land.)
+    const mapgen::OwnerGrid real = roomless != nullptr                      ? mapgen::OwnerGrid{}
+                                   : in.magnify.empty() && in.moves.empty() ? g
+                                                                            : Rasterise(in, truth);
+    if (std::any_of(in.territories.begin(), in.territories.end(),
+                    [](const PlaceTerritory& t) { return t.region; }))
+        CutRegions(g, regions, fit);
+    else if (const auto why = CutCells(in, fit, g); !why.empty())
+        return fail(why);
+    // Land under the players panel is refused once the stray bits of land are gone (a draft
+    // sinks it at once, to look at the rest).
     const raster::Rect panel = mapgen::TextPanelArea(*m.text, 2);
-    for (int y = panel.top - kPanelMargin; y < panel.bottom + kPanelMargin; ++y)
-        for (int x = panel.left - kPanelMargin; x < panel.right + kPanelMargin; ++x)
-            if (g.Inside(x, y) && g.owner[g.At(x, y)] != 0) {
-                if (!in.draft)
-                    return fail("land lies under the players panel at (" + std::to_string(x) +
-                                ", " + std::to_string(y) + ")");
-                g.owner[g.At(x, y)] = 0;
-            }
+    auto underPanel = [&](bool sink) {
+        for (int y = panel.top - kPanelMargin; y < panel.bottom + kPanelMargin; ++y)
+            for (int x = panel.left - kPanelMargin; x < panel.right + kPanelMargin; ++x)
+                if (g.Inside(x, y) && g.owner[g.At(x, y)] != 0) {
+                    if (!sink)
+                        return std::optional<std::string>("(" + std::to_string(x) + ", " +
+                                                          std::to_string(y) + ")");
+                    g.owner[g.At(x, y)] = 0;
+                }
+        return std::optional<std::string>();
+    };
+    if (in.draft) underPanel(true);
 
     Smooth(g, in.smooth);
+    raster::Rect clear = panel;
+    clear.left -= kPanelMargin, clear.top -= kPanelMargin;
+    clear.right += kPanelMargin, clear.bottom += kPanelMargin;
     {
-        raster::Rect clear = panel;
-        clear.left -= kPanelMargin, clear.top -= kPanelMargin;
-        clear.right += kPanelMargin, clear.bottom += kPanelMargin;
-        MakeRoom(g, n, clear, in.donorArea);
+        std::vector<std::pair<int, std::string>> log;
+        const std::vector<int> without =
+            MakeRoom(g, n, clear, in.donorArea, in.draft ? &log : nullptr);
+        for (const auto& [t, what] : log)
+            std::fprintf(stderr, "%s: %s %s\n", in.name.c_str(),
+                         in.territories[static_cast<std::size_t>(t - 1)].code.c_str(),
+                         what.c_str());
+        if (roomless != nullptr) {
+            roomless->clear();
+            for (const int t : without) {
+                const auto deepest = static_cast<int>(DeepestPixel(g, t));
+                const Vec2 pixel{deepest % g.width + 0.5, deepest / g.width + 0.5};
+                roomless->push_back(Roomless{t, Degrees(in, fit, kept, pixel)});
+            }
+            return std::nullopt;
+        }
+        if (!without.empty() && !in.draft)
+            return fail(in.territories[static_cast<std::size_t>(without[0] - 1)].code +
+                        " has no room for its label: draw it under a lens (magnify)");
     }
     BridgeIslands(g, n, in.bridge);
-    if (!mapgen::MergeStrayPieces(g, n)) return fail("a territory has no land left");
+    for (const auto& [a, b] : in.joins)
+        if (!placetexts::Join(g, TerritoryByCode(in, a), TerritoryByCode(in, b), clear))
+            return fail("no way joins " + a + " to " + b);
+    // Creeks last, so that nothing grows over them.
+    std::vector<bool> creek(g.owner.size(), false);
+    for (const auto& [a, b] : in.apart)
+        KeepApart(g, TerritoryByCode(in, a), TerritoryByCode(in, b), creek);
+    if (!MergeStrays(g, n)) return fail("a territory has no land left");
+    if (const auto at = underPanel(false))
+        return fail("land lies under the players panel at " + *at);
+    // No territory keeps a piece of white apart from its largest (the board would draw it as a
+    // grey islet): each is joined to its land or sunk, and the contacts settled again.
     mapgen::PairSet pairs;
-    if (!mapgen::AgreeOnContacts(g, n, &pairs))
-        return fail("the two pictures disagree on which territories touch");
+    for (int round = 0;; ++round) {
+        std::vector<std::string> log;
+        JoinStrayWhites(g, n, clear, in.rejoin, creek, in.draft ? &log : nullptr);
+        for (const std::string& line : log)
+            std::fprintf(stderr, "%s: a stray white piece of %s\n", in.name.c_str(), line.c_str());
+        if (!MergeStrays(g, n)) return fail("a territory has no land left");
+        if (!mapgen::AgreeOnContacts(g, n, &pairs))
+            return fail("the two pictures disagree on which territories touch");
+        const std::vector<StrayWhite> strays = StrayWhites(g, n);
+        if (strays.empty()) break;
+        if (round < 2) continue;
+        const int p = strays[0].pixels[0];
+        const std::string why = "a piece of " + in.territories[strays[0].territory - 1].code +
+                                " is cut off from the rest of its white at (" +
+                                std::to_string(p % g.width) + ", " + std::to_string(p / g.width) +
+                                ")";
+        if (!in.draft) return fail(why);
+        std::fprintf(stderr, "%s: %s\n", in.name.c_str(), why.c_str());
+        break;
+    }
     for (const auto& [a, b] : in.lanes) {
         const int ta = TerritoryByCode(in, a), tb = TerritoryByCode(in, b);
+        if (pairs.contains({std::min(ta, tb), std::max(ta, tb)})) continue;  // they touch
         if (!mapgen::LaySeaLaneBetween(g, n, panel, ta, tb, pairs))
             return fail("no sea lane can join " + a + " and " + b);
     }
     if (!mapgen::LaySeaLanes(g, n, panel, 0, 1, kMaxNeighbours, pairs))
         return fail("a land mass cannot be reached by a sea lane");
+
+    const CoastMeasure coast =
+        MeasureCoast(CoastOfGrid(g, creek, drawn), CoastOfGrid(real, {}, truth));
+    if (measure != nullptr) *measure = coast;
+    if (std::max(coast.drawnFromReal, coast.realFromDrawn) > in.coast) {
+        char why[200];
+        std::snprintf(why, sizeof why,
+                      "the drawn coast strays %.1f pixels from the real one at (%d, %d) and the "
+                      "real one %.1f from the drawn at (%d, %d); the inputs allow %.1f",
+                      coast.drawnFromReal, coast.drawnX, coast.drawnY, coast.realFromDrawn,
+                      coast.realX, coast.realY, in.coast);
+        if (!in.draft) return fail(why);
+        std::fprintf(stderr, "%s: %s\n", in.name.c_str(), why);
+    }
 
     m.grid = std::move(g);
     m.drawings = {mapgen::DrawTextMap(m.grid, 2, n), mapgen::DrawTextMap(m.grid, 3, n)};
@@ -661,6 +606,24 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
                                    Join(neighbours[t]));
     }
     return m;
+}
+
+}  // namespace
+
+std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
+                                                const std::vector<places::Country>& outlines,
+                                                std::string* error, CoastMeasure* measure) {
+    return MakeMap(in, outlines, error, measure, nullptr);
+}
+
+std::optional<std::vector<Roomless>> FindRoomless(const PlaceInputs& in,
+                                                  const std::vector<places::Country>& outlines,
+                                                  std::string* error) {
+    std::vector<Roomless> out;
+    error->clear();
+    MakeMap(in, outlines, error, nullptr, &out);
+    if (!error->empty()) return std::nullopt;
+    return out;
 }
 
 std::string PlaceTextFile(const mapgen::TextMap& m, const std::string& function) {
