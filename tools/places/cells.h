@@ -26,14 +26,27 @@ struct Site {
     Vec2 Middle() const { return Vec2{at.x + middle.x, at.y + middle.y}; }
 };
 
+// A smooth displacement of the plane in which the cells are measured (medium units, the same at
+// every size), so that the cuts between the territories of one region wander like real county
+// lines instead of running straight: three octaves of value noise, the coarsest `amplitude`
+// pixels strong over `wavelength` pixels, each next one half as strong over half the length.
+struct CellWarp {
+    double amplitude = 0;
+    double wavelength = 60;
+    std::uint64_t seed = 0;
+    Vec2 At(Vec2 p) const;  // p itself without amplitude
+};
+
 // Every pixel of a region given to the territory of the nearest site of that region; pixels
 // within `band` medium pixels of another region's land go to the nearest edge site, so that only
 // edge cells touch other regions and the number of a region's border members is chosen.
-void AssignCells(Board& board, const std::vector<Site>& sites, double band);
+void AssignCells(Board& board, const std::vector<Site>& sites, double band,
+                 const CellWarp& warp = {});
 // The band of a board: its region pixels within `band` medium pixels of another region's land.
 std::vector<bool> BandOf(const Board& board, double band);
 // The same with the band already known (the search assigns one board many times).
-void AssignCells(Board& board, const std::vector<Site>& sites, const std::vector<bool>& band);
+void AssignCells(Board& board, const std::vector<Site>& sites, const std::vector<bool>& band,
+                 const CellWarp& warp = {});
 
 // What the search asks of one region: its number of territories and how many of them may touch
 // other regions (or end a sea lane).

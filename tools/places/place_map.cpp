@@ -198,10 +198,10 @@ Board CellBoard(const std::vector<Shape>& shapes, const Layout& drawn, const map
     const auto mediumSeeds = maps::SeedsFor(art, 2);
     const int size = rules.size;
     Board thin = Rasterise(shapes, drawn, art, mediumSeeds, size, false, shiftY, moves);
-    AssignCells(thin, sites, plan.band);
+    AssignCells(thin, sites, plan.band, plan.warp);
     if (size != 1) return thin;
     Board thick = Rasterise(shapes, drawn, art, mediumSeeds, size, true, shiftY, moves);
-    AssignCells(thick, sites, plan.band);
+    AssignCells(thick, sites, plan.band, plan.warp);
     KeepPiecesApart(thick, thin, rules, border);
     return thick;
 }
@@ -271,7 +271,7 @@ PlaceTables Estimate(const Board& regions, const std::vector<bool>& band, std::v
                      const CellPlan& plan, const BuiltinMap& map, std::vector<int>* weak) {
     MarkEdges(regions, sites, plan.clearance);
     Board cells = regions;
-    AssignCells(cells, sites, band);
+    AssignCells(cells, sites, band, plan.warp);
     std::map<std::pair<int, int>, int> length;
     std::set<std::pair<int, int>> pairs = CellContacts(cells, &length);
     if (weak) {
@@ -404,6 +404,10 @@ std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error
         bool ok = true;
         if (kind == "search") {
             ok = static_cast<bool>(words >> plan.clearance >> plan.spacing >> plan.band);
+        } else if (kind == "warp") {
+            ok = static_cast<bool>(words >> plan.warp.amplitude >> plan.warp.wavelength >>
+                                   plan.warp.seed) &&
+                 plan.warp.amplitude >= 0 && plan.warp.wavelength > 0;
         } else if (!ReadInts(words, v)) {
             ok = false;
         } else if (kind == "region" && v.size() == 4) {
@@ -463,7 +467,7 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
     MarkEdges(regions, sites, plan.clearance);
     Layout drawn = layout;
     Board cells = regions;
-    AssignCells(cells, sites, plan.band);
+    AssignCells(cells, sites, plan.band, plan.warp);
     for (const Lane& lane : LanesFor(regions, &cells, sites, plan)) drawn.lanes.push_back(lane);
     const raster::Colour border = raster::Rgb(layout.border, layout.border, layout.border);
     const raster::Colour lane = raster::Rgb(layout.lane, layout.lane, layout.lane);

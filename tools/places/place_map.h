@@ -33,7 +33,8 @@ struct CellPlan {
     };
     std::vector<Lanes> lanes;
     double clearance = 14, spacing = 40, band = 6;
-    int size1Dy = 0;            // size-1 label rows lie this much lower
+    CellWarp warp;    // bends the cuts inside the regions (`warp <amplitude> <wavelength> <seed>`)
+    int size1Dy = 0;  // size-1 label rows lie this much lower
     std::vector<int> ownSize3;  // rows with a size-3 position of their own (x + 2)
     std::vector<maps::ArtOffset> countOffsets;
     std::vector<std::array<maps::FillSeed, 3>> seeds;  // extra pieces, sizes 1..3

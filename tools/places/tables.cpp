@@ -130,8 +130,19 @@ std::vector<std::string> CompiledMisses(const PlaceTables& tables, const maps::M
         std::vector<int> got;
         for (const std::int32_t v : row.neighbours)
             if (v > 0) got.push_back(v);
-        if (got != tables.neighbours[t])
-            misses.push_back("territory " + std::to_string(t) + ": compiled neighbours differ");
+        if (got != tables.neighbours[t]) {
+            // Which contacts the drawing lost (-) and gained (+), to find where it changed.
+            std::string change;
+            const std::vector<int>& drawn = tables.neighbours[t];
+            for (const int v : got)
+                if (std::find(drawn.begin(), drawn.end(), v) == drawn.end())
+                    change += " -" + std::to_string(v);
+            for (const int v : drawn)
+                if (std::find(got.begin(), got.end(), v) == got.end())
+                    change += " +" + std::to_string(v);
+            misses.push_back("territory " + std::to_string(t) +
+                             ": compiled neighbours differ:" + change);
+        }
         if (row.x != art.labelsSize23[t - 1].x || row.y != art.labelsSize23[t - 1].y)
             misses.push_back("territory " + std::to_string(t) + ": compiled label point differs");
     }
