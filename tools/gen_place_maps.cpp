@@ -137,11 +137,12 @@ int main(int argc, char** argv) {
     Drawing d = Draw(*place, *countries, *layout, *plan, *art);
     for (const auto& miss : CompiledMisses(d.tables, *art, PlaceMapContent(*place->map)))
         d.errors.push_back(miss);
+    // The faults first: a drawing that stopped early has no pictures to write.
+    for (const auto& w : d.warnings) std::printf("gen_place_maps: %s\n", w.c_str());
+    for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());
     for (int size = 1; size <= 3; ++size)
         if (!WriteMapFiles(res, place->map->bitmaps[size - 1], std::string(place->map->code), size,
                            d.sizes[size - 1], &error))
             return Fail(error);
-    for (const auto& w : d.warnings) std::printf("gen_place_maps: %s\n", w.c_str());
-    for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());
     return !d.errors.empty() && mode == "--strict" ? 1 : 0;
 }

@@ -119,12 +119,27 @@ const ArtLabel kChinaLabels[] = {
     {367, 393, ""},  // 42
     {427, 451, ""},  // 43
 };
+// Hainan, a piece of territory 19 beyond its main one, at sizes 1, 2 and 3.
+const FillSeed kChinaSeedsSize1[] = {
+    {19, 385, 394},
+};
+const FillSeed kChinaSeedsSize2[] = {
+    {19, 550, 563},
+};
+const FillSeed kChinaSeedsSize3[] = {
+    {19, 688, 704},
+};
 // clang-format on
 
 }  // namespace
 
 const PlaceData& ChinaPlace() {
-    static const PlaceData data{{kChinaLabels, kChinaLabels, {}, {}, {}, {}},
+    static const PlaceData data{{kChinaLabels,
+                                 kChinaLabels,
+                                 {},
+                                 {},
+                                 {},
+                                 {kChinaSeedsSize1, kChinaSeedsSize2, kChinaSeedsSize3}},
                                 {kChinaTerritories, kChinaBorders, kChinaRoutes}};
     return data;
 }

@@ -408,6 +408,10 @@ std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error
             ok = static_cast<bool>(words >> plan.style.divisionCost >> plan.style.wander >>
                                    plan.style.grain) &&
                  plan.style.divisionCost >= 0 && plan.style.wander >= 0 && plan.style.grain > 0;
+        } else if (kind == "warp") {
+            ok = static_cast<bool>(words >> plan.style.warp.amplitude >> plan.style.warp.wavelength >>
+                                   plan.style.warp.seed) &&
+                 plan.style.warp.amplitude >= 0 && plan.style.warp.wavelength > 0;
         } else if (!ReadInts(words, v)) {
             ok = false;
         } else if (kind == "pull" && v.size() == 3) {
