@@ -10,11 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "maps/place_art.h"
+#include "platform/raster/bmp.h"
 #include "tools/places/place_map.h"
+#include "tools/places/real_map.h"
+#include "tools/places/seed_search.h"
+#include "tools/places/transport.h"
 #include "tools/run_each.h"
 
 namespace {
@@ -52,6 +57,107 @@ std::string PrefixOf(const BuiltinMap& map) {
     return p;
 }
 
+void WriteSizes(const std::filesystem::path& res, const PlaceMap& place,
+                const std::array<Finished, 3>& sizes) {
+    std::string error;
+    for (int size = 1; size <= 3; ++size)
+        if (!WriteMapFiles(res, place.map->bitmaps[size - 1], std::string(place.map->code), size,
+                           sizes[size - 1], &error))
+            std::fprintf(stderr, "gen_place_maps: %s\n", error.c_str());
+}
+
+// A picture to look at while seeding, <res>/look.bmp.
+void WriteLook(const std::filesystem::path& res, const raster::Surface& picture) {
+    std::filesystem::create_directories(res);
+    const auto bytes = raster::WriteBmp(picture);
+    std::ofstream(res / "look.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Report(const Drawing& d) {
+    for (const auto& w : d.warnings) std::fprintf(stderr, "gen_place_maps: %s\n", w.c_str());
+    for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());
+}
+
+// The old drawing of a map redrawn from real divisions (its folder's old/), with the label
+// points of its cell file, or the compiled ones while they are still the old drawing's.
+std::optional<CellDrawing> OldDrawing(const std::filesystem::path& dir, const PlaceMap& place,
+                                      std::string* error) {
+    const auto old = dir / place.folder / "old";
+    const std::filesystem::path own = old / "countries.txt";
+    const auto countries = LoadCountries(
+        (std::filesystem::exists(own) ? own : dir / "countries-50m.txt").string(), error);
+    const auto layout = countries ? LoadLayout((old / "layout.txt").string(), error) : std::nullopt;
+    const auto plan = layout ? LoadCellPlan((old / "cells.txt").string(), error) : std::nullopt;
+    if (!plan) return std::nullopt;
+    std::optional<CellDrawing> cells;
+    if (static_cast<int>(plan->labels.size()) >= place.map->territories) {
+        const OwnedArt art = LabelledArt(place, *countries, *layout, *plan, nullptr);
+        cells = MediumCells(place, *countries, *layout, *plan, art.View());
+    } else if (const maps::MapArt* art = maps::ArtOf(*place.map)) {
+        cells = MediumCells(place, *countries, *layout, *plan, *art);
+    }
+    if (!cells) *error = "the old drawing in " + old.string() + " draws nothing";
+    return cells;
+}
+
+// A map drawn from its real divisions: checked against the compiled tables, or (--print) drawn
+// at its seed file's label points with its rows printed, or (--seed) seeded from its old drawing.
+int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
+            const PlaceMap& place, std::string_view mode, int argc, char** argv) {
+    std::string error;
+    const auto real = LoadRealMap(dir / place.folder, place, &error);
+    if (!real) return Fail(error);
+    const std::string prefix = PrefixOf(*place.map);
+    if (mode == "--seed") {
+        const double spacing = argc > 5 ? std::atof(argv[5]) : 8;
+        const double whole = argc > 6 ? std::atof(argv[6]) : 0.6;
+        const auto old = OldDrawing(dir, place, &error);
+        if (!old) return Fail(error);
+        const SeedPlan seeds =
+            SeedsFromOld(place, *real, TransportOld(*real, *old), spacing, whole);
+        std::printf("%s", SeedsText(seeds, "# " + place.folder +
+                                               "'s label points and seeds, printed by "
+                                               "gen_place_maps --seed.\n")
+                              .c_str());
+        return 0;
+    }
+    if (mode == "--search") {
+        const int rounds = argc > 5 ? std::atoi(argv[5]) : 50;
+        const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
+        std::size_t faults = 0;
+        const SeedPlan seeds = SearchSeeds(place, *real, rounds, seed, &faults);
+        std::printf("%s", SeedsText(seeds, "# " + place.folder +
+                                               "'s label points and seeds, printed by "
+                                               "gen_place_maps --search (" +
+                                               std::to_string(faults) + " faults).\n")
+                              .c_str());
+        return faults == 0 ? 0 : 1;
+    }
+    if (mode == "--print") {
+        const OwnedArt first = RealArt(place, *real, {});
+        const RealDrawing d = DrawReal(place, *real, first.View());
+        WriteSizes(res, place, d.drawing.sizes);
+        WriteLook(res, OwnerPicture(real->grid, d.growth));
+        Report(d.drawing);
+        const OwnedArt art = RealArt(place, *real, d.fills);
+        std::printf("%s\n%s\n%s", ArtSource(prefix, art.View()).c_str(),
+                    FillSource(prefix, d.fills).c_str(),
+                    ContentSource(prefix, d.drawing.tables, art.View()).c_str());
+        std::printf("// coast: %.2f %.2f\n", d.coast.drawnToReal, d.coast.realToDrawn);
+        return d.drawing.errors.empty() ? 0 : 1;
+    }
+    const maps::MapArt* art = maps::ArtOf(*place.map);
+    if (art == nullptr) return Fail("no compiled label table for " + place.folder);
+    RealDrawing d = DrawReal(place, *real, *art);
+    for (const auto& miss : CompiledMisses(d.drawing.tables, *art, PlaceMapContent(*place.map)))
+        d.drawing.errors.push_back(miss);
+    for (const auto& miss : RealArtMisses(*real, d, *art)) d.drawing.errors.push_back(miss);
+    WriteSizes(res, place, d.drawing.sizes);
+    Report(d.drawing);
+    return !d.drawing.errors.empty() && mode == "--strict" ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +174,7 @@ int main(int argc, char** argv) {
     const auto place = PlaceNamed(argv[3]);
     if (!place || place->map == nullptr) return Fail(std::string("no map of places ") + argv[3]);
     const std::string_view mode = argc > 4 ? argv[4] : "";
+    if (IsRealMap(dir / place->folder)) return RunReal(dir, res, *place, mode, argc, argv);
     std::string error;
     // A map may bring its own outlines (other countries, or states); else the shared file.
     const std::filesystem::path own = dir / place->folder / "countries.txt";
