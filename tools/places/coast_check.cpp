@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kFar = 1e12;     // no marked pixel near
 constexpr double kBound = 1e30;  // beyond every parabola's meeting point
+constexpr double kSparedIsland = 60;  // medium pixels: the largest island the picture may sink
 
 // Felzenszwalb and Huttenlocher's one-dimensional squared distance transform of f, in place.
 void Transform1D(std::vector<double>& f, std::vector<double>& d, std::vector<int>& v,
@@ -69,17 +70,52 @@ std::vector<double> SquaredDistances(int w, int h, const std::vector<bool>& from
     return out;
 }
 
-CoastFit CompareCoasts(const FineGrid& grid, const raster::Surface& medium, raster::Colour lane) {
-    const int w = grid.width, h = grid.height, f = grid.factor;
-    // The real coast: land pixels of the fine grid beside the sea.
-    std::vector<bool> real(grid.unit.size(), false);
+RealCoast MakeRealCoast(const FineGrid& grid) {
+    const int w = grid.width, h = grid.height;
+    RealCoast real;
+    std::vector<bool> land(grid.unit.size(), false);
+    for (std::size_t i = 0; i < land.size(); ++i) land[i] = grid.Land(i);
+    const double grain = static_cast<double>(grid.factor) * grid.factor;
+    auto grow = [&](const std::vector<bool>& mask) {
+        const auto d = SquaredDistances(w, h, mask);
+        std::vector<bool> out(mask.size());
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = d[i] <= grain;
+        return out;
+    };
+    std::vector<bool> sea = land;
+    sea.flip();
+    std::vector<bool> shrunk = grow(sea);
+    shrunk.flip();
+    real.land = grow(shrunk);
+    std::vector<bool> coast(land.size(), false);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!grid.Land(grid.Index(x, y))) continue;
+            if (!real.land[grid.Index(x, y)]) continue;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                if (!grid.Inside(x + dx, y + dy) || !grid.Land(grid.Index(x + dx, y + dy)))
-                    real[grid.Index(x, y)] = true;
+                if (!grid.Inside(x + dx, y + dy) || !real.land[grid.Index(x + dx, y + dy)])
+                    coast[grid.Index(x, y)] = true;
         }
+    real.toCoast = SquaredDistances(w, h, coast);
+    return real;
+}
+
+CoastFit CompareCoasts(const FineGrid& grid, const RealCoast& real, const raster::Surface& medium,
+                       raster::Colour lane) {
+    const int w = grid.width, h = grid.height, f = grid.factor;
+    CoastFit fit;
+    // Islands that the medium picture shows none of (too thin for a white pixel there, so sunk)
+    // are spared, when they are small.
+    std::vector<bool> spared(grid.unit.size(), false);
+    for (const auto& piece : LandPieces(grid)) {
+        if (static_cast<double>(piece.size()) > kSparedIsland * f * f) continue;
+        const bool shown = std::any_of(piece.begin(), piece.end(), [&](std::size_t i) {
+            return !IsSea(medium.Pixel(static_cast<int>(i % w) / f, static_cast<int>(i / w) / f),
+                          lane);
+        });
+        if (shown) continue;
+        ++fit.sparedIslands;
+        for (const std::size_t i : piece) spared[i] = true;
+    }
     // The drawn coast: drawn land beside the sea, marked at its pixel's middle on the fine grid.
     std::vector<bool> drawn(grid.unit.size(), false);
     std::vector<std::size_t> drawnAt;
@@ -97,18 +133,16 @@ CoastFit CompareCoasts(const FineGrid& grid, const raster::Surface& medium, rast
             drawn[i] = true;
             drawnAt.push_back(i);
         }
-    CoastFit fit;
-    const auto toReal = SquaredDistances(w, h, real);
     const auto toDrawn = SquaredDistances(w, h, drawn);
     auto place = [&](std::size_t i) {
         return Vec2{(static_cast<double>(i % w) + 0.5) / f, (static_cast<double>(i / w) + 0.5) / f};
     };
     for (const std::size_t i : drawnAt) {
-        const double d = std::sqrt(toReal[i]) / f;
+        const double d = std::sqrt(real.toCoast[i]) / f;
         if (d > fit.drawnToReal) fit.drawnToReal = d, fit.worstDrawn = place(i);
     }
-    for (std::size_t i = 0; i < real.size(); ++i) {
-        if (!real[i]) continue;
+    for (std::size_t i = 0; i < real.toCoast.size(); ++i) {
+        if (real.toCoast[i] != 0 || spared[i]) continue;
         const double d = std::sqrt(toDrawn[i]) / f;
         if (d > fit.realToDrawn) fit.realToDrawn = d, fit.worstReal = place(i);
     }

@@ -14,16 +14,27 @@ namespace places {
 // `from` (a large value where none is marked).
 std::vector<double> SquaredDistances(int w, int h, const std::vector<bool>& from);
 
+// The real coast of a grid: its land (sea narrower than two medium pixels closed already) with
+// its capes narrower than that opened (below the picture's grain), and the squared distance of
+// every fine pixel to it.
+struct RealCoast {
+    std::vector<bool> land;   // per fine pixel, after the opening
+    std::vector<double> toCoast;
+};
+RealCoast MakeRealCoast(const FineGrid& grid);
+
 struct CoastFit {
     double drawnToReal = 0;  // the farthest drawn coast pixel from the real coast, medium pixels
     double realToDrawn = 0;  // the farthest real coast point from the drawn coast
     Vec2 worstDrawn, worstReal;  // where they stand (medium units)
+    int sparedIslands = 0;       // small islands the picture sank, whose coast is not compared
 };
 
-// The real coast is the fine grid's (its land as kept, dropped islands and islets aside); the
-// drawn coast is every pixel of the medium picture that is not sea or lane beside one that is
-// (or beside the picture's edge).
-CoastFit CompareCoasts(const FineGrid& grid, const raster::Surface& medium, raster::Colour lane);
+// The drawn coast is every pixel of the medium picture that is not sea or lane beside one that
+// is (or beside the picture's edge); small islands (up to 60 medium pixels) that the medium
+// picture shows nothing of, being too thin for a white pixel there, are not compared.
+CoastFit CompareCoasts(const FineGrid& grid, const RealCoast& real, const raster::Surface& medium,
+                       raster::Colour lane);
 
 // The fit's faults against the most it may stray, one line each (none when within).
 std::vector<std::string> CoastMisses(const CoastFit& fit, double most);

@@ -488,6 +488,26 @@ std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRu
     return seeds;
 }
 
+std::vector<maps::FillSeed> UnclaimedPieceSeeds(const Surface& picture, const Board& board,
+                                                const maps::PictureRules& rules) {
+    const Pieces pieces = FindPieces(picture);
+    std::vector<bool> claimed(pieces.pixels.size(), false);
+    auto claim = [&](Point p) {
+        if (board.Inside(p.x, p.y) && pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x] >= 0)
+            claimed[pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x]] = true;
+    };
+    for (std::size_t t = 1; t < rules.paintPoints.size(); ++t) claim(rules.paintPoints[t]);
+    for (const maps::FillSeed& s : rules.seeds) claim(Point{s.x, s.y});
+    std::vector<maps::FillSeed> seeds;
+    for (int id = 0; id < static_cast<int>(pieces.pixels.size()); ++id) {
+        const int t = board.id[static_cast<std::size_t>(pieces.pixels[id][0])];
+        if (claimed[id] || t < 1) continue;
+        const Point at = InnermostPixel(pieces, id, board.width);
+        seeds.push_back(maps::FillSeed{t, at.x, at.y});
+    }
+    return seeds;
+}
+
 void KeepPiecesApart(Board& board, const Board& thin, const maps::PictureRules& rules,
                      Colour border) {
     const Pieces before = FindPieces(Render(thin, border));

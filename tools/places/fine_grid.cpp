@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "platform/raster/region.h"
+#include "tools/places/coast_check.h"
 
 namespace places {
 namespace {
@@ -85,24 +86,66 @@ std::vector<KeptUnit> KeptUnits(const std::vector<Country>& units, const RealPla
     return kept;
 }
 
-// Sea pixels in a gap of one or two pixels between two different units become land of the
-// nearer one: the divisions' outlines do not meet exactly where two files join.
-void CloseHairlines(FineGrid& grid) {
-    const std::vector<std::int16_t> before = grid.unit;
-    auto at = [&](int x, int y) { return grid.Inside(x, y) ? before[grid.Index(x, y)] : -1; };
-    for (int y = 0; y < grid.height; ++y)
-        for (int x = 0; x < grid.width; ++x) {
-            if (before[grid.Index(x, y)] >= 0) continue;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                int a = -1, b = -1, da = 0, db = 0;
-                for (int k = 1; k <= 2 && a < 0; ++k) a = at(x - k * dx, y - k * dy), da = k;
-                for (int k = 1; k <= 2 && b < 0; ++k) b = at(x + k * dx, y + k * dy), db = k;
-                if (a >= 0 && b >= 0 && a != b && da + db <= 3) {
-                    grid.unit[grid.Index(x, y)] = static_cast<std::int16_t>(da <= db ? a : b);
-                    break;
-                }
+// Every sea pixel that `fill` picks becomes land of the unit of the nearest land pixel (by
+// steps to the eight neighbours, the first reached in scan order).
+template <class Pick>
+void FillFromNearest(FineGrid& grid, Pick fill) {
+    std::vector<std::size_t> queue;
+    std::vector<std::int16_t> near = grid.unit;
+    for (std::size_t i = 0; i < grid.unit.size(); ++i)
+        if (grid.unit[i] >= 0) queue.push_back(i);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::size_t i = queue[head];
+        const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!grid.Inside(x + dx, y + dy)) continue;
+                const std::size_t j = grid.Index(x + dx, y + dy);
+                if (near[j] < 0) near[j] = near[i], queue.push_back(j);
             }
+    }
+    for (std::size_t i = 0; i < grid.unit.size(); ++i)
+        if (grid.unit[i] < 0 && fill(i)) grid.unit[i] = near[i];
+}
+
+// Sea that does not reach the picture's edge (4-connected): the slivers where two files'
+// outlines do not meet, and inlets closed at the mouth.
+std::vector<bool> EnclosedSea(const FineGrid& grid) {
+    std::vector<bool> open(grid.unit.size(), false);
+    std::vector<std::size_t> stack;
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+            if ((x == 0 || y == 0 || x == grid.width - 1 || y == grid.height - 1) &&
+                grid.unit[grid.Index(x, y)] < 0)
+                open[grid.Index(x, y)] = true, stack.push_back(grid.Index(x, y));
+    while (!stack.empty()) {
+        const std::size_t i = stack.back();
+        stack.pop_back();
+        const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            if (!grid.Inside(x + dx, y + dy)) continue;
+            const std::size_t j = grid.Index(x + dx, y + dy);
+            if (!open[j] && grid.unit[j] < 0) open[j] = true, stack.push_back(j);
         }
+    }
+    std::vector<bool> enclosed(grid.unit.size(), false);
+    for (std::size_t i = 0; i < enclosed.size(); ++i) enclosed[i] = grid.unit[i] < 0 && !open[i];
+    return enclosed;
+}
+
+// Sea narrower than two medium pixels (a strait, the upper reach of an estuary) becomes land:
+// the picture cannot show it. A morphological closing of the land, then enclosed sea filled.
+void CloseNarrowSea(FineGrid& grid) {
+    const double r2 = static_cast<double>(grid.factor) * grid.factor;
+    std::vector<bool> land(grid.unit.size());
+    for (std::size_t i = 0; i < land.size(); ++i) land[i] = grid.unit[i] >= 0;
+    const auto toLand = SquaredDistances(grid.width, grid.height, land);
+    std::vector<bool> far(land.size());
+    for (std::size_t i = 0; i < far.size(); ++i) far[i] = toLand[i] > r2;
+    const auto toFar = SquaredDistances(grid.width, grid.height, far);
+    FillFromNearest(grid, [&](std::size_t i) { return toFar[i] > r2; });
+    const auto enclosed = EnclosedSea(grid);
+    FillFromNearest(grid, [&](std::size_t i) { return enclosed[i]; });
 }
 
 }  // namespace
@@ -188,7 +231,7 @@ FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, 
                     for (int x = std::max(0, span.left); x < std::min(grid.width, span.right); ++x)
                         grid.unit[grid.Index(x, y)] = static_cast<std::int16_t>(indexOf[k]);
         }
-    CloseHairlines(grid);
+    CloseNarrowSea(grid);
     const double smallest = plan.islet * grid.factor * grid.factor;
     for (const auto& piece : LandPieces(grid))
         if (static_cast<double>(piece.size()) < smallest)

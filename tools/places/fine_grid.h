@@ -38,8 +38,9 @@ struct FineGrid {
 };
 
 // The units of `countries` that the plan keeps (every one in a continent, none dropped), drawn
-// largest first so that enclaves stand on top, hairline gaps between neighbouring units closed
-// and islands smaller than the plan's islet sunk. Empty with `error` set when a unit is in no
+// largest first so that enclaves stand on top; sea narrower than two medium pixels and sea that
+// does not reach the picture's edge (the slivers where two files' outlines do not meet) made
+// land of the nearest unit; islands smaller than the plan's islet sunk. Empty with `error` set when a unit is in no
 // continent or a continent names a unit the file lacks.
 FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, int mediumWidth,
                        int mediumHeight, std::string* error);

@@ -177,8 +177,45 @@ void ClaimIslands(const FineGrid& grid, const GrowthRules& rules, std::vector<st
 
 }  // namespace
 
+void MarkContinentRoom(const FineGrid& grid, GrowthRules& rules) {
+    const int n = static_cast<int>(rules.continentOf.size()) - 1;
+    rules.shunned.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int t = 1; t <= n; ++t) {
+        std::uint64_t met = 1ull << (rules.continentOf[t] % 64);
+        for (const int u : rules.neighbours[static_cast<std::size_t>(t)])
+            met |= 1ull << (rules.continentOf[u] % 64);
+        rules.shunned[t] = ~met;
+    }
+    // Each continent's land grown by the room, a row pass then a column pass.
+    const int r = static_cast<int>(std::ceil(rules.apart));
+    const int w = grid.width, h = grid.height;
+    std::vector<std::uint64_t> row(grid.unit.size(), 0);
+    for (int y = 0; y < h; ++y) {
+        std::vector<std::uint64_t> line(static_cast<std::size_t>(w), 0);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = grid.Index(x, y);
+            if (grid.Land(i)) line[x] = 1ull << (grid.continentOf[grid.unit[i]] % 64);
+        }
+        for (int x = 0; x < w; ++x) {
+            std::uint64_t m = 0;
+            for (int k = std::max(0, x - r); k <= std::min(w - 1, x + r); ++k) m |= line[k];
+            row[grid.Index(x, y)] = m;
+        }
+    }
+    rules.nearContinents.assign(grid.unit.size(), 0);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            std::uint64_t m = 0;
+            for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k)
+                m |= row[grid.Index(x, k)];
+            rules.nearContinents[grid.Index(x, y)] = m;
+        }
+}
+
 bool MayStand(const FineGrid& grid, const GrowthRules& rules, int t, std::size_t i) {
     if (!grid.Land(i) || t < 1 || t >= static_cast<int>(rules.continentOf.size())) return false;
+    if (!rules.nearContinents.empty() && (rules.nearContinents[i] & rules.shunned[t]) != 0)
+        return false;
     if (grid.continentOf[grid.unit[i]] == rules.continentOf[t]) return true;
     const auto& extra = rules.reachUnits[t];
     return std::find(extra.begin(), extra.end(), grid.unit[i]) != extra.end();

@@ -22,7 +22,15 @@ struct GrowthRules {
     double unitBorder = 60;
     double apart = 18;
     double hop = 12;
+    // Per territory: the continents where it has no neighbour (a bit each); per fine pixel: the
+    // continents with land within the room kept apart (Chebyshev), so that a territory keeps
+    // off the land beside continents it may not meet.
+    std::vector<std::uint64_t> shunned;
+    std::vector<std::uint64_t> nearContinents;
 };
+
+// The rules' shunned and nearContinents from their table and the grid.
+void MarkContinentRoom(const FineGrid& grid, GrowthRules& rules);
 
 // A fine pixel given to a territory before the growth: a seed or part of a label's footprint.
 struct FineClaim {
@@ -42,7 +50,7 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
             std::span<const FineClaim> seeds);
 
 // Whether territory `t` may stand on fine pixel `i`: land of its continent or of a unit it may
-// reach.
+// reach, not within the room kept apart of a continent where it has no neighbour.
 bool MayStand(const FineGrid& grid, const GrowthRules& rules, int t, std::size_t i);
 
 }  // namespace places

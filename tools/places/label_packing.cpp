@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <map>
+#include <tuple>
+
+#include "tools/places/coast_check.h"
 
 #include "tools/places/cells.h"
 
@@ -14,7 +19,9 @@ namespace {
 constexpr double kOffLand = 100;   // per footprint pixel off its land
 constexpr double kOverlap = 100;   // per pixel two footprints share
 constexpr double kTooNear = 60;    // per pixel short of the room kept between non-neighbours
-constexpr double kAnchor = 0.5;    // per pixel from the anchor
+constexpr double kAnchor = 0.1;    // per pixel from the anchor
+constexpr double kApart = 2;       // per pixel that neighbours' footprints stand beyond kReach
+constexpr int kReach = 16;         // medium pixels
 
 struct Box {
     int l = 0, t = 0, r = 0, b = 0;  // [l, r) x [t, b)
@@ -33,13 +40,17 @@ class Packer {
         extent_.resize(static_cast<std::size_t>(n_) + 1);
         standOf_.resize(static_cast<std::size_t>(n_) + 1);
         near_.assign(static_cast<std::size_t>(n_ + 1) * (n_ + 1), false);
-        std::map<std::pair<int, std::vector<int>>, int> classes;
+        lane_ = near_;
+        for (const auto& [a, b] : real.plan.lanes)
+            if (a <= n_ && b <= n_) lane_[Pair(a, b)] = lane_[Pair(b, a)] = true;
+        std::map<std::tuple<int, std::vector<int>, std::vector<int>>, int> classes;
         for (int t = 1; t <= n_; ++t) {
             extent_[t] = FootprintExtent(place, rows, t);
             for (const int u : real.rules.neighbours[static_cast<std::size_t>(t)])
                 near_[Pair(t, u)] = near_[Pair(u, t)] = true;
             // Territories that may stand on the same land share one table of it.
-            const auto key = std::make_pair(real.rules.continentOf[t], real.rules.reachUnits[t]);
+            const auto key = std::make_tuple(real.rules.continentOf[t], real.rules.reachUnits[t],
+                                             ShunnedContinents(real, t));
             const auto [at, added] = classes.emplace(key, static_cast<int>(sums_.size()));
             if (added) sums_.push_back(StandSums(t));
             standOf_[t] = at->second;
@@ -69,9 +80,12 @@ class Packer {
         const int oy = std::min(a.b, b.b) - std::max(a.t, b.t);
         double cost = 0;
         if (ox > 0 && oy > 0) cost += kOverlap * ox * oy;
+        const int gap = std::max(-ox, -oy);  // the Chebyshev gap; negative inside
         if (!near_[Pair(t, u)]) {
-            const int gap = std::max(-ox, -oy);  // the Chebyshev gap; negative inside
             if (gap < need_) cost += kTooNear * (need_ - std::max(gap, -need_));
+        } else if (!lane_[Pair(t, u)] && gap > kReach) {
+            // Neighbours drawn together, so that their territories meet.
+            cost += kApart * (gap - kReach);
         }
         return cost;
     }
@@ -84,31 +98,50 @@ class Packer {
         return cost;
     }
 
+    // The footprints left off their land, over another or too near one it may not meet, reported
+    // on stderr.
     int Faults(const std::vector<Vec2>& at) const {
         int faults = 0;
         for (int t = 1; t <= n_; ++t) {
             const Box b = BoxAt(t, at[static_cast<std::size_t>(t)]);
-            bool bad = OffLand(t, b) > 0;
-            for (int u = 1; u <= n_ && !bad; ++u)
-                bad = u != t && Together(t, b, u, BoxAt(u, at[static_cast<std::size_t>(u)])) > 0;
-            faults += bad ? 1 : 0;
+            const int off = OffLand(t, b);
+            std::string with;
+            for (int u = 1; u <= n_; ++u) {
+                const Box o = BoxAt(u, at[static_cast<std::size_t>(u)]);
+                const int ox = std::min(b.r, o.r) - std::max(b.l, o.l);
+                const int oy = std::min(b.b, o.b) - std::max(b.t, o.t);
+                const int gap = std::max(-ox, -oy);
+                if (u != t && (gap < 0 || (!near_[Pair(t, u)] && gap < need_)))
+                    with += " " + std::to_string(u);
+            }
+            if (off == 0 && with.empty()) continue;
+            ++faults;
+            std::fprintf(stderr, "label %d: %d pixels off its land, too near%s\n", t, off,
+                         with.c_str());
         }
         return faults;
     }
 
     int territories() const { return n_; }
+    bool SameContinent(int t, int u) const {
+        return real_.rules.continentOf[t] == real_.rules.continentOf[u];
+    }
+    double PairCost(int t, int u, const std::vector<Vec2>& at) const {
+        return Together(t, BoxAt(t, at[static_cast<std::size_t>(t)]), u,
+                        BoxAt(u, at[static_cast<std::size_t>(u)]));
+    }
 
   private:
     std::size_t Pair(int t, int u) const { return static_cast<std::size_t>(t) * (n_ + 1) + u; }
     std::size_t Sat(int x, int y) const { return static_cast<std::size_t>(y) * (w_ + 1) + x; }
 
-    // The summed-area table of the medium pixels whose middle territory t may stand on.
+    // The summed-area table of the medium pixels on which a label of t may stand.
     std::vector<int> StandSums(int t) const {
-        const FineGrid& g = real_.grid;
+        const std::vector<bool> land = LabelLand(real_, t);
         std::vector<int> s(static_cast<std::size_t>(w_ + 1) * (h_ + 1), 0);
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
-                const int in = MayStand(g, real_.rules, t, g.FineIndexOf(Vec2{x + 0.5, y + 0.5}));
+                const int in = land[static_cast<std::size_t>(y) * w_ + x] ? 1 : 0;
                 s[Sat(x + 1, y + 1)] = in + s[Sat(x, y + 1)] + s[Sat(x + 1, y)] - s[Sat(x, y)];
             }
         return s;
@@ -119,10 +152,38 @@ class Packer {
     std::vector<std::array<int, 4>> extent_;
     std::vector<int> standOf_;
     std::vector<std::vector<int>> sums_;
-    std::vector<bool> near_;
+    std::vector<bool> near_, lane_;
 };
 
 }  // namespace
+
+std::vector<int> ShunnedContinents(const RealMap& real, int t) {
+    const auto& continentOf = real.rules.continentOf;
+    std::vector<bool> met(real.plan.continents.size(), false);
+    for (const int u : real.rules.neighbours[static_cast<std::size_t>(t)]) met[continentOf[u]] = true;
+    std::vector<int> shunned;
+    for (std::size_t c = 1; c < met.size(); ++c)
+        if (!met[c] && static_cast<int>(c) != continentOf[t]) shunned.push_back(static_cast<int>(c));
+    return shunned;
+}
+
+std::vector<bool> LabelLand(const RealMap& real, int t) {
+    const FineGrid& g = real.grid;
+    const int w = g.width / g.factor, h = g.height / g.factor;
+    const std::vector<int> shunned = ShunnedContinents(real, t);
+    std::vector<bool> far(static_cast<std::size_t>(w) * h, false), land(far.size(), false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = g.FineIndexOf(Vec2{x + 0.5, y + 0.5});
+            const std::size_t k = static_cast<std::size_t>(y) * w + x;
+            land[k] = g.ContinentAt(i) == real.rules.continentOf[t];
+            far[k] = std::find(shunned.begin(), shunned.end(), g.ContinentAt(i)) != shunned.end();
+        }
+    const auto distance = SquaredDistances(w, h, far);
+    const double room = real.plan.apart * real.plan.apart;
+    for (std::size_t k = 0; k < land.size(); ++k) land[k] = land[k] && distance[k] > room;
+    return land;
+}
 
 std::vector<std::pair<int, Vec2>> PackLabels(const PlaceMap& place, const RealMap& real,
                                              const std::vector<std::pair<int, Vec2>>& start,
@@ -144,9 +205,29 @@ std::vector<std::pair<int, Vec2>> PackLabels(const PlaceMap& place, const RealMa
     std::vector<Vec2> best = at;
     double bestTotal = total;
     for (int m = 0; m < moves; ++m) {
-        const double heat = 40 * std::pow(0.3 / 40, static_cast<double>(m) / std::max(1, moves));
+        const double heat = 150 * std::pow(0.3 / 150, static_cast<double>(m) / std::max(1, moves));
         const int t = 1 + rng.Below(n);
-        const int reach = rng.Below(10) == 0 ? 24 : 1 + rng.Below(6);
+        if (rng.Below(10) == 0) {
+            // Two labels of one continent change places: a label cannot pass over another.
+            const int u = 1 + rng.Below(n);
+            if (u == t || !packer.SameContinent(t, u) ||
+                std::hypot(at[t].x - at[u].x, at[t].y - at[u].y) > 60)
+                continue;
+            const double before = packer.Cost(t, at[t], anchor[t], at) +
+                                  packer.Cost(u, at[u], anchor[u], at) - packer.PairCost(t, u, at);
+            std::swap(at[t], at[u]);
+            const double after = packer.Cost(t, at[t], anchor[t], at) +
+                                 packer.Cost(u, at[u], anchor[u], at) - packer.PairCost(t, u, at);
+            const double change = after - before;
+            if (change > 0 && uniform() >= std::exp(-change / heat)) {
+                std::swap(at[t], at[u]);
+                continue;
+            }
+            total += change;
+            if (total < bestTotal) bestTotal = total, best = at;
+            continue;
+        }
+        const int reach = rng.Below(10) == 0 ? 40 : 1 + rng.Below(6);
         const Vec2 to{at[t].x + rng.Below(2 * reach + 1) - reach,
                       at[t].y + rng.Below(2 * reach + 1) - reach};
         const double now = packer.Cost(t, at[t], anchor[t], at);

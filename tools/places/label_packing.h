@@ -11,6 +11,15 @@
 
 namespace places {
 
+// The continents where territory `t` has no neighbour: its label keeps the room kept apart
+// from their land.
+std::vector<int> ShunnedContinents(const RealMap& real, int t);
+
+// The medium pixels on which a label of `t` may stand: land of its continent (the fine pixel at
+// the middle; not the units it may reach), not within the room kept apart of land of its
+// shunned continents.
+std::vector<bool> LabelLand(const RealMap& real, int t);
+
 // Label points (medium units) for territories 1..n, from `start` (one per territory), drawn
 // towards `anchors` (territory, point); a deterministic annealing of `moves` moves from `seed`.
 // `faults` gets the number of footprints left off their land, over another or too near one.

@@ -160,6 +160,7 @@ std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const Pl
     if (!units) return std::nullopt;
     real.grid = BuildFineGrid(*units, real.plan, kSizes[1][0], kSizes[1][1], error);
     if (real.grid.unit.empty()) return std::nullopt;
+    real.coast = MakeRealCoast(real.grid);
 
     const BuiltinMap& map = *place.map;
     const CodeMapContent& content = PlaceMapContent(map);
@@ -189,6 +190,7 @@ std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const Pl
     rules.unitBorder = real.plan.unitBorder * f;
     rules.apart = real.plan.apart * f;
     rules.hop = real.plan.hop * f;
+    MarkContinentRoom(real.grid, rules);
     return real;
 }
 
@@ -232,8 +234,22 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
             d.errors.push_back("size " + std::to_string(size) + ": land under the players panel");
         WidenLaneEnds(board, layout, border);
         out.fills[size - 1] = PieceSeeds(board, rules, border);
-        rules.seeds = out.fills[size - 1];
-        d.sizes[size - 1] = FinishBoard(board, layout, rules, d.errors, d.warnings);
+        // The finishing may cut a piece off (a sunk islet beside it, a corner closed): it gets
+        // its seed, and the board is finished again.
+        std::vector<std::string> errors, warnings;
+        for (int pass = 0; pass < 4; ++pass) {
+            rules.seeds = out.fills[size - 1];
+            Board finished = board;
+            errors.clear(), warnings.clear();
+            d.sizes[size - 1] = FinishBoard(finished, layout, rules, errors, warnings);
+            const auto more = UnclaimedPieceSeeds(d.sizes[size - 1].picture, finished, rules);
+            if (more.empty()) break;
+            out.fills[size - 1].insert(out.fills[size - 1].end(), more.begin(), more.end());
+            std::stable_sort(out.fills[size - 1].begin(), out.fills[size - 1].end(),
+                             [](const auto& a, const auto& b) { return a.territory < b.territory; });
+        }
+        d.errors.insert(d.errors.end(), errors.begin(), errors.end());
+        d.warnings.insert(d.warnings.end(), warnings.begin(), warnings.end());
         out.rules[size - 1] = rules;
         const std::string prefix = "size " + std::to_string(size) + ": ";
         for (const auto& miss :
@@ -248,7 +264,7 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
             MakeRoutes(d.tables.neighbours, map.continentRuns, map.routes, map.longestRoute);
         for (const auto& miss : CatalogueMisses(d.tables, map)) d.errors.push_back(miss);
     }
-    out.coast = CompareCoasts(grid, d.sizes[1].picture, lane);
+    out.coast = CompareCoasts(grid, real.coast, d.sizes[1].picture, lane);
     for (const auto& miss : CoastMisses(out.coast, real.plan.coast)) d.errors.push_back(miss);
     return out;
 }

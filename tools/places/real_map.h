@@ -22,6 +22,7 @@ struct RealMap {
     SeedPlan seeds;
     FineGrid grid;
     GrowthRules rules;  // from the plan and the map's neighbour table
+    RealCoast coast;
 };
 
 // Whether tools/places/<folder> is drawn from real divisions.

@@ -1,11 +1,15 @@
 // The repairs that the offline search makes to a map's seeds and label points.
 #include "tools/places/seed_repairs.h"
 
+#include "tools/places/coast_check.h"
+#include "tools/places/label_packing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <queue>
 #include <cstdio>
+#include <string>
 #include <set>
 
 namespace places {
@@ -213,7 +217,8 @@ void Repairs::PlaceMissing(int t, SeedPlan& seeds) const {
     }
 }
 
-bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near) const {
+bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near,
+                        const std::vector<std::size_t>& avoid) const {
     const FineGrid& g = real_.grid;
     const int w = g.width / g.factor, h = g.height / g.factor;
     // Medium pixels of other labels, those the label may meet and those it may not apart.
@@ -227,6 +232,12 @@ bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near) const {
     // Claims hold their margins already: those of a neighbour may come next to the label's own,
     // those of others leave room for a territory between.
     Dilate(shun, w, h, std::max(0, static_cast<int>(std::ceil(real_.plan.apart)) - 2));
+    std::vector<bool> away(meet.size(), false);
+    for (const std::size_t i : avoid) {
+        const Vec2 m = MediumOf(i);
+        away[static_cast<std::size_t>(m.y) * w + static_cast<std::size_t>(m.x)] = true;
+    }
+    Dilate(away, w, h, static_cast<int>(std::ceil(real_.plan.apart)) + 1);
     std::vector<int> sum(static_cast<std::size_t>(w + 1) * (h + 1), 0);
     Vec2 middle{0, 0};
     double count = 0;
@@ -238,11 +249,11 @@ bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near) const {
     for (const auto& [u, p] : seeds.labels)
         if (u == t && count == 0) middle = p, count = 1;
     const Vec2 target = near ? *near : Vec2{middle.x / std::max(count, 1.0), middle.y / std::max(count, 1.0)};
+    const std::vector<bool> land = LabelLand(real_, t);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::size_t k = static_cast<std::size_t>(y) * w + x;
-            const std::size_t i = g.FineIndexOf(Vec2{x + 0.5, y + 0.5});
-            const int ok = MayStand(g, real_.rules, t, i) && !meet[k] && !shun[k] ? 1 : 0;
+            const int ok = land[k] && !meet[k] && !shun[k] && !away[k] ? 1 : 0;
             sum[(y + 1) * (w + 1) + x + 1] =
                 ok + sum[y * (w + 1) + x + 1] + sum[(y + 1) * (w + 1) + x] - sum[y * (w + 1) + x];
         }
@@ -263,19 +274,7 @@ bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near) const {
             const double d = std::hypot(cx - target.x, cy - target.y);
             if (d < bestD) bestD = d, best = Vec2{double(x), double(y)};
         }
-    if (bestD == kFarCost) {
-        int okCount = 0, standCount = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::size_t k = static_cast<std::size_t>(y) * w + x;
-                const std::size_t i = g.FineIndexOf(Vec2{x + 0.5, y + 0.5});
-                standCount += MayStand(g, real_.rules, t, i) ? 1 : 0;
-                okCount += MayStand(g, real_.rules, t, i) && !meet[k] && !shun[k] ? 1 : 0;
-            }
-        std::fprintf(stderr, "MoveLabel %d: no room (%d may stand, %d free, e %d %d %d %d)\n", t,
-                     standCount, okCount, e[0], e[1], e[2], e[3]);
-        return false;
-    }
+    if (bestD == kFarCost) return false;
     std::erase_if(seeds.labels, [&](const auto& l) { return l.first == t; });
     seeds.labels.push_back({t, best});
     return true;
@@ -284,15 +283,23 @@ bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near) const {
 void Repairs::FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng& rng) const {
     const FineGrid& g = real_.grid;
     const auto& owner = growth_.owner;
+    // The territories within the room kept apart of the gap's edge: those that keep it empty.
     std::set<int> around;
     Vec2 middle{0, 0};
+    const int reach = static_cast<int>(std::ceil(real_.rules.apart));
     for (const std::size_t i : gap) {
         const Vec2 m = MediumOf(i);
         middle = Vec2{middle.x + m.x, middle.y + m.y};
         const int x = static_cast<int>(i % g.width), y = static_cast<int>(i / g.width);
+        bool edge = false;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (g.Inside(x + dx, y + dy) && owner[g.Index(x + dx, y + dy)] != 0)
+                edge = edge || (g.Inside(x + dx, y + dy) && owner[g.Index(x + dx, y + dy)] != 0);
+        if (!edge) continue;
+        for (int dy = -reach; dy <= reach; dy += 2)
+            for (int dx = -reach; dx <= reach; dx += 2)
+                if (dx * dx + dy * dy <= reach * reach && g.Inside(x + dx, y + dy) &&
+                    owner[g.Index(x + dx, y + dy)] != 0)
                     around.insert(owner[g.Index(x + dx, y + dy)]);
     }
     middle = Vec2{middle.x / gap.size(), middle.y / gap.size()};
@@ -306,16 +313,46 @@ void Repairs::FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng&
     const int count = static_cast<int>(real_.rules.neighbours.size()) - 1;
     std::vector<int> best;
     int fewest = 1 << 20;
+    // Labels near the gap stay where they are: a territory they may not meet counts more.
+    std::set<int> labelled;
+    {
+        // Distances from the gap within its box grown by the room kept apart.
+        int l = g.width, t = g.height, r = 0, b = 0;
+        for (const std::size_t i : gap) {
+            l = std::min(l, static_cast<int>(i % g.width)), r = std::max(r, static_cast<int>(i % g.width));
+            t = std::min(t, static_cast<int>(i / g.width)), b = std::max(b, static_cast<int>(i / g.width));
+        }
+        l = std::max(0, l - reach), t = std::max(0, t - reach);
+        r = std::min(g.width - 1, r + reach), b = std::min(g.height - 1, b + reach);
+        const int bw = r - l + 1, bh = b - t + 1;
+        std::vector<bool> inGap(static_cast<std::size_t>(bw) * bh, false);
+        for (const std::size_t i : gap)
+            inGap[static_cast<std::size_t>(static_cast<int>(i / g.width) - t) * bw +
+                  static_cast<int>(i % g.width) - l] = true;
+        const auto grown = SquaredDistances(bw, bh, inGap);
+        for (const FineClaim& c : labels_) {
+            const int x = static_cast<int>(c.pixel % g.width), y = static_cast<int>(c.pixel / g.width);
+            if (x < l || x > r || y < t || y > b) continue;
+            if (grown[static_cast<std::size_t>(y - t) * bw + x - l] <= double(reach) * reach)
+                labelled.insert(c.territory);
+        }
+    }
     for (int c = 1; c <= count; ++c) {
         if (!MayStand(g, real_.rules, c, at)) continue;
         int bad = 0;
-        for (const int u : around) bad += Allowed(c, u) ? 0 : 1;
-        bad = bad * 2 + (around.count(c) ? 0 : 1);
+        for (const int u : around) bad += Allowed(c, u) ? 0 : labelled.count(u) ? 10 : 2;
+        bad += around.count(c) ? 0 : 1;
         if (bad < fewest) fewest = bad, best.clear();
         if (bad == fewest) best.push_back(c);
     }
     if (best.empty()) return;
     const int c = best[static_cast<std::size_t>(rng.Below(static_cast<int>(best.size())))];
+    {
+        std::string list;
+        for (const int u : around) list += " " + std::to_string(u);
+        std::fprintf(stderr, "gap of %zu at (%.0f, %.0f) around%s: %d (bad %d)\n", gap.size(),
+                     MediumOf(at).x, MediumOf(at).y, list.c_str(), c, fewest);
+    }
     const std::size_t step = static_cast<std::size_t>(std::max(1, 3 * g.factor * 3 * g.factor));
     for (std::size_t k = 0; k < gap.size(); k += step) seeds.seeds.push_back({c, MediumOf(gap[k])});
     seeds.seeds.push_back({c, MediumOf(at)});
@@ -325,6 +362,7 @@ void Repairs::FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng&
     const int n = static_cast<int>(real_.rules.neighbours.size()) - 1;
     for (const int u : around) {
         if (Allowed(c, u)) continue;
+        if (labelled.count(u)) MoveLabel(u, seeds, nullptr, gap);
         RemoveNear(seeds, u, MediumOf(at), radius);
         int between = 0;
         for (int v = 1; v <= n && between == 0; ++v)

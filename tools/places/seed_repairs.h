@@ -24,9 +24,11 @@ class Repairs {
     // together on land it may stand on.
     void PlaceMissing(int t, SeedPlan& seeds) const;
     // The label point of `t` moved to where its footprint, with room around it, stands on land
-    // it may stand on, clear of the other labels (farther from those it may not meet), nearest
-    // to `near` (medium units; its land's middle when none); false when there is no such place.
-    bool MoveLabel(int t, SeedPlan& seeds, const Vec2* near = nullptr) const;
+    // it may stand on, clear of the other labels (farther from those it may not meet) and of
+    // the room kept apart around the fine pixels `avoid`, nearest to `near` (medium units; its
+    // land's middle when none); false when there is no such place.
+    bool MoveLabel(int t, SeedPlan& seeds, const Vec2* near = nullptr,
+                   const std::vector<std::size_t>& avoid = {}) const;
     // Land that no territory may claim: a seed of the territory of its continent that may meet
     // most of the territories around it, and the seeds near it of those it may not meet removed.
     void FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng& rng) const;

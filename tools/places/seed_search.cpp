@@ -1,9 +1,11 @@
 // Repairing a map's seeds round by round, from the faults its drawing shows.
 #include "tools/places/seed_search.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
+#include "tools/places/label_packing.h"
 #include "tools/places/seed_repairs.h"
 
 namespace places {
@@ -38,56 +40,80 @@ Faults ReadFaults(const std::vector<std::string>& errors) {
 
 }  // namespace
 
+namespace {
+
+// How bad a drawing is: its faults, and the land no territory may claim.
+double Score(const RealDrawing& d) {
+    return static_cast<double>(d.drawing.errors.size()) +
+           static_cast<double>(d.growth.unclaimed.size()) / 200.0;
+}
+
+// A few of the repairs that a drawing's faults call for, drawn at random, made on `seeds`.
+void Repair(const Repairs& repairs, const RealDrawing& d, SeedPlan& seeds, Rng& rng) {
+    const Faults f = ReadFaults(d.drawing.errors);
+    const auto gaps = repairs.Gaps();
+    const auto missing = repairs.Missing();
+    const auto split = repairs.Split();
+    const auto islands = repairs.Unheld();
+    // Every territory with no land and every unheld island is seen to; of the rest, about three.
+    for (const int t : missing) repairs.PlaceMissing(t, seeds);
+    for (const auto& island : islands) repairs.HoldIsland(island, seeds);
+    const std::size_t total = f.labels.size() + f.touching.size() + gaps.size() + split.size() +
+                              f.apart.size();
+    const int odds = std::max<int>(1, static_cast<int>(std::min<std::size_t>(total, 1000)));
+    int made = 0;
+    auto pick = [&]() {
+        const bool yes = rng.Below(odds) < 3;
+        made += yes ? 1 : 0;
+        return yes;
+    };
+    for (int pass = 0; pass < 20 && made == 0 && total > 0; ++pass) {
+        for (const int t : f.labels)
+            if (pick()) repairs.MoveLabel(t, seeds);
+        for (const auto& [a, b] : f.touching)
+            if (pick()) repairs.Part(a, b, seeds);
+        for (const auto& gap : gaps)
+            if (pick()) repairs.FillGap(gap, seeds, rng);
+        for (const int t : split)
+            if (pick()) repairs.Mend(t, seeds);
+        for (const auto& [a, b] : f.apart)
+            if (pick()) repairs.Join(a, b, seeds);
+    }
+}
+
+}  // namespace
+
 SeedPlan SearchSeeds(const PlaceMap& place, RealMap real, int rounds, std::uint64_t seed,
                      std::size_t* faults) {
     Rng rng(seed);
-    SeedPlan best = real.seeds;
-    std::size_t fewest = static_cast<std::size_t>(-1);
-    int stale = 0;
-    for (int round = 0; round < rounds; ++round) {
+    // The labels packed again first, by the rules of the present map.
+    int packFaults = 0;
+    real.seeds.labels =
+        PackLabels(place, real, real.seeds.labels, real.seeds.labels, 3000000, seed, &packFaults);
+    std::fprintf(stderr, "labels packed, %d left with faults\n", packFaults);
+    auto draw = [&]() { return DrawReal(place, real, RealArt(place, real, {}).View()); };
+    // A walk that keeps a round's repairs when the drawing is no worse (now and then when it is
+    // a little worse), and the best drawing seen.
+    RealDrawing now = draw();
+    SeedPlan at = real.seeds, best = real.seeds;
+    double score = Score(now), bestScore = score;
+    for (int round = 0; round < rounds && !now.drawing.errors.empty(); ++round) {
         const OwnedArt art = RealArt(place, real, {});
-        const maps::MapArt view = art.View();
-        const RealDrawing d = DrawReal(place, real, view);
-        const std::size_t count = d.drawing.errors.size();
-        if (count < fewest) {
-            fewest = count, best = real.seeds, stale = 0;
-        } else if (++stale >= 6) {
-            // Stuck: back to the best seeds, repaired again with other draws.
-            real.seeds = best;
-            stale = 0;
-            std::fprintf(stderr, "round %d: back to the best (%zu faults)\n", round, fewest);
+        const Repairs repairs(place, real, now.growth, art.View());
+        Repair(repairs, now, real.seeds, rng);
+        RealDrawing next = draw();
+        const double nextScore = Score(next);
+        const bool keep = nextScore <= score || (nextScore <= score + 2 && rng.Below(10) == 0);
+        std::fprintf(stderr, "round %d: %.1f (%zu faults) %s, best %.1f\n", round, nextScore,
+                     next.drawing.errors.size(), keep ? "kept" : "undone", bestScore);
+        if (!keep) {
+            real.seeds = at;
             continue;
         }
-        const Repairs repairs(place, real, d.growth, view);
-        const Faults f = ReadFaults(d.drawing.errors);
-        const auto gaps = repairs.Gaps();
-        const auto missing = repairs.Missing();
-        const auto split = repairs.Split();
-        const auto islands = repairs.Unheld();
-        std::fprintf(stderr,
-                     "round %d: %zu faults: %zu missing, %zu labels, %zu gaps, %zu islands, %zu "
-                     "split, %zu apart, %zu touching\n",
-                     round, count, missing.size(), f.labels.size(), gaps.size(), islands.size(),
-                     split.size(), f.apart.size(), f.touching.size());
-        if (count == 0) break;
-        SeedPlan next = real.seeds;
-        // Each repair is made most of the time, so that rounds that fail differ.
-        auto chance = [&]() { return rng.Below(10) < 8; };
-        for (const int t : missing) repairs.PlaceMissing(t, next);
-        for (const int t : f.labels)
-            if (chance()) repairs.MoveLabel(t, next);
-        for (const auto& [a, b] : f.touching)
-            if (chance()) repairs.Part(a, b, next);
-        for (const auto& gap : gaps)
-            if (chance()) repairs.FillGap(gap, next, rng);
-        for (const auto& island : islands) repairs.HoldIsland(island, next);
-        for (const int t : split)
-            if (chance()) repairs.Mend(t, next);
-        for (const auto& [a, b] : f.apart)
-            if (chance()) repairs.Join(a, b, next);
-        real.seeds = next;
+        now = std::move(next), at = real.seeds, score = nextScore;
+        if (score < bestScore) bestScore = score, best = at;
     }
-    if (faults) *faults = fewest;
+    if (faults) *faults = static_cast<std::size_t>(bestScore);
     return best;
 }
 
