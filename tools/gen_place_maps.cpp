@@ -17,6 +17,7 @@
 #include "maps/place_art.h"
 #include "platform/raster/bmp.h"
 #include "tools/places/place_map.h"
+#include "tools/places/label_packing.h"
 #include "tools/places/real_map.h"
 #include "tools/places/seed_search.h"
 #include "tools/places/transport.h"
@@ -122,6 +123,19 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
                               .c_str());
         return 0;
     }
+    if (mode == "--pack") {
+        // The label points placed all together again, from where they stand.
+        int faults = 0;
+        SeedPlan seeds = real->seeds;
+        seeds.labels = PackLabels(place, *real, seeds.labels, seeds.labels,
+                                  argc > 5 ? std::atoi(argv[5]) : 3000000,
+                                  argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults);
+        std::printf("%s", SeedsText(seeds, "# " + place.folder +
+                                               "'s label points and seeds, printed by "
+                                               "gen_place_maps --pack.\n")
+                              .c_str());
+        return faults == 0 ? 0 : 1;
+    }
     if (mode == "--search") {
         const int rounds = argc > 5 ? std::atoi(argv[5]) : 50;
         const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
@@ -145,6 +159,20 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
                     FillSource(prefix, d.fills).c_str(),
                     ContentSource(prefix, d.drawing.tables, art.View()).c_str());
         std::printf("// coast: %.2f %.2f\n", d.coast.drawnToReal, d.coast.realToDrawn);
+        // Each territory's middle and size (medium units), to find it on the look picture.
+        const FineGrid& g = real->grid;
+        std::vector<double> sx(place.map->territories + 1, 0), sy(sx.size(), 0), n(sx.size(), 0);
+        for (std::size_t i = 0; i < d.growth.owner.size(); ++i) {
+            const int t = d.growth.owner[i];
+            sx[t] += static_cast<double>(i % g.width) / g.factor;
+            sy[t] += static_cast<double>(i / g.width) / g.factor;
+            ++n[t];
+        }
+        std::printf("// grid scale %.6f origin %.3f %.3f\n", g.scale, g.origin.x, g.origin.y);
+        for (int t = 1; t <= place.map->territories; ++t)
+            if (n[t] > 0)
+                std::printf("// territory %d %.0f %.0f %.0f\n", t, sx[t] / n[t], sy[t] / n[t],
+                            n[t] / (g.factor * g.factor));
         return d.drawing.errors.empty() ? 0 : 1;
     }
     const maps::MapArt* art = maps::ArtOf(*place.map);
@@ -210,6 +238,19 @@ int main(int argc, char** argv) {
         std::printf("%s%s\n%s", placed.c_str(), ArtSource(prefix, art.View()).c_str(),
                     ContentSource(prefix, d.tables, art.View()).c_str());
         return d.errors.empty() ? 0 : 1;
+    }
+    if (mode == "--pack") {
+        // The label points placed all together again, from where they stand.
+        int faults = 0;
+        SeedPlan seeds = real->seeds;
+        seeds.labels = PackLabels(place, *real, seeds.labels, seeds.labels,
+                                  argc > 5 ? std::atoi(argv[5]) : 3000000,
+                                  argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults);
+        std::printf("%s", SeedsText(seeds, "# " + place.folder +
+                                               "'s label points and seeds, printed by "
+                                               "gen_place_maps --pack.\n")
+                              .c_str());
+        return faults == 0 ? 0 : 1;
     }
     if (mode == "--search") {
         const int attempts = argc > 5 ? std::atoi(argv[5]) : 20;

@@ -104,6 +104,7 @@ std::optional<RealPlan> LoadRealPlan(const std::string& path, std::string* error
             plan.lanes.push_back(lane);
             return ok && lane.first > 0 && lane.second > 0 && lane.first != lane.second;
         }
+        if (kind == "reachwidth") return static_cast<bool>(w >> plan.reachWidth) && Rest(w);
         if (kind == "reach") {
             int territory = 0;
             if (!(w >> territory) || territory < 1) return false;

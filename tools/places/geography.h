@@ -43,8 +43,10 @@ struct RealPlan {
     std::vector<std::pair<int, int>> lanes;
     int border = 64, lane = 176, labelMargin = 2;  // greys and the room around labels (`style`)
     double least = 0.9;  // the share of a territory's land that stands in its real region
-    // Territories that may also claim land of units of another continent.
+    // Territories that may also claim land of units of another continent, within `reachWidth`
+    // medium pixels of their own continent's land.
     std::vector<std::pair<int, std::string>> reach;
+    double reachWidth = 8;
     std::vector<std::vector<std::string>> continents;  // 1-based, element 0 unused
     CellPlan art;  // the label-table lines: count, size1dy, size3, narrow, icons
 };

@@ -177,6 +177,33 @@ void ClaimIslands(const FineGrid& grid, const GrowthRules& rules, std::vector<st
 
 }  // namespace
 
+// Per fine pixel, a bit for each continent with land within `r` pixels (a square around it): a
+// row pass, then a column pass.
+std::vector<std::uint64_t> GrownContinents(const FineGrid& grid, int r) {
+    const int w = grid.width, h = grid.height;
+    std::vector<std::uint64_t> row(grid.unit.size(), 0), out(grid.unit.size(), 0);
+    std::vector<std::uint64_t> line(static_cast<std::size_t>(std::max(w, h)), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = grid.Index(x, y);
+            line[x] = grid.Land(i) ? 1ull << (grid.continentOf[grid.unit[i]] % 64) : 0;
+        }
+        for (int x = 0; x < w; ++x) {
+            std::uint64_t m = 0;
+            for (int k = std::max(0, x - r); k <= std::min(w - 1, x + r); ++k) m |= line[k];
+            row[grid.Index(x, y)] = m;
+        }
+    }
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            std::uint64_t m = 0;
+            for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k)
+                m |= row[grid.Index(x, k)];
+            out[grid.Index(x, y)] = m;
+        }
+    return out;
+}
+
 void MarkContinentRoom(const FineGrid& grid, GrowthRules& rules) {
     const int n = static_cast<int>(rules.continentOf.size()) - 1;
     rules.shunned.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -186,30 +213,8 @@ void MarkContinentRoom(const FineGrid& grid, GrowthRules& rules) {
             met |= 1ull << (rules.continentOf[u] % 64);
         rules.shunned[t] = ~met;
     }
-    // Each continent's land grown by the room, a row pass then a column pass.
-    const int r = static_cast<int>(std::ceil(rules.apart));
-    const int w = grid.width, h = grid.height;
-    std::vector<std::uint64_t> row(grid.unit.size(), 0);
-    for (int y = 0; y < h; ++y) {
-        std::vector<std::uint64_t> line(static_cast<std::size_t>(w), 0);
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = grid.Index(x, y);
-            if (grid.Land(i)) line[x] = 1ull << (grid.continentOf[grid.unit[i]] % 64);
-        }
-        for (int x = 0; x < w; ++x) {
-            std::uint64_t m = 0;
-            for (int k = std::max(0, x - r); k <= std::min(w - 1, x + r); ++k) m |= line[k];
-            row[grid.Index(x, y)] = m;
-        }
-    }
-    rules.nearContinents.assign(grid.unit.size(), 0);
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) {
-            std::uint64_t m = 0;
-            for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k)
-                m |= row[grid.Index(x, k)];
-            rules.nearContinents[grid.Index(x, y)] = m;
-        }
+    rules.nearContinents = GrownContinents(grid, static_cast<int>(std::ceil(rules.apart)));
+    rules.reachContinents = GrownContinents(grid, static_cast<int>(std::ceil(rules.reachWidth)));
 }
 
 bool MayStand(const FineGrid& grid, const GrowthRules& rules, int t, std::size_t i) {
@@ -218,7 +223,9 @@ bool MayStand(const FineGrid& grid, const GrowthRules& rules, int t, std::size_t
         return false;
     if (grid.continentOf[grid.unit[i]] == rules.continentOf[t]) return true;
     const auto& extra = rules.reachUnits[t];
-    return std::find(extra.begin(), extra.end(), grid.unit[i]) != extra.end();
+    return std::find(extra.begin(), extra.end(), grid.unit[i]) != extra.end() &&
+           (rules.reachContinents.empty() ||
+            (rules.reachContinents[i] >> (rules.continentOf[t] % 64) & 1) != 0);
 }
 
 Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const FineClaim> fixed,
@@ -230,10 +237,9 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
     const std::vector<float> factor = NoiseFactors(grid, rules);
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     const int n = static_cast<int>(rules.continentOf.size()) - 1;
+    // A label's footprint is its territory's even where it juts a pixel into the sea.
     for (const FineClaim& c : fixed) {
-        if (c.territory < 1 || c.territory > n || c.pixel >= grid.unit.size() ||
-            !grid.Land(c.pixel))
-            continue;
+        if (c.territory < 1 || c.territory > n || c.pixel >= grid.unit.size()) continue;
         g.owner[c.pixel] = static_cast<std::int16_t>(c.territory);
         cost[c.pixel] = best[c.pixel] = 0;
         presence.Mark(c.pixel, c.territory);

@@ -27,6 +27,10 @@ struct GrowthRules {
     // off the land beside continents it may not meet.
     std::vector<std::uint64_t> shunned;
     std::vector<std::uint64_t> nearContinents;
+    // Per fine pixel: the continents with land within `reachWidth` fine pixels, so that a
+    // territory reaching into another continent's unit keeps to a strip beside its own.
+    double reachWidth = 24;
+    std::vector<std::uint64_t> reachContinents;
 };
 
 // The rules' shunned and nearContinents from their table and the grid.
@@ -43,8 +47,8 @@ struct Growth {
     std::vector<std::size_t> unclaimed;  // land that no territory could claim
 };
 
-// `fixed` claims (label footprints) are taken as they are, on land; seeds only where their
-// territory may stand. Islands that no seed reaches go whole to the territory of the nearest
+// `fixed` claims (label footprints) are taken as they are, also where they jut into the sea;
+// seeds only where their territory may stand. Islands that no seed reaches go whole to the territory of the nearest
 // land within the hop that may have them. The same inputs give the same result.
 Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const FineClaim> fixed,
             std::span<const FineClaim> seeds);

@@ -190,6 +190,7 @@ std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const Pl
     rules.unitBorder = real.plan.unitBorder * f;
     rules.apart = real.plan.apart * f;
     rules.hop = real.plan.hop * f;
+    rules.reachWidth = real.plan.reachWidth * f;
     MarkContinentRoom(real.grid, rules);
     return real;
 }

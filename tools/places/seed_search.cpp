@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <set>
 
-#include "tools/places/label_packing.h"
 #include "tools/places/seed_repairs.h"
 
 namespace places {
@@ -86,11 +85,6 @@ void Repair(const Repairs& repairs, const RealDrawing& d, SeedPlan& seeds, Rng& 
 SeedPlan SearchSeeds(const PlaceMap& place, RealMap real, int rounds, std::uint64_t seed,
                      std::size_t* faults) {
     Rng rng(seed);
-    // The labels packed again first, by the rules of the present map.
-    int packFaults = 0;
-    real.seeds.labels =
-        PackLabels(place, real, real.seeds.labels, real.seeds.labels, 3000000, seed, &packFaults);
-    std::fprintf(stderr, "labels packed, %d left with faults\n", packFaults);
     auto draw = [&]() { return DrawReal(place, real, RealArt(place, real, {}).View()); };
     // A walk that keeps a round's repairs when the drawing is no worse (now and then when it is
     // a little worse), and the best drawing seen.
