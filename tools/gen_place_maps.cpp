@@ -239,19 +239,6 @@ int main(int argc, char** argv) {
                     ContentSource(prefix, d.tables, art.View()).c_str());
         return d.errors.empty() ? 0 : 1;
     }
-    if (mode == "--pack") {
-        // The label points placed all together again, from where they stand.
-        int faults = 0;
-        SeedPlan seeds = real->seeds;
-        seeds.labels = PackLabels(place, *real, seeds.labels, seeds.labels,
-                                  argc > 5 ? std::atoi(argv[5]) : 3000000,
-                                  argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults);
-        std::printf("%s", SeedsText(seeds, "# " + place.folder +
-                                               "'s label points and seeds, printed by "
-                                               "gen_place_maps --pack.\n")
-                              .c_str());
-        return faults == 0 ? 0 : 1;
-    }
     if (mode == "--search") {
         const int attempts = argc > 5 ? std::atoi(argv[5]) : 20;
         const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
