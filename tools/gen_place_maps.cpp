@@ -123,6 +123,24 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
                               .c_str());
         return 0;
     }
+    if (mode == "--why" && argc > 6) {
+        // What stands at a medium point of the drawing, and what keeps each territory that may
+        // stand there off it: to see why land is a gap or a seed does not hold.
+        const FineGrid& g = real->grid;
+        const std::size_t i = g.FineIndexOf(Vec2{std::atof(argv[5]), std::atof(argv[6])});
+        const RealDrawing d = DrawReal(place, *real, RealArt(place, *real, {}).View());
+        std::printf("unit %s, continent %d, held by %d\n",
+                    g.Land(i) ? g.unitNames[g.unit[i]].c_str() : "(sea)", g.ContinentAt(i),
+                    d.growth.owner[i]);
+        for (int t = 1; t <= place.map->territories; ++t) {
+            if (!MayStand(g, real->rules, t, i)) continue;
+            std::printf("  %d may stand there", t);
+            for (const int u : Blockers(g, real->rules, d.growth.owner, t, i))
+                std::printf("%s %d", u == Blockers(g, real->rules, d.growth.owner, t, i)[0] ? ", kept off by" : "", u);
+            std::printf("\n");
+        }
+        return 0;
+    }
     if (mode == "--pack") {
         // The label points placed all together again, from where they stand.
         int faults = 0;

@@ -72,31 +72,15 @@ std::vector<double> SquaredDistances(int w, int h, const std::vector<bool>& from
 
 RealCoast MakeRealCoast(const FineGrid& grid) {
     const int w = grid.width, h = grid.height;
-    RealCoast real;
-    std::vector<bool> land(grid.unit.size(), false);
-    for (std::size_t i = 0; i < land.size(); ++i) land[i] = grid.Land(i);
-    const double grain = static_cast<double>(grid.factor) * grid.factor;
-    auto grow = [&](const std::vector<bool>& mask) {
-        const auto d = SquaredDistances(w, h, mask);
-        std::vector<bool> out(mask.size());
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = d[i] <= grain;
-        return out;
-    };
-    std::vector<bool> sea = land;
-    sea.flip();
-    std::vector<bool> shrunk = grow(sea);
-    shrunk.flip();
-    real.land = grow(shrunk);
-    std::vector<bool> coast(land.size(), false);
+    std::vector<bool> coast(grid.unit.size(), false);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!real.land[grid.Index(x, y)]) continue;
+            if (!grid.Land(grid.Index(x, y))) continue;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                if (!grid.Inside(x + dx, y + dy) || !real.land[grid.Index(x + dx, y + dy)])
+                if (!grid.Inside(x + dx, y + dy) || !grid.Land(grid.Index(x + dx, y + dy)))
                     coast[grid.Index(x, y)] = true;
         }
-    real.toCoast = SquaredDistances(w, h, coast);
-    return real;
+    return RealCoast{SquaredDistances(w, h, coast)};
 }
 
 CoastFit CompareCoasts(const FineGrid& grid, const RealCoast& real, const raster::Surface& medium,

@@ -14,11 +14,10 @@ namespace places {
 // `from` (a large value where none is marked).
 std::vector<double> SquaredDistances(int w, int h, const std::vector<bool>& from);
 
-// The real coast of a grid: its land (sea narrower than two medium pixels closed already) with
-// its capes narrower than that opened (below the picture's grain), and the squared distance of
-// every fine pixel to it.
+// The real coast of a grid (its land as kept: dropped islands and islets aside, sea and land
+// narrower than two medium pixels closed and opened): the squared distance of every fine pixel
+// to it.
 struct RealCoast {
-    std::vector<bool> land;   // per fine pixel, after the opening
     std::vector<double> toCoast;
 };
 RealCoast MakeRealCoast(const FineGrid& grid);

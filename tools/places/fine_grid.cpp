@@ -148,6 +148,20 @@ void CloseNarrowSea(FineGrid& grid) {
     FillFromNearest(grid, [&](std::size_t i) { return enclosed[i]; });
 }
 
+// Land narrower than two medium pixels (a spit, a thin cape) becomes sea: the picture could only
+// draw it as a grey whisker. A morphological opening of the land.
+void OpenNarrowLand(FineGrid& grid) {
+    const double r2 = static_cast<double>(grid.factor) * grid.factor;
+    std::vector<bool> sea(grid.unit.size());
+    for (std::size_t i = 0; i < sea.size(); ++i) sea[i] = grid.unit[i] < 0;
+    const auto toSea = SquaredDistances(grid.width, grid.height, sea);
+    std::vector<bool> core(sea.size());
+    for (std::size_t i = 0; i < core.size(); ++i) core[i] = toSea[i] > r2;
+    const auto toCore = SquaredDistances(grid.width, grid.height, core);
+    for (std::size_t i = 0; i < grid.unit.size(); ++i)
+        if (toCore[i] > r2) grid.unit[i] = -1;
+}
+
 }  // namespace
 
 Vec2 FineGrid::ToMedium(Vec2 lonLat) const {
@@ -232,6 +246,7 @@ FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, 
                         grid.unit[grid.Index(x, y)] = static_cast<std::int16_t>(indexOf[k]);
         }
     CloseNarrowSea(grid);
+    OpenNarrowLand(grid);
     const double smallest = plan.islet * grid.factor * grid.factor;
     for (const auto& piece : LandPieces(grid))
         if (static_cast<double>(piece.size()) < smallest)

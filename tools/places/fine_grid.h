@@ -40,7 +40,8 @@ struct FineGrid {
 // The units of `countries` that the plan keeps (every one in a continent, none dropped), drawn
 // largest first so that enclaves stand on top; sea narrower than two medium pixels and sea that
 // does not reach the picture's edge (the slivers where two files' outlines do not meet) made
-// land of the nearest unit; islands smaller than the plan's islet sunk. Empty with `error` set when a unit is in no
+// land of the nearest unit, land narrower than two medium pixels made sea (both below the
+// picture's grain); islands smaller than the plan's islet sunk. Empty with `error` set when a unit is in no
 // continent or a continent names a unit the file lacks.
 FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, int mediumWidth,
                        int mediumHeight, std::string* error);

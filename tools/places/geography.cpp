@@ -87,9 +87,16 @@ std::optional<RealPlan> LoadRealPlan(const std::string& path, std::string* error
         }
         if (kind == "style")
             return static_cast<bool>(w >> plan.border >> plan.lane >> plan.labelMargin) && Rest(w);
-        if (kind == "least")
-            return static_cast<bool>(w >> plan.least) && plan.least > 0 && plan.least <= 1 &&
-                   Rest(w);
+        if (kind == "least") {
+            double a = 0, b = -1;
+            if (!(w >> a)) return false;
+            if (w >> b) {
+                plan.leastOf.push_back({static_cast<int>(a), b});
+                return a >= 1 && b > 0 && b <= 1 && Rest(w);
+            }
+            plan.least = a;
+            return a > 0 && a <= 1;
+        }
         if (kind == "islet") return static_cast<bool>(w >> plan.islet) && Rest(w);
         if (kind == "coast") return static_cast<bool>(w >> plan.coast) && Rest(w);
         if (kind == "noise")

@@ -42,7 +42,10 @@ struct RealPlan {
     double hop = 4;
     std::vector<std::pair<int, int>> lanes;
     int border = 64, lane = 176, labelMargin = 2;  // greys and the room around labels (`style`)
-    double least = 0.9;  // the share of a territory's land that stands in its real region
+    // The share of a territory's land that stands in its real region (`least <share>`), and
+    // lower shares for named territories (`least <territory> <share>`).
+    double least = 0.9;
+    std::vector<std::pair<int, double>> leastOf;
     // Territories that may also claim land of units of another continent, within `reachWidth`
     // medium pixels of their own continent's land.
     std::vector<std::pair<int, std::string>> reach;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <queue>
 #include <tuple>
 
@@ -217,6 +218,25 @@ void MarkContinentRoom(const FineGrid& grid, GrowthRules& rules) {
     rules.reachContinents = GrownContinents(grid, static_cast<int>(std::ceil(rules.reachWidth)));
 }
 
+std::vector<int> Blockers(const FineGrid& grid, const GrowthRules& rules,
+                          const std::vector<std::int16_t>& owner, int t, std::size_t i) {
+    const int r = static_cast<int>(std::ceil(rules.apart));
+    const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+    const auto& mine = rules.neighbours[static_cast<std::size_t>(t)];
+    std::vector<int> found;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            if (dx * dx + dy * dy > rules.apart * rules.apart || !grid.Inside(x + dx, y + dy))
+                continue;
+            const int u = owner[grid.Index(x + dx, y + dy)];
+            if (u != 0 && u != t && std::find(mine.begin(), mine.end(), u) == mine.end() &&
+                std::find(found.begin(), found.end(), u) == found.end())
+                found.push_back(u);
+        }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 bool MayStand(const FineGrid& grid, const GrowthRules& rules, int t, std::size_t i) {
     if (!grid.Land(i) || t < 1 || t >= static_cast<int>(rules.continentOf.size())) return false;
     if (!rules.nearContinents.empty() && (rules.nearContinents[i] & rules.shunned[t]) != 0)
@@ -300,30 +320,37 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
             }
     }
     ClaimIslands(grid, rules, g.owner, presence);
-    // What is left unclaimed beside owned land, and all land joined to it, is a gap that no
-    // territory may fill (islands that no territory reached are simply left to the sea).
-    std::vector<bool> gap(g.owner.size(), false);
-    std::vector<std::size_t> stack;
-    for (std::size_t i = 0; i < g.owner.size(); ++i) {
-        if (!grid.Land(i) || g.owner[i] != 0) continue;
-        const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
-        bool beside = false;
-        for (int dy = -1; dy <= 1 && !beside; ++dy)
-            for (int dx = -1; dx <= 1 && !beside; ++dx)
-                beside = grid.Inside(x + dx, y + dy) && g.owner[grid.Index(x + dx, y + dy)] != 0;
-        if (beside) gap[i] = true, stack.push_back(i);
-    }
-    while (!stack.empty()) {
-        const std::size_t i = stack.back();
-        stack.pop_back();
-        g.unclaimed.push_back(i);
-        const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (!grid.Inside(x + dx, y + dy)) continue;
-                const std::size_t j = grid.Index(x + dx, y + dy);
-                if (grid.Land(j) && g.owner[j] == 0 && !gap[j]) gap[j] = true, stack.push_back(j);
-            }
+    // What is left unclaimed beside owned land, with all land joined to it, is a gap that no
+    // territory may fill (islands that no territory reached are simply left to the sea). A gap
+    // smaller than `smallGap` (below the pictures' grain) goes to the territory most around it.
+    std::vector<bool> seen(g.owner.size(), false);
+    for (std::size_t start = 0; start < g.owner.size(); ++start) {
+        if (!grid.Land(start) || g.owner[start] != 0 || seen[start]) continue;
+        std::vector<std::size_t> piece{start}, stack{start};
+        std::map<int, int> around;
+        seen[start] = true;
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!grid.Inside(x + dx, y + dy)) continue;
+                    const std::size_t j = grid.Index(x + dx, y + dy);
+                    if (g.owner[j] != 0) ++around[g.owner[j]];
+                    if (grid.Land(j) && g.owner[j] == 0 && !seen[j])
+                        seen[j] = true, piece.push_back(j), stack.push_back(j);
+                }
+        }
+        if (around.empty()) continue;  // an island no territory reached
+        if (static_cast<double>(piece.size()) < rules.smallGap) {
+            int most = 0, t = 0;
+            for (const auto& [u, count] : around)
+                if (count > most) most = count, t = u;
+            for (const std::size_t i : piece) g.owner[i] = static_cast<std::int16_t>(t);
+            continue;
+        }
+        g.unclaimed.insert(g.unclaimed.end(), piece.begin(), piece.end());
     }
     std::sort(g.unclaimed.begin(), g.unclaimed.end());
     return g;

@@ -22,6 +22,7 @@ struct GrowthRules {
     double unitBorder = 60;
     double apart = 18;
     double hop = 12;
+    double smallGap = 9;  // fine pixels: a gap smaller than this goes to its neighbours
     // Per territory: the continents where it has no neighbour (a bit each); per fine pixel: the
     // continents with land within the room kept apart (Chebyshev), so that a territory keeps
     // off the land beside continents it may not meet.
@@ -52,6 +53,11 @@ struct Growth {
 // land within the hop that may have them. The same inputs give the same result.
 Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const FineClaim> fixed,
             std::span<const FineClaim> seeds);
+
+// The territories owning land within the room kept apart of fine pixel `i` that are not `t`'s
+// neighbours: what keeps `t` off it.
+std::vector<int> Blockers(const FineGrid& grid, const GrowthRules& rules,
+                          const std::vector<std::int16_t>& owner, int t, std::size_t i);
 
 // Whether territory `t` may stand on fine pixel `i`: land of its continent or of a unit it may
 // reach, not within the room kept apart of a continent where it has no neighbour.

@@ -133,6 +133,13 @@ std::vector<FineClaim> LabelClaims(const FineGrid& grid, const PlaceMap& place,
     return claims;
 }
 
+std::vector<double> LeastShares(const RealPlan& plan, int territories) {
+    std::vector<double> least(static_cast<std::size_t>(territories) + 1, plan.least);
+    for (const auto& [t, share] : plan.leastOf)
+        if (t >= 1 && t <= territories) least[static_cast<std::size_t>(t)] = share;
+    return least;
+}
+
 bool IsRealMap(const std::filesystem::path& folder) {
     return std::filesystem::exists(folder / "geography.txt");
 }
@@ -191,6 +198,7 @@ std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const Pl
     rules.apart = real.plan.apart * f;
     rules.hop = real.plan.hop * f;
     rules.reachWidth = real.plan.reachWidth * f;
+    rules.smallGap = f * f;
     MarkContinentRoom(real.grid, rules);
     return real;
 }
@@ -255,7 +263,7 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
         const std::string prefix = "size " + std::to_string(size) + ": ";
         for (const auto& miss :
              RegionMisses(ReferenceContinents(grid, size, board.width, board.height),
-                          d.sizes[size - 1].picture, rules, continentOf, real.plan.least))
+                          d.sizes[size - 1].picture, rules, continentOf, LeastShares(real.plan, map.territories)))
             d.errors.push_back(prefix + miss);
         if (size != 2) continue;
         const auto pairs = maps::ContactPairs(d.sizes[1].picture, rules);

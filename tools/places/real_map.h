@@ -33,6 +33,9 @@ bool IsRealMap(const std::filesystem::path& folder);
 std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const PlaceMap& place,
                                    std::string* error);
 
+// The share of its land that each territory 1..n (element 0 unused) must have on its region.
+std::vector<double> LeastShares(const RealPlan& plan, int territories);
+
 // The continent of each territory 1..n (element 0 unused), by the catalogue's runs.
 std::vector<int> ContinentsOf(const BuiltinMap& map);
 

@@ -19,7 +19,8 @@ std::vector<int> ReferenceContinents(const FineGrid& grid, int size, int width, 
 std::vector<std::string> RegionMisses(const std::vector<int>& reference,
                                       const raster::Surface& picture,
                                       const maps::PictureRules& rules,
-                                      const std::vector<int>& continentOf, double least) {
+                                      const std::vector<int>& continentOf,
+                                      const std::vector<double>& least) {
     const int w = picture.Width(), h = picture.Height();
     constexpr raster::Colour kWhite = 0xFFFFFF;
     // The territory of each white pixel: flooded (4-connected) from paint points and seeds.
@@ -60,10 +61,11 @@ std::vector<std::string> RegionMisses(const std::vector<int>& reference,
             misses.push_back(line);
         }
         const double share = all[t] > 0 ? static_cast<double>(inside[t]) / all[t] : 0;
-        if (share < least) {
+        const double wanted = t < least.size() ? least[t] : 1.0;
+        if (share < wanted) {
             std::snprintf(line, sizeof line,
                           "territory %zu: %.0f%% of its land stands on its region %d, not %.0f%%",
-                          t, share * 100, continentOf[t], least * 100);
+                          t, share * 100, continentOf[t], wanted * 100);
             misses.push_back(line);
         }
     }

@@ -16,11 +16,12 @@ namespace places {
 std::vector<int> ReferenceContinents(const FineGrid& grid, int size, int width, int height);
 
 // One line for every territory (paint points and fill seeds of `rules` name its pieces) whose
-// white pixels stand less than `least` on its continent (continentOf, per territory) of the
-// reference map, or whose paint point stands off it.
+// white pixels stand less than `least` (per territory) on its continent (continentOf, per
+// territory) of the reference map, or whose paint point stands off it.
 std::vector<std::string> RegionMisses(const std::vector<int>& reference,
                                       const raster::Surface& picture,
                                       const maps::PictureRules& rules,
-                                      const std::vector<int>& continentOf, double least);
+                                      const std::vector<int>& continentOf,
+                                      const std::vector<double>& least);
 
 }  // namespace places
