@@ -176,6 +176,46 @@ void ClaimIslands(const FineGrid& grid, const GrowthRules& rules, std::vector<st
     }
 }
 
+// A piece of a territory's land smaller than `smallGap` that is not a whole island (a crumb cut
+// off by its neighbours' claims) goes to the territory most around it that may have it.
+void GiveAwayCrumbs(const FineGrid& grid, const GrowthRules& rules,
+                    std::vector<std::int16_t>& owner, const Presence& presence) {
+    std::vector<bool> seen(owner.size(), false);
+    const auto most = static_cast<std::size_t>(rules.smallGap);
+    for (std::size_t start = 0; start < owner.size(); ++start) {
+        if (owner[start] == 0 || seen[start]) continue;
+        const int t = owner[start];
+        std::vector<std::size_t> piece{start}, stack{start};
+        std::map<int, int> around;
+        seen[start] = true;
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!grid.Inside(x + dx, y + dy)) continue;
+                    const std::size_t j = grid.Index(x + dx, y + dy);
+                    if (owner[j] != 0 && owner[j] != t) ++around[owner[j]];
+                    if (owner[j] == t && !seen[j])
+                        seen[j] = true, piece.push_back(j), stack.push_back(j);
+                }
+        }
+        if (around.empty() || piece.size() >= most) continue;
+        std::vector<std::pair<int, int>> order(around.begin(), around.end());
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [u, count] : order) {
+            if (std::any_of(piece.begin(), piece.end(), [&](std::size_t i) {
+                    return !MayStand(grid, rules, u, i) || presence.Blocked(i, u);
+                }))
+                continue;
+            for (const std::size_t i : piece) owner[i] = static_cast<std::int16_t>(u);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 // Per fine pixel, a bit for each continent with land within `r` pixels (a square around it): a
@@ -320,6 +360,7 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
             }
     }
     ClaimIslands(grid, rules, g.owner, presence);
+    GiveAwayCrumbs(grid, rules, g.owner, presence);
     // What is left unclaimed beside owned land, with all land joined to it, is a gap that no
     // territory may fill (islands that no territory reached are simply left to the sea). A gap
     // smaller than `smallGap` (below the pictures' grain) goes to the territory most around it.

@@ -20,8 +20,10 @@ constexpr double kOffLand = 100;   // per footprint pixel off its land
 constexpr double kOverlap = 100;   // per pixel two footprints share
 constexpr double kTooNear = 60;    // per pixel short of the room kept between non-neighbours
 constexpr double kAnchor = 0.1;    // per pixel from the anchor
-constexpr double kApart = 2;       // per pixel that neighbours' footprints stand beyond kReach
-constexpr int kReach = 16;         // medium pixels
+constexpr double kApart = 1;       // per pixel that neighbours' footprints stand beyond kReach
+constexpr int kReach = 30;         // medium pixels
+constexpr double kRoomy = 5;       // per pixel that two footprints stand nearer than kRoom
+constexpr int kRoom = 3;           // medium pixels, so that borders wind between labels
 
 struct Box {
     int l = 0, t = 0, r = 0, b = 0;  // [l, r) x [t, b)
@@ -81,6 +83,7 @@ class Packer {
         double cost = 0;
         if (ox > 0 && oy > 0) cost += kOverlap * ox * oy;
         const int gap = std::max(-ox, -oy);  // the Chebyshev gap; negative inside
+        if (gap < kRoom) cost += kRoomy * (kRoom - std::max(gap, 0));
         if (!near_[Pair(t, u)]) {
             if (gap < need_) cost += kTooNear * (need_ - std::max(gap, -need_));
         } else if (!lane_[Pair(t, u)] && gap > kReach) {

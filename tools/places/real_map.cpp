@@ -24,6 +24,49 @@ std::size_t FineOf(const FineGrid& grid, Vec2 medium) {
     return grid.FineIndexOf(medium);
 }
 
+// A piece of a territory on a sampled board smaller than `most` pixels that does not hold its
+// paint point and borders other territories (a crumb the sampling cut off) goes to the
+// territory most around it, when that one may meet every territory around the crumb.
+void MergeCrumbs(Board& board, const GrowthRules& rules, const maps::PictureRules& picture,
+                 std::size_t most) {
+    std::vector<bool> seen(board.id.size(), false);
+    auto allowed = [&](int t, int u) {
+        const auto& n = rules.neighbours[static_cast<std::size_t>(t)];
+        return t == u || std::find(n.begin(), n.end(), u) != n.end();
+    };
+    for (std::size_t start = 0; start < board.id.size(); ++start) {
+        const int t = board.id[start];
+        if (t == 0 || seen[start]) continue;
+        std::vector<std::size_t> piece{start}, stack{start};
+        std::map<int, int> around;
+        seen[start] = true;
+        bool paint = false;
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            const int x = static_cast<int>(i % board.width), y = static_cast<int>(i / board.width);
+            paint = paint || (picture.paintPoints[static_cast<std::size_t>(t)] == raster::Point{x, y});
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!board.Inside(x + dx, y + dy)) continue;
+                    const std::size_t j = static_cast<std::size_t>(y + dy) * board.width + x + dx;
+                    const int u = board.id[j];
+                    if (u != 0 && u != t) ++around[u];
+                    if (u == t && !seen[j]) seen[j] = true, piece.push_back(j), stack.push_back(j);
+                }
+        }
+        if (paint || around.empty() || piece.size() >= most) continue;
+        int best = 0, count = 0;
+        for (const auto& [u, n] : around)
+            if (n > count &&
+                std::all_of(around.begin(), around.end(),
+                            [&, u = u](const auto& other) { return allowed(u, other.first); }))
+                best = u, count = n;
+        if (best != 0)
+            for (const std::size_t i : piece) board.id[i] = best;
+    }
+}
+
 // Whether the straight lane from `from` (in a) to `to` (in b) leaves a once, crosses only sea
 // clear of every other territory's land, and then stays in b.
 bool ClearLane(const Board& board, int a, int b, raster::Point from, raster::Point to) {
@@ -239,6 +282,7 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
         maps::PictureRules rules =
             GameRules(place, maps::RulesFor(art, content, size, place.ShiftY(size), lane));
         Board board = SampleBoard(grid, out.growth.owner, size);
+        MergeCrumbs(board, real.rules, rules, 16);
         if (LandUnderPanel(board, place))
             d.errors.push_back("size " + std::to_string(size) + ": land under the players panel");
         WidenLaneEnds(board, layout, border);

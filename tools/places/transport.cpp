@@ -66,12 +66,12 @@ SeedPlan SeedsFromOld(const PlaceMap& place, const RealMap& real,
     }
     // Then all together, so that none stands over another or too near one it may not meet.
     int faults = 0;
-    seeds.labels = PackLabels(place, real, seeds.labels, seeds.labels, 400000, 1, &faults);
+    seeds.labels = PackLabels(place, real, seeds.labels, seeds.labels, 3000000, 1, &faults);
     std::fprintf(stderr, "labels packed, %d left with faults\n", faults);
     // A square grid, each point moved by up to a third of the spacing both ways, so that the
     // territories' borders do not follow its rows.
     Rng rng(12345);
-    for (double y = spacing / 2; y < medium.height; y += spacing)
+    for (double y = spacing / 2; spacing > 0 && y < medium.height; y += spacing)
         for (double x = spacing / 2; x < medium.width; x += spacing) {
             const double jx = (rng.Below(1001) / 1000.0 - 0.5) * spacing * 2 / 3;
             const double jy = (rng.Below(1001) / 1000.0 - 0.5) * spacing * 2 / 3;

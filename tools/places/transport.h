@@ -18,7 +18,8 @@ std::vector<std::int16_t> TransportOld(const RealMap& real, const CellDrawing& o
 
 // Seeds from the carried territories: a unit that one territory holds at least `whole` of goes
 // to it whole, the others keep the carried cut; seeds stand `spacing` medium pixels apart on a
-// square grid. Each label point goes where its footprint has most room on that assignment.
+// square grid (none with spacing 0: the labels alone seed the growth). Each label point goes
+// where its footprint has most room on that assignment, then all are packed together.
 SeedPlan SeedsFromOld(const PlaceMap& place, const RealMap& real,
                       const std::vector<std::int16_t>& carried, double spacing, double whole);
 
