@@ -142,12 +142,28 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
         return 0;
     }
     if (mode == "--pack") {
-        // The label points placed all together again, from where they stand.
+        // The label points placed all together again from where they stand, the neighbours that
+        // the present drawing leaves apart drawn together and those it lets touch kept apart.
+        const RealDrawing d = DrawReal(place, *real, RealArt(place, *real, {}).View());
+        PackHints hints;
+        for (const auto& e : d.drawing.errors) {
+            int size = 0, a = 0, b = 0;
+            if (std::sscanf(e.c_str(), "size %d: neighbours %d and %d", &size, &a, &b) == 3)
+                hints.together.push_back({a, b});
+            if (std::sscanf(e.c_str(), "size %d: territories %d and %d touch", &size, &a, &b) == 3)
+                hints.apart.push_back({a, b});
+        }
+        // Only the labels of the continents named after the seed move (all without).
+        const std::vector<int> continentOf = ContinentsOf(*place.map);
+        for (int k = 7; k < argc; ++k)
+            for (int t = 1; t <= place.map->territories; ++t)
+                if (continentOf[t] == std::atoi(argv[k])) hints.movable.push_back(t);
         int faults = 0;
         SeedPlan seeds = real->seeds;
         seeds.labels = PackLabels(place, *real, seeds.labels, seeds.labels,
                                   argc > 5 ? std::atoi(argv[5]) : 3000000,
-                                  argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults);
+                                  argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults,
+                                  hints);
         std::printf("%s", SeedsText(seeds, "# " + place.folder +
                                                "'s label points and seeds, printed by "
                                                "gen_place_maps --pack.\n")
@@ -171,6 +187,22 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
         const RealDrawing d = DrawReal(place, *real, first.View());
         WriteSizes(res, place, d.drawing.sizes);
         WriteLook(res, OwnerPicture(real->grid, d.growth));
+        {
+            // The continents on the medium picture, a dot every ten pixels, to place labels by.
+            const FineGrid& g = real->grid;
+            raster::Surface c(g.width / g.factor, g.height / g.factor, 0);
+            for (int y = 0; y < c.Height(); ++y)
+                for (int x = 0; x < c.Width(); ++x) {
+                    const int k = g.ContinentAt(g.FineIndexOf(Vec2{x + 0.5, y + 0.5}));
+                    const auto h = static_cast<std::uint32_t>(k) * 2654435761u;
+                    raster::Colour colour = k == 0 ? 0 : raster::Rgb(96 + (h >> 25), 96 + ((h >> 17) & 127), 96 + ((h >> 9) & 127));
+                    if (x % 10 == 0 && y % 10 == 0) colour = raster::Rgb(255, 255, 255);
+                    c.SetPixel(x, y, colour);
+                }
+            const auto bytes = raster::WriteBmp(c);
+            std::ofstream(res / "continents.bmp", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
         Report(d.drawing);
         const OwnedArt art = RealArt(place, *real, d.fills);
         std::printf("%s\n%s\n%s", ArtSource(prefix, art.View()).c_str(),

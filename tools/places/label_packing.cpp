@@ -31,7 +31,7 @@ struct Box {
 
 class Packer {
   public:
-    Packer(const PlaceMap& place, const RealMap& real) : real_(real) {
+    Packer(const PlaceMap& place, const RealMap& real, const PackHints& hints) : real_(real) {
         const FineGrid& g = real.grid;
         w_ = g.width / g.factor;
         h_ = g.height / g.factor;
@@ -43,8 +43,14 @@ class Packer {
         standOf_.resize(static_cast<std::size_t>(n_) + 1);
         near_.assign(static_cast<std::size_t>(n_ + 1) * (n_ + 1), false);
         lane_ = near_;
+        together_ = near_;
+        farther_ = near_;
         for (const auto& [a, b] : real.plan.lanes)
             if (a <= n_ && b <= n_) lane_[Pair(a, b)] = lane_[Pair(b, a)] = true;
+        for (const auto& [a, b] : hints.together)
+            if (a <= n_ && b <= n_) together_[Pair(a, b)] = together_[Pair(b, a)] = true;
+        for (const auto& [a, b] : hints.apart)
+            if (a <= n_ && b <= n_) farther_[Pair(a, b)] = farther_[Pair(b, a)] = true;
         std::map<std::tuple<int, std::vector<int>, std::vector<int>>, int> classes;
         for (int t = 1; t <= n_; ++t) {
             extent_[t] = FootprintExtent(place, rows, t);
@@ -85,7 +91,12 @@ class Packer {
         const int gap = std::max(-ox, -oy);  // the Chebyshev gap; negative inside
         if (gap < kRoom) cost += kRoomy * (kRoom - std::max(gap, 0));
         if (!near_[Pair(t, u)]) {
-            if (gap < need_) cost += kTooNear * (need_ - std::max(gap, -need_));
+            // Those that touched when drawn keep more room still.
+            const int need = need_ + (farther_[Pair(t, u)] ? 4 : 0);
+            if (gap < need) cost += kTooNear * (need - std::max(gap, -need));
+        } else if (together_[Pair(t, u)] && gap > kRoom) {
+            // Neighbours whose territories did not meet are drawn close.
+            cost += kTooNear * (gap - kRoom);
         } else if (!lane_[Pair(t, u)] && gap > kReach) {
             // Neighbours drawn together, so that their territories meet.
             cost += kApart * (gap - kReach);
@@ -155,7 +166,7 @@ class Packer {
     std::vector<std::array<int, 4>> extent_;
     std::vector<int> standOf_;
     std::vector<std::vector<int>> sums_;
-    std::vector<bool> near_, lane_;
+    std::vector<bool> near_, lane_, together_, farther_;
 };
 
 }  // namespace
@@ -191,8 +202,9 @@ std::vector<bool> LabelLand(const RealMap& real, int t) {
 std::vector<std::pair<int, Vec2>> PackLabels(const PlaceMap& place, const RealMap& real,
                                              const std::vector<std::pair<int, Vec2>>& start,
                                              const std::vector<std::pair<int, Vec2>>& anchors,
-                                             int moves, std::uint64_t seed, int* faults) {
-    const Packer packer(place, real);
+                                             int moves, std::uint64_t seed, int* faults,
+                                             const PackHints& hints) {
+    const Packer packer(place, real, hints);
     const int n = packer.territories();
     std::vector<Vec2> at(static_cast<std::size_t>(n) + 1), anchor(at.size());
     for (const auto& [t, p] : start)
@@ -207,13 +219,17 @@ std::vector<std::pair<int, Vec2>> PackLabels(const PlaceMap& place, const RealMa
     double total = 0;
     std::vector<Vec2> best = at;
     double bestTotal = total;
+    std::vector<int> movers = hints.movable;
+    if (movers.empty())
+        for (int t = 1; t <= n; ++t) movers.push_back(t);
     for (int m = 0; m < moves; ++m) {
         const double heat = 150 * std::pow(0.3 / 150, static_cast<double>(m) / std::max(1, moves));
-        const int t = 1 + rng.Below(n);
+        const int t = movers[static_cast<std::size_t>(rng.Below(static_cast<int>(movers.size())))];
+        if (t < 1 || t > n) continue;
         if (rng.Below(10) == 0) {
             // Two labels of one continent change places: a label cannot pass over another.
-            const int u = 1 + rng.Below(n);
-            if (u == t || !packer.SameContinent(t, u) ||
+            const int u = movers[static_cast<std::size_t>(rng.Below(static_cast<int>(movers.size())))];
+            if (u < 1 || u > n || u == t || !packer.SameContinent(t, u) ||
                 std::hypot(at[t].x - at[u].x, at[t].y - at[u].y) > 60)
                 continue;
             const double before = packer.Cost(t, at[t], anchor[t], at) +

@@ -20,12 +20,21 @@ std::vector<int> ShunnedContinents(const RealMap& real, int t);
 // shunned continents.
 std::vector<bool> LabelLand(const RealMap& real, int t);
 
+// What a drawing asks of the next packing: neighbours whose territories do not meet, drawn
+// together, and territories that touch but may not, kept farther apart.
+struct PackHints {
+    std::vector<std::pair<int, int>> together;
+    std::vector<std::pair<int, int>> apart;
+    std::vector<int> movable;  // the territories whose labels may move; empty: all
+};
+
 // Label points (medium units) for territories 1..n, from `start` (one per territory), drawn
 // towards `anchors` (territory, point); a deterministic annealing of `moves` moves from `seed`.
 // `faults` gets the number of footprints left off their land, over another or too near one.
 std::vector<std::pair<int, Vec2>> PackLabels(const PlaceMap& place, const RealMap& real,
                                              const std::vector<std::pair<int, Vec2>>& start,
                                              const std::vector<std::pair<int, Vec2>>& anchors,
-                                             int moves, std::uint64_t seed, int* faults);
+                                             int moves, std::uint64_t seed, int* faults,
+                                             const PackHints& hints = {});
 
 }  // namespace places
