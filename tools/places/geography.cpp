@@ -104,6 +104,13 @@ std::optional<RealPlan> LoadRealPlan(const std::string& path, std::string* error
                    plan.noiseWave > 0 && plan.noiseAmount >= 0 && plan.noiseAmount < 1 && Rest(w);
         if (kind == "unitborder") return static_cast<bool>(w >> plan.unitBorder) && Rest(w);
         if (kind == "apart") return static_cast<bool>(w >> plan.apart) && Rest(w);
+        if (kind == "farther") {
+            int a = 0, b = 0;
+            double room = 0;
+            const bool ok = static_cast<bool>(w >> a >> b >> room) && Rest(w);
+            plan.farther.push_back({a, b, room});
+            return ok && a >= 1 && b >= 1 && a != b && room > 0;
+        }
         if (kind == "hop") return static_cast<bool>(w >> plan.hop) && Rest(w);
         if (kind == "lane") {
             std::pair<int, int> lane;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "tools/places/geo.h"
@@ -39,6 +40,7 @@ struct RealPlan {
     int noiseSeed = 1;
     double unitBorder = 20;
     double apart = 6;
+    std::vector<std::tuple<int, int, double>> farther;  // `farther a b room`: more room for a pair
     double hop = 4;
     std::vector<std::pair<int, int>> lanes;
     int border = 64, lane = 176, labelMargin = 2;  // greys and the room around labels (`style`)

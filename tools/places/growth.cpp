@@ -24,8 +24,15 @@ class Presence {
         : grid_(grid), owner_(owner), apart_(rules.apart) {
         const int n = static_cast<int>(rules.neighbours.size()) - 1;
         words_ = static_cast<std::size_t>(n / 64 + 1);
+        double widest = apart_;
+        for (const auto& [a, b, r] : rules.farther) widest = std::max(widest, r);
         cell_ = std::max(4, static_cast<int>(std::ceil(apart_ / 2)));
-        reachCells_ = static_cast<int>(std::ceil(apart_ / cell_));
+        reachCells_ = static_cast<int>(std::ceil(widest / cell_));
+        room_.assign(static_cast<std::size_t>(n + 1) * (n + 1), apart_ * apart_);
+        for (const auto& [a, b, r] : rules.farther)
+            if (a >= 1 && b >= 1 && a <= n && b <= n)
+                room_[static_cast<std::size_t>(a) * (n + 1) + b] =
+                    room_[static_cast<std::size_t>(b) * (n + 1) + a] = r * r;
         columns_ = (grid.width + cell_ - 1) / cell_;
         rows_ = (grid.height + cell_ - 1) / cell_;
         present_.assign(static_cast<std::size_t>(columns_) * rows_ * words_, 0);
@@ -50,7 +57,6 @@ class Presence {
     bool Blocked(std::size_t i, int t) const {
         const int x = static_cast<int>(i % grid_.width), y = static_cast<int>(i / grid_.width);
         const int cx = x / cell_, cy = y / cell_;
-        const double r2 = apart_ * apart_;
         for (int gy = std::max(0, cy - reachCells_); gy <= std::min(rows_ - 1, cy + reachCells_);
              ++gy)
             for (int gx = std::max(0, cx - reachCells_);
@@ -65,7 +71,7 @@ class Presence {
                         const int u = owner_[grid_.Index(px, py)];
                         if (u == 0 || allowed_[Pair(t, u)]) continue;
                         const double dx = px - x, dy = py - y;
-                        if (dx * dx + dy * dy <= r2) return true;
+                        if (dx * dx + dy * dy <= room_[Pair(t, u)]) return true;
                     }
             }
         return false;
@@ -87,6 +93,7 @@ class Presence {
     int cell_ = 4, reachCells_ = 1, columns_ = 0, rows_ = 0;
     std::vector<std::uint64_t> present_, forbidden_;
     std::vector<bool> allowed_;
+    std::vector<double> room_;  // per pair: the squared room kept between them
 };
 
 struct Entry {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "tools/places/fine_grid.h"
@@ -21,6 +22,9 @@ struct GrowthRules {
     int noiseSeed = 1;
     double unitBorder = 60;
     double apart = 18;
+    // Pairs kept farther apart than that (fine pixels): where the territory between them is a
+    // strip that must stay wide at the small size.
+    std::vector<std::tuple<int, int, double>> farther;
     double hop = 12;
     double smallGap = 9;  // fine pixels: a gap smaller than this goes to its neighbours
     // Per territory: the continents where it has no neighbour (a bit each); per fine pixel: the

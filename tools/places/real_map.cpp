@@ -67,6 +67,87 @@ void MergeCrumbs(Board& board, const GrowthRules& rules, const maps::PictureRule
     }
 }
 
+// Sea that the sampling closed in (the grid has no lakes) becomes land of the territory most
+// around it, so that no grey lake stands in a territory.
+void FillClosedSea(Board& board) {
+    std::vector<bool> open(board.id.size(), false);
+    std::vector<std::size_t> stack;
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x)
+            if ((x == 0 || y == 0 || x + 1 == board.width || y + 1 == board.height) &&
+                board.At(x, y) == 0)
+                open[static_cast<std::size_t>(y) * board.width + x] = true,
+                stack.push_back(static_cast<std::size_t>(y) * board.width + x);
+    auto spread = [&](auto reach) {
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            const int x = static_cast<int>(i % board.width), y = static_cast<int>(i / board.width);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (board.Inside(x + dx, y + dy)) reach(static_cast<std::size_t>(y + dy) * board.width + x + dx);
+        }
+    };
+    spread([&](std::size_t j) {
+        if (!open[j] && board.id[j] == 0) open[j] = true, stack.push_back(j);
+    });
+    std::vector<bool> seen(board.id.size(), false);
+    for (std::size_t start = 0; start < board.id.size(); ++start) {
+        if (board.id[start] != 0 || open[start] || seen[start]) continue;
+        std::vector<std::size_t> lake{start};
+        std::map<int, int> around;
+        seen[start] = true;
+        stack.push_back(start);
+        spread([&](std::size_t j) {
+            if (board.id[j] != 0) ++around[board.id[j]];
+            else if (!seen[j]) seen[j] = true, lake.push_back(j), stack.push_back(j);
+        });
+        int best = 0, most = 0;
+        for (const auto& [t, n] : around)
+            if (n > most) best = t, most = n;
+        for (const std::size_t i : lake) board.id[i] = best;
+    }
+}
+
+// Where the drawing would have grey all round a pixel (a knot of slivers where territories meet),
+// the pixel's square goes to the territory most in it that may meet every territory around.
+void UntieGreyKnots(Board& board, const GrowthRules& rules, raster::Colour border) {
+    auto allowed = [&](int t, int u) {
+        const auto& n = rules.neighbours[static_cast<std::size_t>(t)];
+        return t == u || u == 0 || std::find(n.begin(), n.end(), u) != n.end();
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        raster::Surface picture = Render(board, border);
+        CloseCorners(picture, border);
+        auto grey = [&](int x, int y) {
+            return board.Inside(x, y) && board.At(x, y) != 0 && picture.Pixel(x, y) != 0xFFFFFF;
+        };
+        bool changed = false;
+        for (int y = 1; y + 1 < board.height; ++y)
+            for (int x = 1; x + 1 < board.width; ++x) {
+                bool knot = true;
+                for (int dy = -1; dy <= 1 && knot; ++dy)
+                    for (int dx = -1; dx <= 1 && knot; ++dx) knot = grey(x + dx, y + dy);
+                if (!knot) continue;
+                std::map<int, int> count;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) ++count[board.At(x + dx, y + dy)];
+                int best = 0, most = 0;
+                for (const auto& [t, n] : count) {
+                    bool fits = true;
+                    for (int dy = -2; dy <= 2 && fits; ++dy)
+                        for (int dx = -2; dx <= 2 && fits; ++dx)
+                            fits = !board.Inside(x + dx, y + dy) || allowed(t, board.At(x + dx, y + dy));
+                    if (fits && n > most) best = t, most = n;
+                }
+                if (best == 0) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) board.At(x + dx, y + dy) = best;
+                changed = true;
+            }
+        if (!changed) break;
+    }
+}
+
 // Whether the straight lane from `from` (in a) to `to` (in b) leaves a once, crosses only sea
 // clear of every other territory's land, and then stays in b.
 bool ClearLane(const Board& board, int a, int b, raster::Point from, raster::Point to) {
@@ -239,6 +320,7 @@ std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const Pl
     rules.noiseSeed = real.plan.noiseSeed;
     rules.unitBorder = real.plan.unitBorder * f;
     rules.apart = real.plan.apart * f;
+    for (const auto& [a, b, room] : real.plan.farther) rules.farther.push_back({a, b, room * f});
     rules.hop = real.plan.hop * f;
     rules.reachWidth = real.plan.reachWidth * f;
     rules.smallGap = f * f;
@@ -274,6 +356,7 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
     layout.border = real.plan.border;
     layout.lane = real.plan.lane;
     layout.labelMargin = real.plan.labelMargin;
+    layout.noGreyBlobs = true;
     layout.lanes = PlaceLanes(SampleBoard(grid, out.growth.owner, 2), real.plan.lanes, d.errors);
     const raster::Colour border = raster::Rgb(layout.border, layout.border, layout.border);
     const raster::Colour lane = raster::Rgb(layout.lane, layout.lane, layout.lane);
@@ -283,6 +366,8 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
             GameRules(place, maps::RulesFor(art, content, size, place.ShiftY(size), lane));
         Board board = SampleBoard(grid, out.growth.owner, size);
         MergeCrumbs(board, real.rules, rules, 16);
+        FillClosedSea(board);
+        UntieGreyKnots(board, real.rules, border);
         if (LandUnderPanel(board, place))
             d.errors.push_back("size " + std::to_string(size) + ": land under the players panel");
         WidenLaneEnds(board, layout, border);
