@@ -16,8 +16,8 @@
 
 #include "maps/place_art.h"
 #include "platform/raster/bmp.h"
-#include "tools/places/place_map.h"
 #include "tools/places/label_packing.h"
+#include "tools/places/place_map.h"
 #include "tools/places/real_map.h"
 #include "tools/places/seed_search.h"
 #include "tools/places/transport.h"
@@ -72,7 +72,8 @@ void WriteLook(const std::filesystem::path& res, const raster::Surface& picture)
     std::filesystem::create_directories(res);
     const auto bytes = raster::WriteBmp(picture);
     std::ofstream(res / "look.bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 void Report(const Drawing& d) {
@@ -136,8 +137,26 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
             if (!MayStand(g, real->rules, t, i)) continue;
             std::printf("  %d may stand there", t);
             for (const int u : Blockers(g, real->rules, d.growth.owner, t, i))
-                std::printf("%s %d", u == Blockers(g, real->rules, d.growth.owner, t, i)[0] ? ", kept off by" : "", u);
+                std::printf(
+                    "%s %d",
+                    u == Blockers(g, real->rules, d.growth.owner, t, i)[0] ? ", kept off by" : "",
+                    u);
             std::printf("\n");
+        }
+        return 0;
+    }
+    if (mode == "--footprints") {
+        // Each territory's label footprints at every size, in medium pixels: to place labels by.
+        const OwnedArt art = RealArt(place, *real, {});
+        const CodeMapContent& content = PlaceMapContent(*place.map);
+        for (const int size : {1, 2, 3}) {
+            const double s = size == 1 ? 0.70 : size == 3 ? 1.25 : 1.0;  // as the boards scale
+            const auto rules =
+                GameRules(place, maps::RulesFor(art.View(), content, size, place.ShiftY(size), 0));
+            for (std::size_t t = 1; t < rules.footprints.size(); ++t)
+                for (const raster::Rect& r : rules.footprints[t])
+                    std::printf("%d %zu %.1f %.1f %.1f %.1f\n", size, t, r.left / s, r.top / s,
+                                r.right / s, r.bottom / s);
         }
         return 0;
     }
@@ -160,10 +179,9 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
                 if (continentOf[t] == std::atoi(argv[k])) hints.movable.push_back(t);
         int faults = 0;
         SeedPlan seeds = real->seeds;
-        seeds.labels = PackLabels(place, *real, seeds.labels, seeds.labels,
-                                  argc > 5 ? std::atoi(argv[5]) : 3000000,
-                                  argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults,
-                                  hints);
+        seeds.labels = PackLabels(
+            place, *real, seeds.labels, seeds.labels, argc > 5 ? std::atoi(argv[5]) : 3000000,
+            argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1, &faults, hints);
         std::printf("%s", SeedsText(seeds, "# " + place.folder +
                                                "'s label points and seeds, printed by "
                                                "gen_place_maps --pack.\n")
@@ -195,13 +213,17 @@ int RunReal(const std::filesystem::path& dir, const std::filesystem::path& res,
                 for (int x = 0; x < c.Width(); ++x) {
                     const int k = g.ContinentAt(g.FineIndexOf(Vec2{x + 0.5, y + 0.5}));
                     const auto h = static_cast<std::uint32_t>(k) * 2654435761u;
-                    raster::Colour colour = k == 0 ? 0 : raster::Rgb(96 + (h >> 25), 96 + ((h >> 17) & 127), 96 + ((h >> 9) & 127));
+                    raster::Colour colour =
+                        k == 0 ? 0
+                               : raster::Rgb(96 + (h >> 25), 96 + ((h >> 17) & 127),
+                                             96 + ((h >> 9) & 127));
                     if (x % 10 == 0 && y % 10 == 0) colour = raster::Rgb(255, 255, 255);
                     c.SetPixel(x, y, colour);
                 }
             const auto bytes = raster::WriteBmp(c);
             std::ofstream(res / "continents.bmp", std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         Report(d.drawing);
         const OwnedArt art = RealArt(place, *real, d.fills);

@@ -66,8 +66,8 @@ std::optional<RealPlan> LoadRealPlan(const std::string& path, std::string* error
             return static_cast<bool>(w >> plan.frame[0] >> plan.frame[1] >> plan.frame[2] >>
                                      plan.frame[3]) &&
                    plan.frame[0] < plan.frame[2] && plan.frame[1] < plan.frame[3] && Rest(w);
-        if (kind == "fine") return static_cast<bool>(w >> plan.fine) && plan.fine >= 1 &&
-                                   plan.fine <= 4 && Rest(w);
+        if (kind == "fine")
+            return static_cast<bool>(w >> plan.fine) && plan.fine >= 1 && plan.fine <= 4 && Rest(w);
         if (kind == "drop") {
             plan.dropUnits = Names(w);
             return !plan.dropUnits.empty();
@@ -145,7 +145,8 @@ std::optional<RealPlan> LoadRealPlan(const std::string& path, std::string* error
                 for (int k = 0; k < wanted; ++k)
                     if (!(w >> v[k])) return false;
                 if (kind == "count")
-                    plan.art.countOffsets.push_back(maps::ArtOffset{v[0], 0, false, v[1], v[2], v[3]});
+                    plan.art.countOffsets.push_back(
+                        maps::ArtOffset{v[0], 0, false, v[1], v[2], v[3]});
                 else
                     plan.art.narrowCodeBoxes.push_back(maps::CodeBoxSize{v[0], 0, v[1], v[2]});
                 return Rest(w);

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <utility>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tools/places/geo.h"

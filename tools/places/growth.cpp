@@ -310,8 +310,8 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
         g.owner[c.pixel] = static_cast<std::int16_t>(c.territory);
         cost[c.pixel] = best[c.pixel] = 0;
         presence.Mark(c.pixel, c.territory);
-        queue.push(Entry{0, static_cast<std::uint32_t>(c.pixel),
-                         static_cast<std::int16_t>(c.territory)});
+        queue.push(
+            Entry{0, static_cast<std::uint32_t>(c.pixel), static_cast<std::int16_t>(c.territory)});
     }
     for (const FineClaim& c : seeds)
         if (c.pixel < grid.unit.size() && MayStand(grid, rules, c.territory, c.pixel) &&
@@ -343,13 +343,15 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
             if (presence.Blocked(i, t)) {
                 // Another territory may still take it from its own land beside it.
                 best[i] = kUnreached;
-                const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+                const int x = static_cast<int>(i % grid.width),
+                          y = static_cast<int>(i / grid.width);
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         if (!grid.Inside(x + dx, y + dy)) continue;
                         const std::size_t j = grid.Index(x + dx, y + dy);
                         const int u = g.owner[j];
-                        if (u != 0 && u != t && MayStand(grid, rules, u, i) && !presence.Blocked(i, u))
+                        if (u != 0 && u != t && MayStand(grid, rules, u, i) &&
+                            !presence.Blocked(i, u))
                             push(j, i, u);
                     }
                 continue;

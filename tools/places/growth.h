@@ -15,7 +15,8 @@ namespace places {
 struct GrowthRules {
     std::vector<int> continentOf;              // per territory 1..n, element 0 unused
     std::vector<std::vector<int>> neighbours;  // per territory 1..n, the map's table
-    std::vector<std::vector<int>> reachUnits;  // per territory: units of other continents it may claim
+    std::vector<std::vector<int>>
+        reachUnits;  // per territory: units of other continents it may claim
     // In fine pixels: the noise's wavelength, the cost of crossing a unit border, the room
     // between territories that are not neighbours and the sea crossed to an island.
     double noiseWave = 90, noiseAmount = 0.5;
@@ -48,13 +49,14 @@ struct FineClaim {
 };
 
 struct Growth {
-    std::vector<std::int16_t> owner;  // per fine pixel: the territory, 0 for sea or none
+    std::vector<std::int16_t> owner;     // per fine pixel: the territory, 0 for sea or none
     std::vector<std::size_t> unclaimed;  // land that no territory could claim
 };
 
 // `fixed` claims (label footprints) are taken as they are, also where they jut into the sea;
-// seeds only where their territory may stand. Islands that no seed reaches go whole to the territory of the nearest
-// land within the hop that may have them. The same inputs give the same result.
+// seeds only where their territory may stand. Islands that no seed reaches go whole to the
+// territory of the nearest land within the hop that may have them. The same inputs give the same
+// result.
 Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const FineClaim> fixed,
             std::span<const FineClaim> seeds);
 

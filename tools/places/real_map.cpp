@@ -45,7 +45,8 @@ void MergeCrumbs(Board& board, const GrowthRules& rules, const maps::PictureRule
             const std::size_t i = stack.back();
             stack.pop_back();
             const int x = static_cast<int>(i % board.width), y = static_cast<int>(i / board.width);
-            paint = paint || (picture.paintPoints[static_cast<std::size_t>(t)] == raster::Point{x, y});
+            paint =
+                paint || (picture.paintPoints[static_cast<std::size_t>(t)] == raster::Point{x, y});
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     if (!board.Inside(x + dx, y + dy)) continue;
@@ -77,14 +78,18 @@ void FillClosedSea(Board& board) {
             if ((x == 0 || y == 0 || x + 1 == board.width || y + 1 == board.height) &&
                 board.At(x, y) == 0)
                 open[static_cast<std::size_t>(y) * board.width + x] = true,
-                stack.push_back(static_cast<std::size_t>(y) * board.width + x);
+                                                                 stack.push_back(
+                                                                     static_cast<std::size_t>(y) *
+                                                                         board.width +
+                                                                     x);
     auto spread = [&](auto reach) {
         while (!stack.empty()) {
             const std::size_t i = stack.back();
             stack.pop_back();
             const int x = static_cast<int>(i % board.width), y = static_cast<int>(i / board.width);
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                if (board.Inside(x + dx, y + dy)) reach(static_cast<std::size_t>(y + dy) * board.width + x + dx);
+                if (board.Inside(x + dx, y + dy))
+                    reach(static_cast<std::size_t>(y + dy) * board.width + x + dx);
         }
     };
     spread([&](std::size_t j) {
@@ -98,8 +103,10 @@ void FillClosedSea(Board& board) {
         seen[start] = true;
         stack.push_back(start);
         spread([&](std::size_t j) {
-            if (board.id[j] != 0) ++around[board.id[j]];
-            else if (!seen[j]) seen[j] = true, lake.push_back(j), stack.push_back(j);
+            if (board.id[j] != 0)
+                ++around[board.id[j]];
+            else if (!seen[j])
+                seen[j] = true, lake.push_back(j), stack.push_back(j);
         });
         int best = 0, most = 0;
         for (const auto& [t, n] : around)
@@ -136,7 +143,8 @@ void UntieGreyKnots(Board& board, const GrowthRules& rules, raster::Colour borde
                     bool fits = true;
                     for (int dy = -2; dy <= 2 && fits; ++dy)
                         for (int dx = -2; dx <= 2 && fits; ++dx)
-                            fits = !board.Inside(x + dx, y + dy) || allowed(t, board.At(x + dx, y + dy));
+                            fits = !board.Inside(x + dx, y + dy) ||
+                                   allowed(t, board.At(x + dx, y + dy));
                     if (fits && n > most) best = t, most = n;
                 }
                 if (best == 0) continue;
@@ -176,9 +184,8 @@ std::vector<Lane> PlaceLanes(const Board& medium, const std::vector<std::pair<in
         std::vector<raster::Point> out;
         for (int y = 1; y + 1 < medium.height; ++y)
             for (int x = 1; x + 1 < medium.width; ++x)
-                if (medium.At(x, y) == t &&
-                    (medium.At(x + 1, y) == 0 || medium.At(x - 1, y) == 0 ||
-                     medium.At(x, y + 1) == 0 || medium.At(x, y - 1) == 0))
+                if (medium.At(x, y) == t && (medium.At(x + 1, y) == 0 || medium.At(x - 1, y) == 0 ||
+                                             medium.At(x, y + 1) == 0 || medium.At(x, y - 1) == 0))
                     out.push_back(raster::Point{x, y});
         return out;
     };
@@ -199,10 +206,14 @@ std::vector<Lane> PlaceLanes(const Board& medium, const std::vector<std::pair<in
             const Vec2 u{(cb[j].x - ca[i].x) / len, (cb[j].y - ca[i].y) / len};
             Vec2 from{double(ca[i].x), double(ca[i].y)}, to{double(cb[j].x), double(cb[j].y)};
             for (int k = 1; k <= 5; ++k) {
-                const int fx = int(std::lround(ca[i].x - u.x * k)), fy = int(std::lround(ca[i].y - u.y * k));
-                if (medium.Inside(fx, fy) && medium.At(fx, fy) == a) from = Vec2{double(fx), double(fy)};
-                const int tx = int(std::lround(cb[j].x + u.x * k)), ty = int(std::lround(cb[j].y + u.y * k));
-                if (medium.Inside(tx, ty) && medium.At(tx, ty) == b) to = Vec2{double(tx), double(ty)};
+                const int fx = int(std::lround(ca[i].x - u.x * k)),
+                          fy = int(std::lround(ca[i].y - u.y * k));
+                if (medium.Inside(fx, fy) && medium.At(fx, fy) == a)
+                    from = Vec2{double(fx), double(fy)};
+                const int tx = int(std::lround(cb[j].x + u.x * k)),
+                          ty = int(std::lround(cb[j].y + u.y * k));
+                if (medium.Inside(tx, ty) && medium.At(tx, ty) == b)
+                    to = Vec2{double(tx), double(ty)};
             }
             lanes.push_back(Lane{a, b, from, to, false});
             found = true;
@@ -244,7 +255,8 @@ std::vector<FineClaim> LabelClaims(const FineGrid& grid, const PlaceMap& place,
                 for (const raster::Rect& rect : r->footprints[t]) {
                     const int x0 = std::max(0, int(std::floor((rect.left - margin) / s * f)));
                     const int y0 = std::max(0, int(std::floor((rect.top - margin) / s * f)));
-                    const int x1 = std::min(grid.width, int(std::ceil((rect.right + margin) / s * f)));
+                    const int x1 =
+                        std::min(grid.width, int(std::ceil((rect.right + margin) / s * f)));
                     const int y1 =
                         std::min(grid.height, int(std::ceil((rect.bottom + margin) / s * f)));
                     for (int y = y0; y < y1; ++y)
@@ -340,8 +352,8 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
     }
     std::vector<FineClaim> seeds;
     for (const auto& [t, p] : real.seeds.seeds) seeds.push_back(FineClaim{t, FineOf(grid, p)});
-    out.growth = Grow(grid, real.rules,
-                      LabelClaims(grid, place, art, real.plan.labelMargin), seeds);
+    out.growth =
+        Grow(grid, real.rules, LabelClaims(grid, place, art, real.plan.labelMargin), seeds);
     if (!out.growth.unclaimed.empty()) {
         const std::size_t i = out.growth.unclaimed.front();
         char line[160];
@@ -383,8 +395,9 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
             const auto more = UnclaimedPieceSeeds(d.sizes[size - 1].picture, finished, rules);
             if (more.empty()) break;
             out.fills[size - 1].insert(out.fills[size - 1].end(), more.begin(), more.end());
-            std::stable_sort(out.fills[size - 1].begin(), out.fills[size - 1].end(),
-                             [](const auto& a, const auto& b) { return a.territory < b.territory; });
+            std::stable_sort(
+                out.fills[size - 1].begin(), out.fills[size - 1].end(),
+                [](const auto& a, const auto& b) { return a.territory < b.territory; });
         }
         d.errors.insert(d.errors.end(), errors.begin(), errors.end());
         d.warnings.insert(d.warnings.end(), warnings.begin(), warnings.end());
@@ -392,7 +405,8 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
         const std::string prefix = "size " + std::to_string(size) + ": ";
         for (const auto& miss :
              RegionMisses(ReferenceContinents(grid, size, board.width, board.height),
-                          d.sizes[size - 1].picture, rules, continentOf, LeastShares(real.plan, map.territories)))
+                          d.sizes[size - 1].picture, rules, continentOf,
+                          LeastShares(real.plan, map.territories)))
             d.errors.push_back(prefix + miss);
         if (size != 2) continue;
         const auto pairs = maps::ContactPairs(d.sizes[1].picture, rules);
@@ -413,7 +427,8 @@ CellPlan ArtRows(const RealPlan& plan, int territories) {
     rows.narrowCodeBoxes.clear();
     for (int t = 1; t <= territories; ++t) {
         for (maps::ArtOffset o : plan.art.countOffsets)
-            if (o.territory == 0 || o.territory == t) o.territory = t, rows.countOffsets.push_back(o);
+            if (o.territory == 0 || o.territory == t)
+                o.territory = t, rows.countOffsets.push_back(o);
         for (maps::CodeBoxSize b : plan.art.narrowCodeBoxes)
             if (b.territory == 0 || b.territory == t)
                 b.territory = t, rows.narrowCodeBoxes.push_back(b);
