@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/board_types.h"
+#include "core/turn/turn_state.h"
 
 // One entry of a score table: {id, value}; entries are numbered from 1.
 struct ScoreEntry {
@@ -183,3 +184,19 @@ extern bool g_areMissilesEnabled;
 
 // Puts every table and value above back to its value at program start.
 void ResetAiState();
+
+namespace ai {
+
+// The name of the computer player acting now, which its event texts begin with.
+inline std::string ActingName() {
+    std::string name;
+    GetComputerPlayerName(&name);
+    return name;
+}
+
+// A plan's entry in g_aiPlanScores.
+inline std::int32_t& PlanScore(std::int32_t plan) {
+    return g_aiPlanScores[static_cast<std::size_t>(plan)];
+}
+
+}  // namespace ai

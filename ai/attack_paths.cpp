@@ -162,17 +162,23 @@ double Ratio(std::int32_t a, std::int32_t d) {
     return static_cast<double>(a) / std::max(d, 1);
 }
 
+// Entries 1..g_optionsWritten may hold options of earlier listings; the ones after are empty.
+std::int32_t g_optionsWritten = kAttackOptionLimit;
+
 void AddOption(const AttackOption& option) {
     if (g_aiAttackOptionCount >= kAttackOptionLimit) return;
     g_aiAttackOptions[static_cast<std::size_t>(++g_aiAttackOptionCount)] = option;
+    g_optionsWritten = std::max(g_optionsWritten, g_aiAttackOptionCount);
+}
+
+// Every entry empty, as at the start of a listing: only those written since are cleared.
+void ClearOptions() {
+    std::fill_n(g_aiAttackOptions.begin() + 1, g_optionsWritten, AttackOption{});
+    g_optionsWritten = 0;
+    g_aiAttackOptionCount = 0;
 }
 
 }  // namespace
-
-std::int32_t RouteAt(std::int32_t row, std::int32_t position) {
-    if (row < 1 || row >= kRouteTableRecords || position < 1 || position > kRouteLength) return 0;
-    return g_routeTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(position)];
-}
 
 bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_t* path) {
     if (Owner(territory) == Current() || Armies(territory) >= Armies(path[1])) return true;
@@ -183,20 +189,16 @@ bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_
 
 void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int longest) {
     to = target;
-    steps.fill(kUnreachable);
-    armies.fill(kUnreachable * 1000);
+    // Searches read the bounds of territories in play only.
+    const auto inPlay = static_cast<std::size_t>(Territories()) + 1;
+    std::fill_n(steps.begin(), inPlay, kUnreachable);
+    std::fill_n(armies.begin(), inPlay, kUnreachable * 1000);
     if (!IsTerritoryInPlay(target)) return;
     // Territories a path may pass: not the searcher's, and weaker than its start.
-    std::array<bool, kMaxTerritories + 1> passable{};
     const std::int32_t me = Current();
-    for (int y = 1; y <= Territories(); ++y)
-        passable[static_cast<std::size_t>(y)] =
-            IsTerritoryInPlay(y) && Owner(y) != me && Armies(y) < armiesBelow;
-    auto mayPass = [&](std::int32_t y) { return passable[static_cast<std::size_t>(y)]; };
-    // Who lists each territory as a neighbour: the turn's index, else one made for this search.
-    std::optional<MapIndex> made;
-    if (g_mapIndex == nullptr) made.emplace().Build();
-    const MapIndex& index = g_mapIndex != nullptr ? *g_mapIndex : *made;
+    auto mayPass = [&](std::int32_t y) { return Owner(y) != me && Armies(y) < armiesBelow; };
+    // Who lists each territory as a neighbour.
+    const MapIndex& index = CurrentMapIndex();
     auto listing = [&](std::int32_t x, auto each) {
         const int first = index.listedFrom[static_cast<std::size_t>(x)];
         const int last = index.listedFrom[static_cast<std::size_t>(x) + 1];
@@ -231,8 +233,11 @@ void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int long
     heap[size++] = {0, target};
     while (size > 0) {
         std::pop_heap(heap, heap + size, later);
-        const std::int32_t x = heap[--size].territory;
+        const Entry next = heap[--size];
+        const std::int32_t x = next.territory;
         if (done[static_cast<std::size_t>(x)]) continue;
+        // Every territory not done yet meets at least this many.
+        if (next.armies >= enough) break;
         done[static_cast<std::size_t>(x)] = true;
         const std::int32_t via = armies[static_cast<std::size_t>(x)] + Armies(x);
         listing(x, [&](std::int32_t y) {
@@ -244,6 +249,9 @@ void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int long
             std::push_heap(heap, heap + size, later);
         });
     }
+    // The territories reached but not done; the queue starts with the target, whose bound is 0.
+    for (std::size_t i = 1; i < tail; ++i)
+        if (!done[queue[i]]) armies[queue[i]] = enough;
 }
 
 PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
@@ -266,11 +274,15 @@ PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
     s.startArmies = Armies(from);
     s.bestScore = mode == chain_choice::kMostArmiesLeft;
     s.bestValue = s.bestScore ? 0 : 9999;
-    PathBounds own;
+    std::optional<PathBounds> own;
     if (shared != nullptr && shared->to != to)
         shared->Measure(to, std::numeric_limits<std::int32_t>::max(), kLongestPath);
-    if (shared == nullptr) own.Measure(to, s.startArmies, s.longest);
-    s.bounds = shared != nullptr ? shared : &own;
+    if (shared == nullptr) {
+        // From this many armies on, a bound leaves a territory aside whatever it is.
+        own.emplace().enough = s.bestScore ? s.startArmies : s.bestValue;
+        own->Measure(to, s.startArmies, s.longest);
+    }
+    s.bounds = shared != nullptr ? shared : &*own;
     Extend(s, 1, 0);
     if (s.bestLength == 0) return {};
     StoreRow(s.best, s.bestLength);
@@ -281,8 +293,7 @@ PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
 
 std::int32_t ChooseAttackTargets() {
     const std::int32_t p = Current();
-    g_aiAttackOptions.fill({});
-    g_aiAttackOptionCount = 0;
+    ClearOptions();
     std::int32_t attackSum = 0, defenceSum = 0, looked = 0;
     const std::int32_t toCome = g_aiCardArmies + g_aiArmiesToPlace;
     const int limit = std::clamp(g_maxContinentSize, 0, kTargetListEntries);
@@ -291,17 +302,19 @@ std::int32_t ChooseAttackTargets() {
         ++looked;
         g_aiTargetTerritory = target;
         std::int32_t source = 0, ownSum = 0;
-        double best = -1.0;
+        // The best odds against the target: its armies divide every ratio, so ratios rank as
+        // the armies do, and a ratio above the first -1 is one of more armies than minus the
+        // divisor.
+        std::int32_t most = -std::max(Armies(target), 1);
         ForEachNeighbour(target, [&](std::int32_t n, int slot) {
             if (Owner(n) != p) return;
             ownSum += Armies(n);
-            const double ratio = Ratio(Armies(n), Armies(target));
-            if (ratio <= best) return;
-            best = ratio;
+            if (Armies(n) <= most) return;
+            most = Armies(n);
             source = n;
             g_aiTargetNeighbourSlot = slot;
         });
-        if (source != 0) g_aiBestOddsRatio = best;
+        if (source != 0) g_aiBestOddsRatio = Ratio(most, Armies(target));
         if (source != 0 && Armies(target) < Armies(source) + toCome) {
             if (toCome == 0 && Armies(source) <= 2 && IsYes(g_isOneForOneRule)) continue;
             AddOption({source, target, Armies(source), Armies(target)});
@@ -325,28 +338,42 @@ std::int32_t ChooseAttackTargets() {
 }
 
 bool EvaluateConquestGain(std::int32_t attacker, std::int32_t target) {
-    if (g_playersLeft < 3 || !IsTerritoryInPlay(target)) return true;
+    if (g_playersLeft < 3 || !IsTerritoryInPlay(target) || Armies(attacker) >= 40) return true;
+    // The armies of the player's territories without an enemy next to them, after the target is
+    // conquered with one army, against before: only the target and the territories naming it as
+    // a neighbour can count differently.
     const std::int32_t p = Current();
-    auto safeArmies = [&] {
+    auto enemyNext = [&](std::int32_t t, bool conquered) {
         std::int32_t sum = 0;
-        for (int t = 1; t <= Territories(); ++t)
-            if (Owner(t) == p && Sums(t).enemy == 0) sum += Armies(t);
+        ForEachNeighbour(t, [&](std::int32_t n, int) {
+            if (Owner(n) != p && !(conquered && n == target)) sum += Armies(n);
+        });
         return sum;
     };
-    const std::int32_t before = safeArmies();
-    std::int32_t after = 0;
-    {
-        BoardCopy conquered;
-        conquered[target] = {p, 1};
-        after = safeArmies();
+    auto gain = [&](std::int32_t t) {
+        const bool mine = Owner(t) == p;
+        const std::int32_t before = mine && enemyNext(t, false) == 0 ? Armies(t) : 0;
+        const std::int32_t armiesAfter = t == target ? 1 : Armies(t);
+        const bool mineAfter = mine || t == target;
+        return (mineAfter && enemyNext(t, true) == 0 ? armiesAfter : 0) - before;
+    };
+    std::int32_t gained = gain(target);
+    const MapIndex& index = CurrentMapIndex();
+    const int first = index.listedFrom[static_cast<std::size_t>(target)];
+    const int last = index.listedFrom[static_cast<std::size_t>(target) + 1];
+    for (int i = first; i < last; ++i) {
+        // A territory naming the target twice is listed twice, one after the other.
+        const std::int32_t t = index.listedBy[static_cast<std::size_t>(i)];
+        if (t == target || (i > first && index.listedBy[static_cast<std::size_t>(i) - 1] == t))
+            continue;
+        gained += gain(t);
     }
-    return !(after - before > 40 && Armies(attacker) < 40);
+    return gained <= 40;
 }
 
 void ListAttackCandidates(std::int32_t mode) {
     const std::int32_t p = Current();
-    g_aiAttackOptions.fill({});
-    g_aiAttackOptionCount = 0;
+    ClearOptions();
     g_aiBestAttackOption = 0;
     g_aiBestOddsRatio = 0.0;
     const std::int32_t c = g_aiContinentRanking[1].id;

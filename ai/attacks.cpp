@@ -25,12 +25,6 @@ namespace ai {
 
 namespace {
 
-std::string Name() {
-    std::string name;
-    GetComputerPlayerName(&name);
-    return name;
-}
-
 bool IsOneForOne() {
     return IsYes(g_isOneForOneRule);
 }
@@ -136,7 +130,7 @@ bool Attack(platform::Platform& platform, std::int32_t from, std::int32_t to, bo
     QueueTerritoryUpdate(from);
     QueueTerritoryUpdate(to);
     ClearBusy();
-    QueueEventText(Name() + (trailingBlank ? " is attacking. " : " is attacking."));
+    QueueEventText(ActingName() + (trailingBlank ? " is attacking. " : " is attacking."));
     rules::ResolveAttack(platform, from, Armies(from) - 1, to, g_hasEarnedCardThisTurn);
     return Owner(to) == Current();
 }
@@ -150,7 +144,7 @@ void MoveIntoConquered(std::int32_t from, std::int32_t to, std::int32_t n, bool 
         return;
     }
     const std::string blank = trailingBlank ? " " : "";
-    QueueEventText(Name() + " moves " + std::to_string(n) +
+    QueueEventText(ActingName() + " moves " + std::to_string(n) +
                    (n == 1 ? " army into the territory." : " armies into the territory.") + blank);
     rules::MoveArmies(Current(), from, to, n);
     QueueTerritoryUpdate(from);

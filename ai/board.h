@@ -117,6 +117,21 @@ inline bool IsMemberOf(std::int32_t c, std::int32_t t) {
     ForEachMember(c, [&](std::int32_t m) { found = found || m == t; });
     return found;
 }
+// t's neighbours outside continent c: how many (a neighbour listed twice counts twice), and the
+// last one.
+struct Outside {
+    std::int32_t count = 0;
+    std::int32_t last = 0;
+};
+inline Outside NeighboursOutside(std::int32_t t, std::int32_t c) {
+    Outside out;
+    ForEachNeighbour(t, [&](std::int32_t n, int) {
+        if (IsMemberOf(c, n)) return;
+        ++out.count;
+        out.last = n;
+    });
+    return out;
+}
 inline bool IsBorderOf(std::int32_t c, std::int32_t t) {
     bool found = false;
     ForEachBorder(c, [&](std::int32_t b) { found = found || b == t; });
@@ -184,17 +199,38 @@ inline std::int32_t TotalArmies(std::int32_t p) {
         if (Owner(t) == p) sum += Armies(t);
     return sum;
 }
+// The most armies on one of p's territories; 0 when he holds none.
+inline std::int32_t MostArmiesOf(std::int32_t p) {
+    std::int32_t most = 0;
+    for (int t = 1; t <= Territories(); ++t)
+        if (Owner(t) == p) most = std::max(most, Armies(t));
+    return most;
+}
 inline std::int32_t TerritoriesOf(std::int32_t p) {
     std::int32_t count = 0;
     for (int t = 1; t <= Territories(); ++t)
         if (Owner(t) == p) ++count;
     return count;
 }
-// Each player's territories on the board as read now; a player past the player count holds none.
-inline rules::TerritoryCounts HeldOnBoard() {
-    rules::TerritoryCounts held{};
-    for (int p = 1; p <= Players(); ++p) held[static_cast<std::size_t>(p)] = TerritoriesOf(p);
+// Each player's territories and armies on the board as read now; a player past the player count
+// holds none.
+struct Holdings {
+    rules::TerritoryCounts territories{};
+    std::array<std::int32_t, kMaxPlayers + 1> armies{};
+};
+inline Holdings HoldingsOnBoard() {
+    Holdings held;
+    const std::int32_t players = Players();
+    for (int t = 1; t <= Territories(); ++t) {
+        const std::int32_t q = Owner(t);
+        if (q < 1 || q > players) continue;
+        ++held.territories[static_cast<std::size_t>(q)];
+        held.armies[static_cast<std::size_t>(q)] += Armies(t);
+    }
     return held;
+}
+inline rules::TerritoryCounts HeldOnBoard() {
+    return HoldingsOnBoard().territories;
 }
 
 inline std::int32_t CardsOf(std::int32_t p) {

@@ -1,6 +1,7 @@
 // Territory tests of the evaluation: the continent of a border territory, continent entries and
 // single-entry gates, threatened territories, and the armies moved after a conquest.
 #include <algorithm>
+#include <bit>
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
@@ -22,21 +23,6 @@ constexpr std::int32_t kWorldAfrica = 3;
 constexpr std::int32_t kWorldNorthAfrica = 16;
 constexpr std::int32_t kWorldEgypt = 18;
 constexpr std::int32_t kBigGarrison = 41;
-
-// t's neighbours outside continent c: how many, and the last one.
-struct Outside {
-    std::int32_t count = 0;
-    std::int32_t last = 0;
-};
-Outside NeighboursOutside(std::int32_t t, std::int32_t c) {
-    Outside out;
-    ForEachNeighbour(t, [&](std::int32_t n, int) {
-        if (IsMemberOf(c, n)) return;
-        ++out.count;
-        out.last = n;
-    });
-    return out;
-}
 
 }  // namespace
 
@@ -96,16 +82,11 @@ std::int32_t FindContinentEntry(std::int32_t territory) {
 
 bool IsSingleEntryBorder(std::int32_t territory) {
     const std::int32_t p = Current();
-    if (Owner(territory) != p || Holds(p, ContinentOf(territory))) return false;
-    for (int c = 1; c <= Continents(); ++c) {
-        if (!Holds(p, c)) continue;
-        bool gate = false;
-        ForEachBorder(c, [&](std::int32_t b) {
-            const Outside outside = NeighboursOutside(b, c);
-            gate = gate || (outside.count == 1 && outside.last == territory);
-        });
-        if (gate) return true;
-    }
+    if (!IsTerritoryInPlay(territory) || Owner(territory) != p || Holds(p, ContinentOf(territory)))
+        return false;
+    for (std::uint32_t gates = CurrentMapIndex().gates[static_cast<std::size_t>(territory)];
+         gates != 0; gates &= gates - 1)
+        if (Holds(p, std::countr_zero(gates))) return true;
     return false;
 }
 

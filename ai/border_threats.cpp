@@ -1,6 +1,7 @@
 // The threat list of the held continents' borders, and where the armies go when a turn ends
 // without an attack.
 #include <algorithm>
+#include <array>
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
@@ -35,12 +36,23 @@ std::int32_t Danger(std::int32_t b, std::int32_t x) {
     for (int q = 1; q <= Players(); ++q) {
         if (q == p) continue;
         rules::ActingAs rival(q);
+        // The rival's territories that may strike at b, in territory order: searches change no
+        // army.
+        std::array<std::uint8_t, kMaxTerritories> starts;
+        int count = 0;
         // One backward measure from b, made by the first search that needs it, serves every
-        // search of this rival: with no army limit its bounds hold whatever the start.
+        // search of this rival: with no army limit its bounds hold whatever the start, and none
+        // starts from more armies than the strongest.
         PathBounds bounds;
+        bounds.enough = 0;
         for (int t = 1; t <= Territories(); ++t) {
             if (Owner(t) != q || Armies(t) <= 2 || Armies(t) <= floor) continue;
             if (!HasEnemyArmiesNext(t)) continue;
+            starts[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(t);
+            bounds.enough = std::max(bounds.enough, Armies(t));
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::int32_t t = starts[static_cast<std::size_t>(i)];
             g_aiSmallSourceMark = Armies(t) < kSmallSource;
             best =
                 std::max(best, FindAttackPath(t, b, chain_choice::kMostArmiesLeft, &bounds).value);

@@ -1,7 +1,7 @@
 // Rankings of the evaluation: continents to take for every player, enemy continent borders,
 // the weakest opponents, and the shares test that lowers attack plans.
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
@@ -27,22 +27,38 @@ using namespace player_field;
 constexpr std::int32_t kMaxOpponentTerritories = 20;
 constexpr std::int32_t kNoScore = 32000;
 
-std::int32_t ContinentValue(std::int32_t c, std::int32_t p) {
-    std::int32_t value = 0;
-    ForEachMember(c,
-                  [&](std::int32_t m) { value += Owner(m) == p ? Armies(m) : -(Armies(m) + 2); });
-    std::vector<std::int32_t> seen;
-    ForEachBorder(c, [&](std::int32_t b) {
-        ForEachNeighbour(b, [&](std::int32_t n, int) {
-            if (IsMemberOf(c, n) || std::find(seen.begin(), seen.end(), n) != seen.end()) return;
-            seen.push_back(n);
-            if (Owner(n) == p)
-                value += Armies(n);
-            else if (Armies(n) > 2 && !(g_hasNeutralArmy && Owner(n) == kNeutralPlayer))
-                value -= Armies(n) - 2;
+// What each continent is worth to each player (and to nobody, 0) on the board as read now: his
+// armies in it and next to its borders, less 2 more than each other member's armies and all but 2
+// of each other's strong neighbour's (a neutral army's excepted).
+using ContinentValues = std::array<std::array<std::int32_t, kMaxPlayers + 1>, kMaxContinents + 1>;
+
+// Each value counts every territory as another's, then adds back for its owner the difference:
+// one pass over the board for every player.
+ContinentValues ValueContinents() {
+    ContinentValues values{};
+    const MapIndex& index = CurrentMapIndex();
+    auto isSlot = [](std::int32_t owner) { return owner >= 0 && owner <= kMaxPlayers; };
+    for (int c = 1; c <= Continents(); ++c) {
+        std::array<std::int32_t, kMaxPlayers + 1>& of = values[static_cast<std::size_t>(c)];
+        std::int32_t others = 0;
+        ForEachMember(c, [&](std::int32_t m) {
+            const std::int32_t a = Armies(m), owner = Owner(m);
+            others -= a + 2;
+            if (isSlot(owner)) of[static_cast<std::size_t>(owner)] += a + (a + 2);
         });
-    });
-    return value;
+        // Each territory next to the continent's borders once.
+        for (int i = index.aroundFrom[static_cast<std::size_t>(c)];
+             i < index.aroundFrom[static_cast<std::size_t>(c) + 1]; ++i) {
+            const std::int32_t n = index.around[static_cast<std::size_t>(i)];
+            const std::int32_t a = Armies(n), owner = Owner(n);
+            const std::int32_t other =
+                a > 2 && !(g_hasNeutralArmy && owner == kNeutralPlayer) ? -(a - 2) : 0;
+            others += other;
+            if (isSlot(owner)) of[static_cast<std::size_t>(owner)] += a - other;
+        }
+        for (std::int32_t& value : of) value += others;
+    }
+    return values;
 }
 
 bool HeldBySomeone(std::int32_t c) {
@@ -81,12 +97,13 @@ void PickWeakest(bool withOptions, std::int32_t& winner, std::int32_t& best) {
     const auto savedTargets = g_aiTargetList;
     winner = 0;
     best = kNoScore;
-    // Asked once: it walks the board, and choosing targets changes no owner.
+    // Asked once: they walk the board, and choosing targets changes no owner.
     const bool avenger = IsActiveAvenger(p);
+    const Holdings held = HoldingsOnBoard();
     for (int q = 1; q <= Players(); ++q) {
-        if (q == p || TotalArmies(q) < 1) continue;
+        if (q == p || held.armies[static_cast<std::size_t>(q)] < 1) continue;
         if (avenger && q != g_avengeTargets[static_cast<std::size_t>(p)]) continue;
-        const std::int32_t owned = TerritoriesOf(q);
+        const std::int32_t owned = held.territories[static_cast<std::size_t>(q)];
         const std::int32_t armies = FillTargetsOf(q);
         bool counts = false;
         if (withOptions)
@@ -171,9 +188,8 @@ void TestPlanShares(std::int32_t plan) {
         g_aiIsSmallArmy = kYes;
 }
 
-}  // namespace
-
-void RankContinentsToTake() {
+// RankContinentsToTake from the continents' values on the board as read now.
+void RankContinents(const ContinentValues& values) {
     const std::int32_t p = Current();
     g_aiTargetList.fill(0);
     g_aiOwnList.fill(0);
@@ -183,7 +199,8 @@ void RankContinentsToTake() {
     for (int c = 1; c <= Continents(); ++c) {
         if (Holds(p, c) || MemberCount(c) == 0) continue;
         g_aiContinentCandidates[static_cast<std::size_t>(++listed)] = c;
-        g_aiContinentRanking[static_cast<std::size_t>(listed)] = {c, ContinentValue(c, p)};
+        g_aiContinentRanking[static_cast<std::size_t>(listed)] = {
+            c, values[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)]};
     }
     g_cardsSelectedCount = g_aiContinentRankingCount = listed;
     if (listed == 0) return;
@@ -203,17 +220,25 @@ void RankContinentsToTake() {
     });
 }
 
+}  // namespace
+
+void RankContinentsToTake() {
+    RankContinents(ValueContinents());
+}
+
 void RankContinentsForAllPlayers() {
     const std::int32_t p = Current();
     g_aiRivalCount = RivalCount();
+    // The board is the same for every player ranking.
+    const ContinentValues values = ValueContinents();
     std::int32_t q = p;
     for (int k = 1; k <= g_aiRivalCount; ++k) {
         q = q >= Players() ? 1 : q + 1;
         rules::ActingAs rival(q);
-        RankContinentsToTake();
+        RankContinents(values);
         g_aiRivalContinentRankings[static_cast<std::size_t>(k)] = {q, g_aiContinentRanking};
     }
-    RankContinentsToTake();
+    RankContinents(values);
     g_aiContinentOptionCount = ChooseAttackTargets();
 }
 

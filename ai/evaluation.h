@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "ai/board.h"
+#include "core/model/route_table.h"
 
 namespace ai {
 
@@ -91,6 +93,12 @@ struct PathChoice {
 // the weaker the limit, the wider the bounds, the answers the same.
 struct PathBounds {
     std::int32_t to = 0;
+    // Armies from this many on are not told apart: a territory whose every path meets this many
+    // or more is given this many, still a lower bound. A search keeping the most armies left
+    // from a start of at most this many, or one keeping the fewest defenders (below 9999) when
+    // this is 9999 or more, leaves such a territory aside all the same; any other search still
+    // answers the same, pruning less.
+    std::int32_t enough = std::numeric_limits<std::int32_t>::max();
     std::array<std::int32_t, kMaxTerritories + 1> steps{};
     std::array<std::int32_t, kMaxTerritories + 1> armies{};
     // Only territories fewer than longest - 1 steps away are measured: the rest stay unreachable.
@@ -118,7 +126,10 @@ void PlanBestAttack(std::int32_t plan);
 void PlanRouteAttacks();
 void PlanRouteMoves();
 // The territory of a route row at a position; 0 outside 1..16.
-std::int32_t RouteAt(std::int32_t row, std::int32_t position);
+inline std::int32_t RouteAt(std::int32_t row, std::int32_t position) {
+    if (row < 1 || row >= kRouteTableRecords || position < 1 || position > kRouteLength) return 0;
+    return g_routeTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(position)];
+}
 // Fills g_aiContinentsByBonus with every continent, ascending by bonus.
 void FillContinentsByBonus();
 

@@ -1,6 +1,8 @@
-// What the map says of each territory, gathered once for a computer turn: the continents that
-// list it, each continent's members, and who lists it as a neighbour. The map does not change
-// during a turn; outside a scope the questions scan the map tables as they stand.
+// What the map says of each territory, gathered for computer turns: the continents that list it,
+// each continent's members, who lists it as a neighbour, the gates of each continent and the
+// territories around it. The index is built again only when the map tables it was built from
+// change. Memberships and holders are answered from it within a scope and by scanning the tables
+// outside one; the rest is always read from it.
 #pragma once
 
 #include <array>
@@ -22,26 +24,35 @@ struct MapIndex {
     // The territories whose neighbour lists name x: listedBy[listedFrom[x] .. listedFrom[x + 1]).
     std::array<std::int16_t, kMaxTerritories + 2> listedFrom{};
     std::array<std::uint8_t, kMaxTerritories * kMaxNeighbours> listedBy{};
+    // Bit c set: the territory is the only neighbour outside continent c of one of c's border
+    // territories, the one way out of c there.
+    std::array<std::uint32_t, kMaxTerritories + 1> gates{};
+    // The neighbours of continent c's border territories that are not c's members, each once, in
+    // the order of the border list and of each neighbour list: around[aroundFrom[c] ..
+    // aroundFrom[c + 1]).
+    std::array<std::int16_t, kMaxContinents + 2> aroundFrom{};
+    std::array<std::uint8_t, kMaxContinents * kMaxContinentBorder * kMaxNeighbours> around{};
 
     void Build();
+    bool operator==(const MapIndex&) const = default;
 };
 
 // The index of the scope in force; nullptr outside one.
 inline const MapIndex* g_mapIndex = nullptr;
 
-// Builds the index for the map as it stands and answers from it until the scope ends.
+// The index of the map tables as they stand: the scope's, else the one kept for the tables, built
+// again when they changed since.
+const MapIndex& CurrentMapIndex();
+
+// Answers from the index of the map as it stands until the scope ends.
 class MapIndexScope {
   public:
-    MapIndexScope() : saved_(g_mapIndex) {
-        index_.Build();
-        g_mapIndex = &index_;
-    }
+    MapIndexScope();
     ~MapIndexScope() { g_mapIndex = saved_; }
     MapIndexScope(const MapIndexScope&) = delete;
     MapIndexScope& operator=(const MapIndexScope&) = delete;
 
   private:
-    MapIndex index_;
     const MapIndex* saved_;
 };
 

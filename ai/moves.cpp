@@ -107,9 +107,8 @@ void ai::ComputerMoveArmies(std::int32_t& count, std::int32_t& budget, std::int3
     QueueTerritoryUpdate(target);
     QueueTerritoryUpdate(source);
     ClearBusy();
-    std::string name;
-    GetComputerPlayerName(&name);
-    QueueEventText(name + " moves " + std::to_string(count) + (count == 1 ? " army." : " armies."));
+    QueueEventText(ActingName() + " moves " + std::to_string(count) +
+                   (count == 1 ? " army." : " armies."));
     rules::MoveArmies(p, source, target, count);
     g_pendingSound = game_sound::kMove;
     QueueTerritoryUpdate(target);

@@ -22,12 +22,6 @@ namespace {
 
 using namespace player_field;
 
-std::string Name() {
-    std::string name;
-    GetComputerPlayerName(&name);
-    return name;
-}
-
 std::string Count(std::int32_t n, const char* one, const char* many) {
     return " places " + std::to_string(n) + (n == 1 ? one : many);
 }
@@ -73,7 +67,7 @@ void ai::ComputerPlaceArmiesOn(std::int32_t territory, std::int32_t count) {
     if (count <= 0) return;
     const std::int32_t t = ai::OwnPlacementTarget(territory);
     if (t == 0) return;
-    PlacementDisplay(t, count, Name() + Count(count, " army.", " armies."));
+    PlacementDisplay(t, count, ActingName() + Count(count, " army.", " armies."));
 }
 
 // The territory quota goes on the board at most once a turn, and only in a turn without an attack:
@@ -90,8 +84,9 @@ void ai::ComputerPlaceTerritoryArmiesOn(std::int32_t territory, std::int32_t cou
     const std::int32_t t = ai::OwnPlacementTarget(territory);
     if (t == 0) return;
     g_aiTerritoryArmiesPlaced = true;
-    PlacementDisplay(t, count,
-                     Name() + " places " + std::to_string(count) + " armies based on territories.");
+    PlacementDisplay(
+        t, count,
+        ActingName() + " places " + std::to_string(count) + " armies based on territories.");
 }
 
 void ai::ComputerPlaceFromPool(std::int32_t count) {
@@ -140,6 +135,6 @@ void ai::ComputerPlaceContinentBonus() {
         QueueCardsEvent();
         return;
     }
-    QueueEventText(Name() +
+    QueueEventText(ActingName() +
                    Count(pool, " army based on continents.", " armies based on continents."));
 }

@@ -48,10 +48,6 @@ void ClearBlockRivalPlans() {
         g_aiPlanScores[static_cast<std::size_t>(plan)] = 0;
 }
 
-std::int32_t ScoreOf(std::int32_t plan) {
-    return g_aiPlanScores[static_cast<std::size_t>(plan)];
-}
-
 }  // namespace
 
 void ApplyLevelFilter(std::int32_t player) {
@@ -89,8 +85,8 @@ void ApplyPersonality(platform::Platform& platform, std::int32_t p) {
                 Clear({ai_plan::kTakeContinent, ai_plan::kCompleteContinentByRoute});
                 if (fourLeft && (g_aiLeader == 0 || g_aiLeader == p))
                     Clear({ai_plan::kRouteIntoRivalContinent});
-                if (ScoreOf(ai_plan::kAttackWeakestOpponent) > 0 ||
-                    ScoreOf(ai_plan::kAttackWeakestNeighbour) > 0) {
+                if (PlanScore(ai_plan::kAttackWeakestOpponent) > 0 ||
+                    PlanScore(ai_plan::kAttackWeakestNeighbour) > 0) {
                     Clear({ai_plan::kReinforceThreatenedBorder, ai_plan::kBreakEnemyContinent,
                            ai_plan::kRouteIntoRivalContinent});
                     ClearBlockRivalPlans();
@@ -113,9 +109,9 @@ std::int32_t ChoosePlan() {
     g_aiPlan = ai_plan::kNone;
     g_aiPlanScore = 0;
     for (std::int32_t plan : kPlanOrder) {
-        if (ScoreOf(plan) <= g_aiPlanScore) continue;
+        if (PlanScore(plan) <= g_aiPlanScore) continue;
         g_aiPlan = plan;
-        g_aiPlanScore = ScoreOf(plan);
+        g_aiPlanScore = PlanScore(plan);
     }
     return g_aiPlan;
 }

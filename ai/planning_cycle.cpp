@@ -28,16 +28,12 @@ namespace {
 
 using namespace player_field;
 
-std::int32_t& Score(std::int32_t plan) {
-    return g_aiPlanScores[static_cast<std::size_t>(plan)];
-}
-
 bool IsPoolPlan(std::int32_t plan) {
     return std::ranges::find(ai_plan::kBlockRivalPlans, plan) != ai_plan::kBlockRivalPlans.end();
 }
 
 void ClearPoolPlans() {
-    for (std::int32_t plan : ai_plan::kBlockRivalPlans) Score(plan) = 0;
+    for (std::int32_t plan : ai_plan::kBlockRivalPlans) PlanScore(plan) = 0;
 }
 
 // The hands, the deck and the computer's card selection, put back when the estimate is done.
@@ -67,8 +63,9 @@ class CardContext {
 void SearchTowards(std::int32_t stronghold, std::int32_t except) {
     const std::int32_t me = Current();
     // One backward measure from the stronghold, made by the first search that needs it, serves
-    // every start (no army limit).
+    // every start (no army limit), none stronger than the player's strongest territory.
     PathBounds bounds;
+    bounds.enough = MostArmiesOf(me);
     for (int t = 1; t <= Territories(); ++t) {
         if (Owner(t) != me || t == except || Armies(t) <= 4 || Armies(t) <= Armies(stronghold))
             continue;
@@ -149,37 +146,38 @@ void Reselect() {
     const std::int32_t t9 = g_aiRouteTarget, c = g_aiContinentRanking[1].id;
     std::int32_t& plan = g_aiPlan;
     if (plan == ai_plan::kTakeContinent && c == 0) {
-        if (Score(ai_plan::kBreakEnemyContinent) > 2 && ContinentOf(t4) != 0)
+        if (PlanScore(ai_plan::kBreakEnemyContinent) > 2 && ContinentOf(t4) != 0)
             plan = ai_plan::kBreakEnemyContinent;
-        if (Score(ai_plan::kRouteIntoRivalContinent) > 2 && ContinentOf(t9) != 0)
+        if (PlanScore(ai_plan::kRouteIntoRivalContinent) > 2 && ContinentOf(t9) != 0)
             plan = ai_plan::kRouteIntoRivalContinent;
     }
     if ((plan == ai_plan::kBreakEnemyContinent || plan == ai_plan::kRouteIntoRivalContinent) &&
-        Score(ai_plan::kTakeContinent) > 0) {
-        if (Score(ai_plan::kBreakEnemyContinent) > 2 && Bonus(c) >= Bonus(ContinentOf(t4)))
+        PlanScore(ai_plan::kTakeContinent) > 0) {
+        if (PlanScore(ai_plan::kBreakEnemyContinent) > 2 && Bonus(c) >= Bonus(ContinentOf(t4)))
             plan = ai_plan::kTakeContinent;
-        if (Score(ai_plan::kRouteIntoRivalContinent) > 2 && Bonus(c) >= Bonus(ContinentOf(t9)))
+        if (PlanScore(ai_plan::kRouteIntoRivalContinent) > 2 && Bonus(c) >= Bonus(ContinentOf(t9)))
             plan = ai_plan::kTakeContinent;
     }
     if ((plan == ai_plan::kTakeContinent || plan == ai_plan::kBreakEnemyContinent ||
          plan == ai_plan::kCompleteContinentByRoute || plan == ai_plan::kRouteIntoRivalContinent) &&
-        Score(ai_plan::kReinforceThreatenedBorder) > 0) {
+        PlanScore(ai_plan::kReinforceThreatenedBorder) > 0) {
         g_aiThreatCheck = kYes;
         g_aiTargetTerritory = t1;
         if (HasEnemyNext(t1) && Armies(t1) < 20) plan = ai_plan::kReinforceThreatenedBorder;
         if (!HasEnemyNext(t1)) g_aiThreatCheck = kNo;
     }
-    if (plan == ai_plan::kReinforceThreatenedBorder && Score(ai_plan::kBreakEnemyContinent) > 2 &&
+    if (plan == ai_plan::kReinforceThreatenedBorder &&
+        PlanScore(ai_plan::kBreakEnemyContinent) > 2 &&
         Bonus(ContinentOf(t4)) >= Bonus(ContinentOf(t1)))
         plan = ai_plan::kBreakEnemyContinent;
     if (IsPoolPlan(plan)) {
-        if (Score(ai_plan::kBreakEnemyContinent) > 1) plan = ai_plan::kBreakEnemyContinent;
-        if (Score(ai_plan::kRouteIntoRivalContinent) > 2 && ContinentOf(t9) != 0)
+        if (PlanScore(ai_plan::kBreakEnemyContinent) > 1) plan = ai_plan::kBreakEnemyContinent;
+        if (PlanScore(ai_plan::kRouteIntoRivalContinent) > 2 && ContinentOf(t9) != 0)
             plan = ai_plan::kRouteIntoRivalContinent;
-        if (Score(ai_plan::kTakeContinent) >= 1) plan = ai_plan::kTakeContinent;
-        if (Score(ai_plan::kCompleteContinentByRoute) >= 1)
+        if (PlanScore(ai_plan::kTakeContinent) >= 1) plan = ai_plan::kTakeContinent;
+        if (PlanScore(ai_plan::kCompleteContinentByRoute) >= 1)
             plan = ai_plan::kCompleteContinentByRoute;
-        if (Score(ai_plan::kReinforceThreatenedBorder) >= 1 && ContinentOf(t1) != 0 &&
+        if (PlanScore(ai_plan::kReinforceThreatenedBorder) >= 1 && ContinentOf(t1) != 0 &&
             HasEnemyNext(t1)) {
             plan = ai_plan::kReinforceThreatenedBorder;
             g_aiTargetTerritory = t1;
@@ -189,10 +187,10 @@ void Reselect() {
 
 void AttackDominantLeader(platform::Platform& platform, std::int32_t p) {
     if (!IsYes(g_isLeaderDominant) || g_aiPlan == ai_plan::kRouteToStronghold) return;
-    const bool attackPlans = Score(ai_plan::kTakeContinent) >= 1 ||
-                             Score(ai_plan::kBreakEnemyContinent) >= 1 ||
-                             Score(ai_plan::kCompleteContinentByRoute) >= 1 ||
-                             Score(ai_plan::kRouteIntoRivalContinent) >= 1;
+    const bool attackPlans = PlanScore(ai_plan::kTakeContinent) >= 1 ||
+                             PlanScore(ai_plan::kBreakEnemyContinent) >= 1 ||
+                             PlanScore(ai_plan::kCompleteContinentByRoute) >= 1 ||
+                             PlanScore(ai_plan::kRouteIntoRivalContinent) >= 1;
     if (attackPlans) {
         g_isLeaderDominant = kNo;
         return;

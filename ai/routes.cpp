@@ -1,6 +1,7 @@
 // Predefined routes as the computer player uses them: the next step along a route, breaking into
 // a continent along a route, and the route plans against the leader and towards strongholds.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "ai/ai_state.h"
@@ -51,20 +52,36 @@ std::int32_t Power(std::int32_t t) {
     return Armies(t) + g_aiCardArmies + g_aiArmiesToPlace;
 }
 
+// Whether the player's territories may start a route attack: not from a held continent, nor from
+// a key territory. Each is asked once while the board and the player stay the same.
+class RouteStarts {
+  public:
+    bool May(std::int32_t t) {
+        if (!IsTerritoryInPlay(t)) return Ask(t);
+        std::int8_t& known = known_[static_cast<std::size_t>(t)];
+        if (known == 0) known = Ask(t) ? 1 : -1;
+        return known > 0;
+    }
+
+  private:
+    static bool Ask(std::int32_t t) {
+        const std::int32_t home = ContinentOf(t);
+        if (home != 0 && Holds(Current(), home)) return false;
+        std::int32_t position = 1, unused = 0;
+        ProtectKeyTerritory(t, position, unused, route_direction::kForward);
+        return position != 0;
+    }
+    std::array<std::int8_t, kMaxTerritories + 1> known_{};
+};
+
 // The source position of a walk from T's position k towards `step`; 0 = none.
-std::int32_t FindSource(std::int32_t row, std::int32_t k, int step) {
+std::int32_t FindSource(std::int32_t row, std::int32_t k, int step, RouteStarts& starts) {
     const std::int32_t p = Current();
     const bool otherLeader = g_aiLeader != 0 && g_aiLeader != p;
     for (int j = k + step; j >= 1 && j <= kRouteLength && RouteAt(row, j) != 0; j += step) {
         const std::int32_t t = RouteAt(row, j);
         if (Owner(t) != p) continue;
-        if (otherLeader) return j;
-        const std::int32_t home = ContinentOf(t);
-        if (home != 0 && Holds(p, home)) return 0;
-        std::int32_t position = j, unused = 0;
-        ProtectKeyTerritory(t, position, unused,
-                            step > 0 ? route_direction::kForward : route_direction::kBackward);
-        return position;
+        return otherLeader || starts.May(t) ? j : 0;
     }
     return 0;
 }
@@ -219,13 +236,14 @@ void FindRouteIntoContinent(std::int32_t continent) {
     const std::int32_t p = Current();
     g_routeCandidateCount = 0;
     g_aiChosenAttackCandidate = 0;
+    RouteStarts starts;
     ForEachBorder(continent, [&](std::int32_t target) {
         if (Owner(target) == p) return;
         ForEachRouteRowThrough(target, [&](std::int32_t row) {
             const std::int32_t k = Position(row, target, false);
             if (k == 0) return;
-            AddRouteCandidate(row, k, FindSource(row, k, 1));
-            AddRouteCandidate(row, k, FindSource(row, k, -1));
+            AddRouteCandidate(row, k, FindSource(row, k, 1, starts));
+            AddRouteCandidate(row, k, FindSource(row, k, -1, starts));
         });
     });
     if (g_routeCandidateCount == 0) return;

@@ -99,16 +99,14 @@ void SortScoreTables(std::int32_t kind, std::int32_t count) {
     auto outOfOrder = [&](const ScoreEntry& a, const ScoreEntry& b) {
         return table.descending ? a.value < b.value : a.value > b.value;
     };
-    for (int pass = 1; pass <= n - 1; ++pass) {
-        bool swapped = false;
-        for (int k = 1; k <= n - pass; ++k) {
-            ScoreEntry& a = table.entries[static_cast<std::size_t>(k)];
-            ScoreEntry& b = table.entries[static_cast<std::size_t>(k + 1)];
-            if (!outOfOrder(a, b)) continue;
-            std::swap(a, b);
-            swapped = true;
-        }
-        if (!swapped) break;
+    // By insertion: equal values keep their order, as in every stable sort.
+    for (int i = 2; i <= n; ++i) {
+        const ScoreEntry entry = table.entries[static_cast<std::size_t>(i)];
+        int k = i - 1;
+        for (; k >= 1 && outOfOrder(table.entries[static_cast<std::size_t>(k)], entry); --k)
+            table.entries[static_cast<std::size_t>(k) + 1] =
+                table.entries[static_cast<std::size_t>(k)];
+        table.entries[static_cast<std::size_t>(k) + 1] = entry;
     }
 }
 
@@ -119,22 +117,25 @@ std::int32_t QuotaThreshold() {
 void RatePlayerStrengths(std::int32_t mode) {
     g_playerStrengths.fill({});
     g_playerRanking.fill({});
-    g_playersLeft = rules::PlayersLeft(HeldOnBoard());
-    std::array<std::int32_t, kMaxPlayers + 1> totals{};
+    const Holdings held = HoldingsOnBoard();
+    const auto& totals = held.armies;
+    g_playersLeft = rules::PlayersLeft(held.territories);
     if (g_playersLeft < 3) g_arePersonalitiesActive = false;
     const std::int32_t average =
         g_playersLeft > 0 ? Territories() / g_playersLeft / ReinforcementDivisor() : 0;
+    // What each player's territories are worth, all players in one pass over the board.
+    std::array<std::int32_t, kMaxPlayers + 1> worth{};
+    for (int t = 1; t <= Territories(); ++t) {
+        const std::int32_t q = Owner(t);
+        if (q >= 1 && q <= Players()) worth[static_cast<std::size_t>(q)] += TerritoryStrength(t, q);
+    }
     for (int q = 1; q <= Players(); ++q) {
-        const std::int32_t owned = TerritoriesOf(q);
+        const std::int32_t owned = held.territories[static_cast<std::size_t>(q)];
         std::int32_t value = 0;
         if (mode == strength::kWithContinents)
             for (int c = 1; c <= Continents(); ++c)
                 if (Holds(q, c)) value += 10 * Bonus(c);
-        for (int t = 1; t <= Territories(); ++t) {
-            if (Owner(t) != q) continue;
-            totals[static_cast<std::size_t>(q)] += Armies(t);
-            value += TerritoryStrength(t, q);
-        }
+        value += worth[static_cast<std::size_t>(q)];
         if (owned > 0) value += CardTerm(CardsOf(q));
         const bool neutral = g_hasNeutralArmy && q == kNeutralPlayer;
         value += 10 * ((neutral ? 0 : Quota(owned)) - average);

@@ -23,10 +23,6 @@ namespace {
 
 using namespace player_field;
 
-std::int32_t& Score(std::int32_t plan) {
-    return g_aiPlanScores[static_cast<std::size_t>(plan)];
-}
-
 std::int32_t CardValue(std::int32_t cards) {
     if (cards == 2) return 5;
     if (cards == 3) return 10;
@@ -77,7 +73,7 @@ void ScoreContinentPlan(std::int32_t p, std::int32_t rivalsTop) {
     g_aiPlanContinent = 0;
     const std::int32_t v = toCome - rivalsTop + g_aiContinentRanking[1].value;
     if (g_aiContinentOptionCount > 0) {
-        if (v >= 8 && g_aiContinentRanking[1].id != 0) Score(ai_plan::kTakeContinent) = v;
+        if (v >= 8 && g_aiContinentRanking[1].id != 0) PlanScore(ai_plan::kTakeContinent) = v;
         return;
     }
     std::int32_t best = 7;
@@ -104,7 +100,7 @@ void ScoreContinentPlan(std::int32_t p, std::int32_t rivalsTop) {
         if (Owner(m) != p && listed < kTargetListEntries)
             g_aiTargetList[static_cast<std::size_t>(++listed)] = m;
     });
-    if (g_aiPlanContinent != 0) Score(ai_plan::kTakeContinent) = best;
+    if (g_aiPlanContinent != 0) PlanScore(ai_plan::kTakeContinent) = best;
 }
 
 void ScorePoolPlans(std::int32_t p) {
@@ -123,17 +119,17 @@ void ScorePoolPlans(std::int32_t p) {
             FindThreatenedContinentTerritory(rival.ranking[1].id);
         if (!threatened.keep) score = 0;
         if (!LeaderRuleKeeps(r) || g_hasAttackedThisTurn) score = 0;
-        const bool noAttackPlan = Score(ai_plan::kReinforceThreatenedBorder) <= 0 &&
-                                  Score(ai_plan::kTakeContinent) <= 0 &&
-                                  Score(ai_plan::kBreakEnemyContinent) <= 0 &&
-                                  Score(ai_plan::kRouteIntoRivalContinent) <= 0;
+        const bool noAttackPlan = PlanScore(ai_plan::kReinforceThreatenedBorder) <= 0 &&
+                                  PlanScore(ai_plan::kTakeContinent) <= 0 &&
+                                  PlanScore(ai_plan::kBreakEnemyContinent) <= 0 &&
+                                  PlanScore(ai_plan::kRouteIntoRivalContinent) <= 0;
         if (g_hasNeutralArmy && k <= 2 && g_turnsPlayed[static_cast<std::size_t>(p)] < 6 &&
             r == 1 && noAttackPlan) {
             amount = 5;
             score += 10;
         }
         if (threatened.territory == 0) score = 0;
-        Score(plan) = score;
+        PlanScore(plan) = score;
         g_aiPoolAmounts[static_cast<std::size_t>(plan)] = amount;
         g_aiPoolTargets[static_cast<std::size_t>(plan)] = threatened.territory;
     }
@@ -144,16 +140,18 @@ void ScoreOpponentPlans(std::int32_t p) {
     const bool avenger = IsActiveAvenger(p);
     const std::int32_t s13 = g_aiWeakestOpponentScore;
     if (g_aiWeakestOpponent != 0 && total - s13 >= 26 && s13 < total / 2)
-        Score(ai_plan::kAttackWeakestOpponent) = 100;
-    if (!avenger && g_aiLeader != 0 && g_aiLeader != p) Score(ai_plan::kAttackWeakestOpponent) = 0;
+        PlanScore(ai_plan::kAttackWeakestOpponent) = 100;
+    if (!avenger && g_aiLeader != 0 && g_aiLeader != p)
+        PlanScore(ai_plan::kAttackWeakestOpponent) = 0;
     const std::int32_t s14 = g_aiWeakestNeighbourScore;
     if (g_aiWeakestNeighbourOpponent != 0 && total - s14 > 25 &&
         (avenger || g_aiLeader == 0 || g_aiLeader == p))
-        Score(ai_plan::kAttackWeakestNeighbour) = s14 < 20          ? 100
-                                                  : s14 < total / 5 ? 50
-                                                  : s14 < total / 2 ? 20
-                                                                    : 0;
-    if (Score(ai_plan::kAttackWeakestOpponent) >= 1) Score(ai_plan::kAttackWeakestNeighbour) = 0;
+        PlanScore(ai_plan::kAttackWeakestNeighbour) = s14 < 20          ? 100
+                                                      : s14 < total / 5 ? 50
+                                                      : s14 < total / 2 ? 20
+                                                                        : 0;
+    if (PlanScore(ai_plan::kAttackWeakestOpponent) >= 1)
+        PlanScore(ai_plan::kAttackWeakestNeighbour) = 0;
 }
 
 void TestDominantLeader(std::int32_t p) {
@@ -167,7 +165,7 @@ void TestDominantLeader(std::int32_t p) {
         others += power(g_playerStrengths[static_cast<std::size_t>(k)].id);
     g_isLeaderDominant = kNo;
     if (g == 0 || g == p || power(g) < others) return;
-    for (std::int32_t plan : ai_plan::kBlockRivalPlans) Score(plan) = 0;
+    for (std::int32_t plan : ai_plan::kBlockRivalPlans) PlanScore(plan) = 0;
     if (g_aiLeader != 0 && g_aiLeader != p) g_isLeaderDominant = YesNo(power(g) > others);
 }
 
@@ -199,36 +197,37 @@ void ai::ComputerChooseStrategy() {
     const std::int32_t toCome = g_aiCardArmies + g_aiArmiesToPlace;
     if (g_aiThreatList[1].id != 0) {
         g_aiThreatMargin = g_aiThreatList[1].value - rivalsTop;
-        Score(ai_plan::kReinforceThreatenedBorder) =
+        PlanScore(ai_plan::kReinforceThreatenedBorder) =
             g_aiThreatMargin < 0 && !g_hasAttackedThisTurn ? -g_aiThreatMargin : 0;
     }
     ScoreContinentPlan(p, rivalsTop);
     if (g_aiContinentRoutePlan.row != 0 && g_aiContinentRoutePlan.margin - rivalsTop > 7)
-        Score(ai_plan::kCompleteContinentByRoute) = g_aiContinentRoutePlan.margin - rivalsTop;
+        PlanScore(ai_plan::kCompleteContinentByRoute) = g_aiContinentRoutePlan.margin - rivalsTop;
     ScorePoolPlans(p);
     ScoreOpponentPlans(p);
     TestDominantLeader(p);
     const std::int32_t first = g_aiTerritoryRanking[1].id;
     if (first != 0) {
         const std::int32_t v = toCome + g_aiTerritoryRanking[1].value;
-        Score(ai_plan::kBreakEnemyContinent) = v >= 2 && LeaderRuleKeeps(Owner(first)) ? v : 0;
+        PlanScore(ai_plan::kBreakEnemyContinent) = v >= 2 && LeaderRuleKeeps(Owner(first)) ? v : 0;
     }
     RatePlayerStrengths(strength::kWithoutContinents);
     g_aiIsSmallArmy = g_aiIsSmallArmyAlt = kNo;
     const std::int32_t strongest = g_playerStrengths[1].id;
-    if (g_playersLeft > 2 && g_aiLeader != 0 && Score(ai_plan::kBreakEnemyContinent) >= 1 &&
+    if (g_playersLeft > 2 && g_aiLeader != 0 && PlanScore(ai_plan::kBreakEnemyContinent) >= 1 &&
         Owner(first) != strongest && p != strongest) {
-        Score(ai_plan::kBreakEnemyContinent) = 0;
+        PlanScore(ai_plan::kBreakEnemyContinent) = 0;
         g_aiIsSmallArmy = kYes;
     }
     if (g_aiChosenAttackCandidate >= 1 && g_aiChosenAttackCandidate <= g_attackCandidateCount) {
         const RouteCandidate& c =
             g_attackCandidates[static_cast<std::size_t>(g_aiChosenAttackCandidate)];
-        if (c.margin > 2) Score(ai_plan::kRouteIntoRivalContinent) = c.margin;
+        if (c.margin > 2) PlanScore(ai_plan::kRouteIntoRivalContinent) = c.margin;
         g_aiRouteTarget = RouteAt(c.row, c.target);
-        if (g_playersLeft > 2 && g_aiLeader != 0 && Score(ai_plan::kRouteIntoRivalContinent) > 0 &&
+        if (g_playersLeft > 2 && g_aiLeader != 0 &&
+            PlanScore(ai_plan::kRouteIntoRivalContinent) > 0 &&
             Owner(g_aiRouteTarget) != strongest && p != strongest) {
-            Score(ai_plan::kRouteIntoRivalContinent) = 0;
+            PlanScore(ai_plan::kRouteIntoRivalContinent) = 0;
             g_aiIsSmallArmy = kYes;
         }
     } else {
@@ -240,14 +239,14 @@ void ai::ComputerChooseStrategy() {
         bool big = false;
         for (int t = 1; t <= Territories(); ++t) big = big || Armies(t) > 55;
         if (big) {
-            Score(ai_plan::kReinforceThreatenedBorder) = 0;
-            for (std::int32_t plan : ai_plan::kBlockRivalPlans) Score(plan) = 0;
+            PlanScore(ai_plan::kReinforceThreatenedBorder) = 0;
+            for (std::int32_t plan : ai_plan::kBlockRivalPlans) PlanScore(plan) = 0;
             g_aiIsSmallArmy = g_aiIsSmallArmyAlt = kNo;
         }
     }
     if (IsYes(g_aiIsSmallArmy) || IsYes(g_aiIsSmallArmyAlt)) {
-        Score(ai_plan::kCompleteContinentByRoute) = Score(ai_plan::kAttackWeakestOpponent) =
-            Score(ai_plan::kAttackWeakestNeighbour) = 0;
+        PlanScore(ai_plan::kCompleteContinentByRoute) = PlanScore(ai_plan::kAttackWeakestOpponent) =
+            PlanScore(ai_plan::kAttackWeakestNeighbour) = 0;
         g_isLeaderDominant = kNo;
     }
 }

@@ -59,7 +59,7 @@ void DecidePersonalities() {
         if (Armies(t) >= kCalmArmies) g_arePersonalitiesActive = false;
 }
 
-std::int32_t Quota(std::int32_t q) {
+std::int32_t EstimatedQuota(std::int32_t q) {
     return g_aiPlayerEstimates[static_cast<std::size_t>(IsPlayer(q) ? q : 0)][2];
 }
 
@@ -74,7 +74,9 @@ void EndOfTurnAttacks(platform::Platform& platform, std::int32_t p) {
         g_aiIsSmallArmy = g_aiIsSmallArmyAlt = kYes;
     g_aiQuotaThreshold = QuotaThreshold();
     const std::int32_t strongest = g_playerStrengths[1].id;
-    auto strongRival = [&] { return strongest != p && Quota(strongest) >= g_aiQuotaThreshold; };
+    auto strongRival = [&] {
+        return strongest != p && EstimatedQuota(strongest) >= g_aiQuotaThreshold;
+    };
     auto advance = [&] {
         if (!g_isGameOver) ComputerAttackAndAdvance(platform);
     };

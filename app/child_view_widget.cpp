@@ -7,7 +7,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <malloc.h>
+
 #include "platform/qt/qt_images.h"
+#include "render/render_state.h"
 #include "view/child_view.h"
 
 namespace app {
@@ -25,7 +28,11 @@ void ChildViewWidget::paintEvent(QPaintEvent* event) {
     if (surface_.Width() != width() || surface_.Height() != height()) {
         surface_.Resize(width(), height());
     }
+    const std::uint32_t compositions = g_boardCompositions;
     view_.OnPaint(surface_);
+    // A new board leaves the freed buffers of its pictures and outlines in the heap: give them
+    // back, or a game keeps a few megabytes it never uses again.
+    if (g_boardCompositions != compositions) malloc_trim(0);
     const QRect area = event->rect();
     QPainter painter(this);
     painter.drawImage(area.topLeft(), qtplatform::SurfaceView(surface_), area);

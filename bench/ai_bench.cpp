@@ -111,7 +111,7 @@ void TurnTimes(const BuiltinMap& map, int games) {
     const std::string label(map.name);
     const char* name = label.c_str();
     Simulation sim;
-    std::vector<double> turns, turnsCpu, wholeGames;
+    std::vector<double> turns, turnsCpu, wholeGames, wholeGamesCpu;
     for (int g = 0; g < games; ++g) {
         GameSetup setup;
         setup.map = map.flag;
@@ -133,7 +133,9 @@ void TurnTimes(const BuiltinMap& map, int games) {
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         };
         const Clock::time_point gameStart = Clock::now();
+        const double gameStartCpu = ThreadMs();
         sim.Run();
+        wholeGamesCpu.push_back(ThreadMs() - gameStartCpu);
         wholeGames.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - gameStart).count());
     }
@@ -150,6 +152,8 @@ void TurnTimes(const BuiltinMap& map, int games) {
         name, at(turnsCpu, 0.5), at(turnsCpu, 0.9), at(turnsCpu, 0.99), at(turnsCpu, 1.0));
     std::printf("%s, 6 players: %zu whole games  median %.1f ms  max %.1f ms\n", name,
                 wholeGames.size(), at(wholeGames, 0.5), at(wholeGames, 1.0));
+    std::printf("%s, 6 players: processor time per whole game  median %.1f ms  max %.1f ms\n", name,
+                at(wholeGamesCpu, 0.5), at(wholeGamesCpu, 1.0));
 }
 
 const BuiltinMap* MapNamed(const char* name) {

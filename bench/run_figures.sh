@@ -27,7 +27,11 @@ echo "== resident memory with a game on Swamp II at the large size (5 runs)"
 for _ in 1 2 3 4 5; do startup --map "Swamp II" | grep 'game of'; done
 if [ -x "$build/bench/program_startup_bench" ] && command -v xvfb-run > /dev/null; then
     echo "== the shipped program from exec: first painted board, new and warm user's folder,"
-    echo "   resident memory idle on World and with Swamp II's board (7 runs)"
+    echo "   resident memory idle on World and in a dealt 10-player game on Swamp II (7 runs)"
+    # New Game: single player, single map, Swamp II (the 13th), the options, nine computer
+    # players, their personalities, the reinforcement note, the player's name.
+    game="alt+g n Return Return $(printf 'Down %.0s' $(seq 12))Return Return Return Return Return"
     xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/program_startup_bench" \
-        "$build/app/marovek" --runs 7 --keys "alt+m p" | grep -E 'min .* median'
+        "$build/app/marovek" --runs 7 --keys "$game A n a Return" | grep -E 'min .* median' |
+        sed 's/after alt+g n .* (warm)/in a Swamp II game (warm)/'
 fi

@@ -53,14 +53,63 @@ function(marovek_check_linked_layers)
     endforeach()
 endfunction()
 
-# One GoogleTest executable per subsystem: marovek_add_test(name SOURCES ... LIBS ...). A program
-# on the game starts each of its tests from the game's process state reset
-# (tests/support/game_test_main.cpp); the others use GoogleTest's own main.
+# Compiles each target's files a few at a time as one translation unit each (a unity build):
+# the headers they share (the standard library's, Qt's, GoogleTest's) are then parsed and their
+# templates instantiated once per batch rather than once per file. The batches are evened out,
+# at most `per_batch` files each, so that a target's batches still compile side by side. A file
+# that cannot share a translation unit says so with SKIP_UNITY_BUILD_INCLUSION.
+# -DMAROVEK_UNITY_BUILD=OFF compiles every file on its own again (to see that each includes
+# what it uses): marovek_unity_batches(<per_batch> <target>...)
+option(MAROVEK_UNITY_BUILD "Compile the targets' files in batches (unity build)" ON)
+function(marovek_unity_batches per_batch)
+    if(NOT MAROVEK_UNITY_BUILD)
+        return()
+    endif()
+    foreach(target ${ARGN})
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(LENGTH sources files)
+        if(files LESS 2)
+            continue()
+        endif()
+        math(EXPR batches "(${files} + ${per_batch} - 1) / ${per_batch}")
+        math(EXPR size "(${files} + ${batches} - 1) / ${batches}")
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+    endforeach()
+endfunction()
+
+# Every compiled target of `dir` and the folders below it that has not chosen its batches:
+# marovek_unity_batches(<per_batch>) for each.
+function(marovek_unity_batches_below dir per_batch)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        get_target_property(chosen ${target} UNITY_BUILD)
+        if(NOT chosen AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+            marovek_unity_batches(${per_batch} ${target})
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(folder ${folders})
+        marovek_unity_batches_below(${folder} ${per_batch})
+    endforeach()
+endfunction()
+
+# One GoogleTest executable per subsystem: marovek_add_test(name SOURCES ... LIBS ...
+# [SLOWEST <seconds>]). A program on the game starts each of its tests from the game's process
+# state reset (tests/support/game_test_main.cpp); the others use GoogleTest's own main. SLOWEST
+# is about how long the program's slowest test takes: ctest starts the slowest programs' tests
+# first, so that none of them begins when the rest are nearly done (it orders by the times it
+# measured once it has run them).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 function(marovek_add_test name)
-    cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "QT" "SLOWEST" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_SLOWEST)
+        set(T_SLOWEST 0)
+    endif()
     add_executable(${name} ${T_SOURCES})
+    marovek_unity_batches(5 ${name})
     set(main GTest::gtest_main)
     foreach(game marovek_game marovek_app marovek_sim)
         if(game IN_LIST T_LIBS)
@@ -68,5 +117,9 @@ function(marovek_add_test name)
         endif()
     endforeach()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest ${main} marovek_warnings)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    # Line tables are what a failing test's backtrace and the sanitizers' reports need; the full
+    # variable information of -g cost a third of the test programs' compile time.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen COST ${T_SLOWEST})
 endfunction()

@@ -1,12 +1,18 @@
 // The two halves of the message dispatch and what they share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace net {
 
 class Network;
+
+// A table index that its caller has checked against the table's bounds.
+inline std::size_t At(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 // Each answers false for a message that it refuses: malformed, out of turn or from a wrong seat.
 bool HostReceive(Network& network, int socket, int code, std::string_view payload);

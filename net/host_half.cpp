@@ -31,10 +31,6 @@ namespace {
 
 const char kPlayerLeft[] = "Player has left the game. End of game.";
 
-std::size_t At(int index) {
-    return static_cast<std::size_t>(index);
-}
-
 bool IsRemoteSeat(std::int32_t seat) {
     return seat >= 2 && seat <= g_lastNetworkSeat;
 }

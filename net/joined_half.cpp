@@ -34,10 +34,6 @@ namespace {
 
 const char kPlacementStatus[] = ", initial army placement.    ++Chat program on the taskbar++";
 
-std::size_t At(int index) {
-    return static_cast<std::size_t>(index);
-}
-
 const std::string& NameOf(std::int32_t player) {
     return g_playerNames[At(std::clamp(player, 0, kMaxPlayers))];
 }

@@ -27,24 +27,17 @@
 namespace {
 
 constexpr int kClockTimer = 1;
-constexpr char kOceanPictureName[] = "oceans.bmp";
 
 // The background bitmaps of backgrounds 1, 2 and 3: small, medium, large.
 constexpr int kBackground1Pictures[3] = {341, 339, 338};
 constexpr int kBackground2Pictures[3] = {215, 214, 274};
 constexpr int kBackground3Pictures[3] = {365, 366, 367};
 
-int SizeIndex() {
-    if (g_screenSize == screen_size::kLarge) return 2;
-    if (g_screenSize == screen_size::kMedium) return 1;
-    return 0;
-}
-
 // The board's size at each screen size, which the user's picture is stretched to.
 raster::Rect BoardRect() {
     constexpr raster::Rect kBoards[3] = {
         {0, 0, 741, 471}, {0, 0, 954, 632}, {0, 0, kOceanWidth, kOceanHeight}};
-    return kBoards[SizeIndex()];
+    return kBoards[render::ScreenSizeIndex()];
 }
 
 // The ocean area of the board, where the desktop behind the window can show.
@@ -53,15 +46,15 @@ constexpr raster::Rect kOceanArea{0, 0, kBoardWidth, kOceanHeight};
 using Covered = raster::Rect;
 
 Covered DrawProgramPicture(raster::Surface& board, const platform::Files& files, const int ids[3]) {
-    const raster::Surface* picture = render::ProgramPicture(files, ids[SizeIndex()]);
+    const raster::Surface* picture = render::ProgramPicture(files, ids[render::ScreenSizeIndex()]);
     if (picture == nullptr) return {};
     raster::Blit(board, 0, 0, *picture);
     return picture->Bounds();
 }
 
 Covered DrawOceanPicture(raster::Surface& board, const platform::Files& files) {
-    std::optional<raster::Surface> picture =
-        render::ReadPictureFile(files, platform::JoinPath(g_userFilesFolder, kOceanPictureName));
+    std::optional<raster::Surface> picture = render::ReadPictureFile(
+        files, platform::JoinPath(g_userFilesFolder, render::kOceanPictureName));
     if (!picture) return {};
     g_backgroundPicture = std::move(*picture);
     const raster::Rect target = BoardRect();
@@ -140,7 +133,7 @@ Covered DrawOceans(raster::Surface& board, const platform::Files& files) {
 std::string MapPictureFile() {
     if (const BuiltinMap* map = SelectedBuiltinMap()) {
         if (g_programFolder.empty()) return {};
-        return platform::BitmapPath(g_programFolder, map->bitmaps[SizeIndex()]);
+        return platform::BitmapPath(g_programFolder, map->bitmaps[render::ScreenSizeIndex()]);
     }
     if (render::IsMapFile() && g_screenSize > screen_size::kSmall) return g_mapBitmapPath;
     return {};
@@ -182,7 +175,7 @@ void render::LoadOceansPictures(const platform::Files& files, std::int32_t backg
                      : background == oceans::kBackground2 ? kBackground2Pictures
                      : background == oceans::kBackground3 ? kBackground3Pictures
                                                           : nullptr;
-    if (ids != nullptr) ProgramPicture(files, ids[SizeIndex()]);
+    if (ids != nullptr) ProgramPicture(files, ids[render::ScreenSizeIndex()]);
 }
 
 void render::PaintBoard(platform::Platform& platform, raster::Surface& target,

@@ -125,4 +125,10 @@ bool IsStronghold(std::int32_t territory) {
     return false;
 }
 
+int ScreenSizeIndex() {
+    if (g_screenSize == screen_size::kLarge) return 2;
+    if (g_screenSize == screen_size::kMedium) return 1;
+    return 0;
+}
+
 }  // namespace render

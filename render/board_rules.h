@@ -11,6 +11,9 @@ struct BuiltinMap;
 
 namespace render {
 
+// The screen size now as an index into tables of the three sizes: 0 small, 1 medium, 2 large.
+int ScreenSizeIndex();
+
 // A map file, loaded or under test.
 bool IsMapFile();
 // Maps whose boards show territory codes, the count below the code, and the player icons.

@@ -1,5 +1,6 @@
 // Hit testing on the composed board: nearest label, a clear line over the board's pixels, and
-// the label rectangle as the last resort.
+// the label rectangle as the last resort. The lines are judged on the board's pieces, which
+// follow its pixels.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -12,23 +13,17 @@
 #include "maps/map_catalogue.h"
 #include "platform/platform.h"
 #include "platform/raster/line_walk.h"
+#include "render/board_pieces.h"
 #include "render/painting.h"
 #include "render/render_state.h"
 
 bool g_lineCrossesBorder = false;
 
-void ResetHitTestState() {
-    g_lineCrossesBorder = false;
-}
-
 namespace {
 
-constexpr std::int32_t kFarAway = 99999;
+using Piece = render::BoardPieces::Piece;
 
-raster::Point LabelOnScreen(std::int32_t territory) {
-    const LabelPosition& label = g_labelPositions[static_cast<std::size_t>(territory)];
-    return {ScaleToScreen(label.x), ScaleToScreen(label.y)};
-}
+constexpr std::int32_t kFarAway = 99999;
 
 // What the selected map changes in the tests: how far right and down label points are looked
 // from, and whether the medium screen gives its labels a taller rectangle.
@@ -46,14 +41,74 @@ MarkerRules RulesOfMap() {
     return rules;
 }
 
-// Whether the line from a label's marker point to `point` crosses no border pixel.
-bool IsLineClear(raster::Point from, raster::Point point) {
-    if (from == point) return true;
-    // Once a border is crossed the rest of the line changes nothing: stop there.
-    g_lineCrossesBorder = !raster::WalkLineWhile(
-        from, point, [](int x, int y) { return !IsBorderPixel(g_mapDC.Pixel(x, y)); });
-    return !g_lineCrossesBorder;
-}
+// A label as each click looks at it: on the screen, its marker and the marker's piece.
+struct LabelOnBoard {
+    raster::Point label;
+    raster::Point marker;
+    Piece piece = 0;
+};
+
+// The board's pieces, and the labels worked out on them, kept from click to click: a label for
+// as long as its stored point, the screen size, the marker shift and the pieces are unchanged.
+struct HitState {
+    render::BoardPieces pieces;
+    std::uint64_t piecesBuild = 0;
+    std::int32_t screenSize = 0;
+    int shift = 0;
+    std::array<LabelPosition, kMaxTerritories + 1> stored{};
+    std::array<bool, kMaxTerritories + 1> known{};
+    std::array<LabelOnBoard, kMaxTerritories + 1> labels{};
+
+    // Brings the pieces up to the board and forgets every label worked out on other ones.
+    void Follow(int markerShift) {
+        pieces.Follow(g_mapDC);
+        if (piecesBuild == pieces.Builds() && screenSize == g_screenSize && shift == markerShift)
+            return;
+        piecesBuild = pieces.Builds();
+        screenSize = g_screenSize;
+        shift = markerShift;
+        known.fill(false);
+    }
+    const LabelOnBoard& Label(std::int32_t territory) {
+        const auto t = static_cast<std::size_t>(territory);
+        const LabelPosition& now = g_labelPositions[t];
+        if (!known[t] || stored[t].x != now.x || stored[t].y != now.y) {
+            const raster::Point label{ScaleToScreen(now.x), ScaleToScreen(now.y)};
+            const raster::Point marker{label.x + shift, label.y + shift};
+            labels[t] = {label, marker, pieces.At(marker.x, marker.y)};
+            stored[t] = now;
+            known[t] = true;
+        }
+        return labels[t];
+    }
+};
+HitState g_hit;
+
+// The end of lines from label markers: a click or hover point and the board's pieces around it.
+class LineEnd {
+  public:
+    explicit LineEnd(raster::Point point)
+        : point_(point), around_(g_hit.pieces.PiecesAround(point)) {}
+    // Whether a line from a marker in `piece` may cross no border on its way to the point: a
+    // clear line never leaves its start's piece and ends in or beside it.
+    bool MayBeClearFrom(raster::Point from, Piece piece) const {
+        return from == point_ || around_.Holds(piece);
+    }
+    // Whether the line from a label's marker point to the point crosses no border pixel.
+    bool IsClearFrom(raster::Point from, Piece piece) const {
+        if (from == point_) return true;
+        // Once a border is crossed the rest of the line changes nothing: stop there.
+        g_lineCrossesBorder =
+            !MayBeClearFrom(from, piece) || !raster::WalkLineWhile(from, point_, [](int x, int y) {
+                return g_hit.pieces.At(x, y) != 0;
+            });
+        return !g_lineCrossesBorder;
+    }
+
+  private:
+    raster::Point point_;
+    render::BoardPieces::Around around_;
+};
 
 // Whether `point` lies in the rectangle around a label (on the screen).
 bool IsInLabelRectangle(raster::Point label, bool tall, raster::Point point) {
@@ -69,37 +124,44 @@ std::int32_t FindTerritory(std::int32_t x, std::int32_t y, IsCandidate isCandida
     const raster::Point point{x, y};
     const std::int32_t territories = std::min(TerritoriesInPlay(), kMaxTerritories);
     const MarkerRules rules = RulesOfMap();
-    std::array<raster::Point, kMaxTerritories + 1> labels;
-    auto reachable = [&](std::int32_t t) {
-        const raster::Point label = labels[static_cast<std::size_t>(t)];
-        const raster::Point from{label.x + rules.shift, label.y + rules.shift};
-        return IsLineClear(from, point);
-    };
-    std::int32_t nearest = 0;
+    g_hit.Follow(rules.shift);
+    const LineEnd end(point);
+    // One pass over the candidates finds the nearest label, the first label rectangle holding
+    // the point, and in order the markers a clear line may start from: the few worth a walk.
+    std::array<std::int32_t, kMaxTerritories> mayReach;
+    std::size_t mayReachCount = 0;
+    std::int32_t nearest = 0, inRectangle = kNoTerritory;
     std::int64_t best = kFarAway;
     for (std::int32_t t = 1; t <= territories; ++t) {
         if (!isCandidate(t)) continue;
-        const raster::Point label = LabelOnScreen(t);
-        labels[static_cast<std::size_t>(t)] = label;
+        const LabelOnBoard& label = g_hit.Label(t);
         // In 64 bits: neither point is bounded by the board here.
         const std::int64_t distance =
-            std::abs(std::int64_t{label.x} - x) + std::abs(std::int64_t{label.y} - y);
+            std::abs(std::int64_t{label.label.x} - x) + std::abs(std::int64_t{label.label.y} - y);
         if (distance < best) {
             best = distance;
             nearest = t;
         }
+        if (inRectangle == kNoTerritory && IsInLabelRectangle(label.label, rules.tall, point))
+            inRectangle = t;
+        if (end.MayBeClearFrom(label.marker, label.piece)) mayReach[mayReachCount++] = t;
     }
+    auto reachable = [&](std::int32_t t) {
+        const LabelOnBoard& label = g_hit.Label(t);
+        return end.IsClearFrom(label.marker, label.piece);
+    };
     if (nearest != 0 && reachable(nearest)) return nearest;
-    for (std::int32_t t = 1; t <= territories; ++t)
-        if (isCandidate(t) && reachable(t)) return t;
-    for (std::int32_t t = 1; t <= territories; ++t)
-        if (isCandidate(t) &&
-            IsInLabelRectangle(labels[static_cast<std::size_t>(t)], rules.tall, point))
-            return t;
-    return kNoTerritory;
+    for (std::size_t i = 0; i < mayReachCount; ++i)
+        if (reachable(mayReach[i])) return mayReach[i];
+    return inRectangle;
 }
 
 }  // namespace
+
+void ResetHitTestState() {
+    g_lineCrossesBorder = false;
+    g_hit = {};
+}
 
 void render::LineDdaCheckPixel(std::int32_t x, std::int32_t y, void* /*userValue*/) {
     if (!g_lineCrossesBorder && IsBorderPixel(g_mapDC.Pixel(x, y))) g_lineCrossesBorder = true;
@@ -108,8 +170,9 @@ void render::LineDdaCheckPixel(std::int32_t x, std::int32_t y, void* /*userValue
 void render::IsMarkerReachable(std::int32_t labelX, std::int32_t labelY, bool* reachable,
                                raster::Point point) {
     const int shift = RulesOfMap().shift;
+    g_hit.Follow(shift);
     const raster::Point from{ScaleToScreen(labelX) + shift, ScaleToScreen(labelY) + shift};
-    if (IsLineClear(from, point)) *reachable = true;
+    if (LineEnd(point).IsClearFrom(from, g_hit.pieces.At(from.x, from.y))) *reachable = true;
 }
 
 void render::IsPointNearMarker(std::int32_t labelX, std::int32_t labelY, bool* near,

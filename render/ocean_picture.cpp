@@ -29,7 +29,6 @@ constexpr char kPatterns[] = "*.jpg;*.jpeg;*.gif;*.bmp;*.png";
 constexpr char kInvalidPicture[] = "File not found or invalid format";
 constexpr char kNotSaved[] = "The picture could not be saved.";
 constexpr char kCaption[] = "Marovek";
-constexpr char kOceanPictureName[] = "oceans.bmp";
 
 // The folder the dialog starts in: the user's pictures, which the system files keep among the
 // documents.
@@ -70,7 +69,7 @@ void render::OnOceansPicture(platform::Platform& platform) {
         return;
     }
     // The picture goes in by temporary file and rename: a failed write leaves the old one.
-    const std::string target = platform::JoinPath(g_userFilesFolder, kOceanPictureName);
+    const std::string target = platform::JoinPath(g_userFilesFolder, render::kOceanPictureName);
     if (g_userFilesFolder.empty() ||
         !platform.files.WriteAtomic(target, raster::WriteBmp(CutToTheBoard(*picture)))) {
         platform.window.MessageBox(kNotSaved, kCaption, platform::MessageButtons::Ok,

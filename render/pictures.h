@@ -11,6 +11,9 @@
 
 namespace render {
 
+// The user's own oceans picture in his files folder (Settings > Oceans > Picture).
+inline constexpr char kOceanPictureName[] = "oceans.bmp";
+
 // Largest BMP file read: a picture of the largest board at 32 bits, with room to spare.
 inline constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
 

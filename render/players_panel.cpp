@@ -22,18 +22,12 @@ namespace {
 
 constexpr raster::Colour kBlack = 0x000000;
 
-int SizeIndex() {
-    if (g_screenSize == screen_size::kLarge) return 2;
-    if (g_screenSize == screen_size::kMedium) return 1;
-    return 0;
-}
-
 bool IsSmall() {
     return g_screenSize != screen_size::kMedium && g_screenSize != screen_size::kLarge;
 }
 
 raster::Point PanelOriginNow() {
-    const int size = SizeIndex();
+    const int size = render::ScreenSizeIndex();
     if (const BuiltinMap* map = SelectedBuiltinMap())
         return {map->panel.x[size], map->panel.y[size]};
     // A map file: its own origin on the medium screen, scaled on the large one.
@@ -66,7 +60,9 @@ Slot SlotOf(int player, raster::Point origin) {
     const BuiltinMap* map = SelectedBuiltinMap();
     if (map != nullptr && map->panelTwoColumns && g_playerCount > 5 && player >= 6) {
         constexpr int kColumnShift[3] = {240, 330, 415};
-        return {player - 5, {origin.x + kColumnShift[SizeIndex()], origin.y + (IsSmall() ? 5 : 0)}};
+        return {
+            player - 5,
+            {origin.x + kColumnShift[render::ScreenSizeIndex()], origin.y + (IsSmall() ? 5 : 0)}};
     }
     return {player, origin};
 }

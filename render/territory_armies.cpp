@@ -7,10 +7,10 @@
 #include "core/model/screen.h"
 #include "core/model/session_state.h"
 #include "maps/map_catalogue.h"
+#include "maps/place_art.h"
 #include "platform/platform.h"
 #include "platform/window_services.h"
 #include "render/board_rules.h"
-#include "render/map_art.h"
 #include "render/painting.h"
 
 namespace {
@@ -23,18 +23,16 @@ struct LabelPoint {
 
 // Map files and maps without label tables of their own take the board's label points (from a
 // map text or the map's content).
-bool UsesBoardLabels() {
-    const BuiltinMap* map = SelectedBuiltinMap();
+bool UsesBoardLabels(const BuiltinMap* map) {
     return render::IsMapFile() || (map != nullptr && !map->labelsFromArt);
 }
 
-bool UsesLabelTable() {
-    const BuiltinMap* map = SelectedBuiltinMap();
+bool UsesLabelTable(const BuiltinMap* map) {
     return map != nullptr && map->labelsFromArt;
 }
 
-std::optional<LabelPoint> FromLabelTable(std::int32_t territory) {
-    const maps::MapArt* art = render::CurrentMapArt();
+std::optional<LabelPoint> FromLabelTable(const BuiltinMap& map, std::int32_t territory) {
+    const maps::MapArt* art = maps::ArtOf(map);
     if (art == nullptr) return std::nullopt;
     LabelPoint point;
     const maps::ArtLabel* row = maps::LabelRow(*art, g_screenSize, territory, &point.x, &point.y);
@@ -46,10 +44,12 @@ std::optional<LabelPoint> FromLabelTable(std::int32_t territory) {
 std::optional<LabelPoint> LabelPointOf(std::int32_t territory) {
     if (territory < 1 || territory > kMaxTerritories) return std::nullopt;
     const auto t = static_cast<std::size_t>(territory);
-    if (UsesBoardLabels()) {
+    // Looked up once: the whole board is drawn territory by territory after every turn.
+    const BuiltinMap* map = SelectedBuiltinMap();
+    if (UsesBoardLabels(map)) {
         return LabelPoint{g_labelPositions[t].x, g_labelPositions[t].y, g_territoryCodes[t]};
     }
-    if (UsesLabelTable()) return FromLabelTable(territory);
+    if (UsesLabelTable(map)) return FromLabelTable(*map, territory);
     return std::nullopt;
 }
 

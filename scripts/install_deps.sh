@@ -7,7 +7,7 @@ packages=(
     libcurl4-openssl-dev libavahi-client-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    clang libclang-rt-dev
+    clang libclang-rt-dev lld
     fonts-dejavu-core xfonts-base zlib1g-dev libx11-dev libxdamage-dev
     python3 python3-pyftpdlib
     xvfb xdotool

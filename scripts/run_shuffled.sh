@@ -9,7 +9,9 @@ done_build=${2:-}
 seed=${MAROVEK_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
 echo "== every test program whole, shuffled with seed $seed (MAROVEK_SHUFFLE_SEED=$seed replays)"
 
-# The programs as ctest runs them: working folder, program and environment, each program once.
+# The programs as ctest runs them: working folder, program and environment, each program once,
+# the longest first (by the costs that their tests declare, tests/ SLOWEST), so that none of
+# them starts when the others are nearly done.
 programs() {
     local done_names=""
     if [ -n "$done_build" ]; then
@@ -22,18 +24,21 @@ print("\n".join(sorted({os.path.basename(t["command"][0]) for t in tests if "com
     ctest --test-dir "$build" --show-only=json-v1 | DONE_NAMES="$done_names" python3 -c '
 import json, os, sys
 done = set(os.environ["DONE_NAMES"].split())
-seen = set()
+programs = {}
 for test in json.load(sys.stdin)["tests"]:
     # GoogleTest programs only: a script test (the install check) has no tests to shuffle, and
     # the test command of the README has run it.
     if not any(a.startswith("--gtest_filter") for a in test["command"][1:]):
         continue
     program = test["command"][0]
-    if program in seen or os.path.basename(program) in done:
+    if os.path.basename(program) in done:
         continue
-    seen.add(program)
     props = {p["name"]: p["value"] for p in test.get("properties", [])}
-    print("\t".join([props.get("WORKING_DIRECTORY", "."), program] + props.get("ENVIRONMENT", [])))
+    line = "\t".join([props.get("WORKING_DIRECTORY", "."), program] + props.get("ENVIRONMENT", []))
+    cost, _ = programs.get(program, (0.0, line))
+    programs[program] = (cost + float(props.get("COST", 0)), line)
+for cost, line in sorted(programs.values(), key=lambda p: -p[0]):
+    print(line)
 '
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-using K = ControlKind;
 constexpr unsigned kList = ctl::kSorted | ctl::kVerticalScroll | ctl::kTabStop;
 constexpr unsigned kFirstRadio = ctl::kGroup | ctl::kTabStop;
 
@@ -31,6 +30,7 @@ constexpr RadioGroup kRadioGroups[] = {
 };
 
 DialogTemplate MakeScoresTemplate() {
+    using K = ControlKind;
     DialogTemplate t;
     t.id = CScoresDlg::kIdd;
     t.caption = "Scores";
@@ -88,6 +88,7 @@ DialogTemplate MakeScoresTemplate() {
 }
 
 DialogTemplate MakeScoresAllTemplate() {
+    using K = ControlKind;
     DialogTemplate t;
     t.id = CScoresallDlg::kIdd;
     t.caption = "Scores";

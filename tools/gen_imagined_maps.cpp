@@ -14,16 +14,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/model/game_state.h"
 #include "maps/map_catalogue.h"
-#include "platform/raster/bmp.h"
 #include "tools/mapgen/emit.h"
 #include "tools/mapgen/imagined_map.h"
+#include "tools/picture_file.h"
 #include "tools/picture_rules/validate_picture.h"
 #include "tools/run_each.h"
 
@@ -40,14 +39,6 @@ std::optional<mapgen::ImaginedMap> Make(const fs::path& input, std::string* erro
     const auto inputs = mapgen::LoadMapInputs(input.string(), error);
     if (!inputs) return std::nullopt;
     return mapgen::MakeImaginedMap(*inputs, error);
-}
-
-bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 int Print(const fs::path& inputs, std::string_view what) {
@@ -83,16 +74,15 @@ int Write(const fs::path& inputs, const fs::path& res, const std::string& file, 
     if (!errors.empty() && !draft) return 1;
     for (const mapgen::Drawing& d : map->drawings) {
         const int id = map->map->bitmaps[d.size - 1];
-        if (!WriteFile(res / "bitmaps" / (std::to_string(id) + ".bmp"),
-                       raster::WriteBmp(d.picture)))
-            return Fail("cannot write into " + res.string());
+        if (!tools::WritePictureFile(res / "bitmaps" / (std::to_string(id) + ".bmp"), d.picture,
+                                     &error))
+            return Fail(error);
         if (map->map->tracedByBoard) continue;
         const auto outlines = maps::EncodeOutlineFile(mapgen::Outlines(d, map->layout.territories));
         if (!outlines) return Fail(map->Key() + ": an outline does not fit the outline file");
         const std::string name =
             "Mrvekmap" + std::string(map->map->code) + std::to_string(d.size) + ".dat";
-        if (!WriteFile(res / "maps" / name, *outlines))
-            return Fail("cannot write into " + res.string());
+        if (!tools::WriteFileBytes(res / "maps" / name, *outlines, &error)) return Fail(error);
     }
     return 0;
 }

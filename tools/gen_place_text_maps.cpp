@@ -76,11 +76,12 @@ int Write(const fs::path& inputs, const fs::path& res, std::string_view name, bo
         std::fprintf(stderr, "gen_place_text_maps: %s\n", e.c_str());
     if (!errors.empty() && !draft) return 1;
     const fs::path folder = res / "mapfiles";
-    const bool written = mapgen::WriteTextMapFiles(*map, folder, !draft);
+    std::string error;
+    const bool written = mapgen::WriteTextMapFiles(*map, folder, !draft, &error);
     if (draft)
         for (const auto* lines : {&map->continentLines, &map->territoryLines})
             for (const std::string& line : *lines) std::printf("%s\n", line.c_str());
-    return written ? 0 : Fail("cannot write into " + folder.string());
+    return written ? 0 : Fail(error);
 }
 
 int Print(const fs::path& inputs, std::string_view name) {

@@ -49,8 +49,7 @@ int Write(const fs::path& res, std::string_view name, bool draft, const char* se
     for (const std::string& e : errors) std::fprintf(stderr, "gen_text_maps: %s\n", e.c_str());
     if (!errors.empty() && !draft) return 1;
     const fs::path folder = res / "mapfiles";
-    const bool written = mapgen::WriteTextMapFiles(*map, folder, !draft);
-    return written ? 0 : Fail("cannot write into " + folder.string());
+    return mapgen::WriteTextMapFiles(*map, folder, !draft, &error) ? 0 : Fail(error);
 }
 
 int PrintTexts() {

@@ -3,14 +3,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/raster/bmp.h"
 #include "platform/raster/fill.h"
 #include "platform/raster/surface.h"
+#include "tools/picture_file.h"
 
 namespace {
 
@@ -194,13 +193,10 @@ Surface SeparatorStrip() {
 }
 
 bool Write(const std::filesystem::path& path, const Surface& picture) {
-    const std::vector<std::uint8_t> bytes = raster::WriteBmp(picture);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "gen_ui_images: cannot write %s\n", path.c_str());
-    return static_cast<bool>(out);
+    std::string error;
+    if (tools::WritePictureFile(path, picture, &error)) return true;
+    std::fprintf(stderr, "gen_ui_images: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -211,9 +207,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path res = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(res / "bitmaps", ec);
-    std::filesystem::create_directories(res / "icons", ec);
     bool ok = true;
     for (const ToolbarPicture& p : kToolbarPictures) {
         Surface picture;

@@ -18,32 +18,33 @@ constexpr std::string_view kCampaignHeader = "[campaign]";
 constexpr std::string_view kMapsHeader = "[maps]";
 constexpr int kMinCampaignMaps = 2;
 
-enum class Section { kNone, kCampaign, kMaps };
+enum class CampaignSection { kNone, kCampaign, kMaps };
 
 struct CampaignText {
     std::optional<std::string> name;
     std::vector<std::string> maps;
 };
 
-Section HeaderOf(std::string_view line) {
-    if (IsHeaderLine(line, kCampaignHeader)) return Section::kCampaign;
-    if (IsHeaderLine(line, kMapsHeader)) return Section::kMaps;
-    return Section::kNone;
+CampaignSection CampaignHeaderOf(std::string_view line) {
+    if (IsHeaderLine(line, kCampaignHeader)) return CampaignSection::kCampaign;
+    if (IsHeaderLine(line, kMapsHeader)) return CampaignSection::kMaps;
+    return CampaignSection::kNone;
 }
 
 // Every line goes to the active section before it is tested for a header, so a
 // "[campaign]" line inside the map list is a map name as well.
 CampaignText ReadCampaignText() {
     CampaignText text;
-    Section active = Section::kNone;
+    CampaignSection active = CampaignSection::kNone;
     for (const std::string& line : g_mapTextBuffer) {
-        if (active == Section::kCampaign) {
+        if (active == CampaignSection::kCampaign) {
             text.name = PaddedTextName(line);
-            active = Section::kNone;
-        } else if (active == Section::kMaps) {
+            active = CampaignSection::kNone;
+        } else if (active == CampaignSection::kMaps) {
             text.maps.push_back(PaddedTextName(line));
         }
-        if (const Section header = HeaderOf(line); header != Section::kNone) active = header;
+        if (const CampaignSection header = CampaignHeaderOf(line); header != CampaignSection::kNone)
+            active = header;
     }
     return text;
 }

@@ -217,7 +217,7 @@ void SetUpDealtPlayers(std::int32_t players,
                 whole = whole && OwnerOf(g_continents[c][k]) == p;
             if (!whole) continue;
             record[c] = 1;
-            record[player_field::kContinentBonus] += g_continents[c][kContinentBonus];
+            record[player_field::kContinentBonus] += g_continents[c][::kContinentBonus];
         }
     }
 }

@@ -14,16 +14,11 @@ namespace {
 
 constexpr std::int32_t kFloorUpToTurn = 12;
 constexpr std::int32_t kFloor = 50;
-constexpr std::int32_t kNeutralPlayer = 3;
 constexpr std::int32_t kNeutralExperience = 100;
-
-std::int32_t Players() {
-    return std::clamp(g_playerCount, 0, kMaxPlayers);
-}
 
 std::int64_t LossesOfPlayersLeft(const TerritoryCounts& held) {
     std::int64_t losses = 0;
-    for (int p = 1; p <= Players(); ++p)
+    for (int p = 1; p <= PlayersInGame(); ++p)
         if (held[static_cast<std::size_t>(p)] > 0)
             losses += g_players[static_cast<std::size_t>(p)][player_field::kLosses];
     return losses;
@@ -57,11 +52,11 @@ void UpdateTroopExperience(std::int32_t player, std::int32_t fromTurn,
     if (turns >= fromTurn) {
         g_playersLeft = PlayersLeft(held);
         const std::int64_t allLosses = LossesOfPlayersLeft(held);
-        for (int p = 1; p <= Players(); ++p)
+        for (int p = 1; p <= PlayersInGame(); ++p)
             g_troopExperience[static_cast<std::size_t>(p)] =
                 ExperienceOf(p, turns, held, allLosses);
     }
-    for (int p = 1; p <= Players(); ++p)
+    for (int p = 1; p <= PlayersInGame(); ++p)
         g_troopExperienceSnapshots[current][static_cast<std::size_t>(p)] =
             g_troopExperience[static_cast<std::size_t>(p)];
 }

@@ -11,12 +11,6 @@ namespace rules {
 
 namespace {
 
-constexpr std::int32_t kNeutralPlayer = 3;
-
-std::int32_t Players() {
-    return std::clamp(g_playerCount, 0, kMaxPlayers);
-}
-
 std::int32_t Field(std::int32_t player, int field) {
     return g_players[static_cast<std::size_t>(player)][static_cast<std::size_t>(field)];
 }
@@ -48,6 +42,10 @@ bool CountTurnPlayed(std::int32_t player) {
     return true;
 }
 
+std::int32_t PlayersInGame() {
+    return std::clamp(g_playerCount, 0, kMaxPlayers);
+}
+
 bool IsOut(std::int32_t player) {
     if (player < 1 || player > kMaxPlayers) return true;
     return Field(player, player_field::kTerritories) == 0 ||
@@ -63,7 +61,7 @@ TerritoryCounts RecordedTerritories() {
 
 std::int32_t PlayersLeft(const TerritoryCounts& held) {
     std::int32_t left = 0;
-    for (int p = 1; p <= Players(); ++p)
+    for (int p = 1; p <= PlayersInGame(); ++p)
         if (held[static_cast<std::size_t>(p)] > 0) ++left;
     return left;
 }
@@ -73,8 +71,8 @@ std::int32_t NextInTurn(std::int32_t player) {
 }
 
 std::int32_t NextToPlay(std::int32_t player) {
-    for (int step = 0; step < Players(); ++step) {
-        player = NextSeat(player, Players());
+    for (int step = 0; step < PlayersInGame(); ++step) {
+        player = NextSeat(player, PlayersInGame());
         if (g_hasNeutralArmy && player == kNeutralPlayer)
             player = Field(1, player_field::kTerritories) > 0 ? 1 : 2;
         if (!IsOut(player)) return player;

@@ -30,6 +30,9 @@ class ActingAs {
 // One more turn played by `player`, at the end of it. Answers whether he is one of the tables'.
 bool CountTurnPlayed(std::int32_t player);
 
+// The number of players of the game, within the tables' bounds.
+std::int32_t PlayersInGame();
+
 // Out of the game: no territory left, or no stronghold while strongholds count.
 bool IsOut(std::int32_t player);
 

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_dialog_host.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +83,28 @@ QStringList ItemsOf(const QComboBox& combo) {
     for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
     return items;
 }
+
+// A radio button that the arrow keys choose as they reach it, as in the classic dialogs: the
+// model keeps a group exclusive, so Qt's own exclusivity (which would do this) is off.
+class ArrowChosenRadio : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QRadioButton::keyPressEvent(event);
+        const int key = event->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+            key != Qt::Key_Right) {
+            return;
+        }
+        auto* reached = dynamic_cast<ArrowChosenRadio*>(QApplication::focusWidget());
+        if (reached && reached != this && reached->parentWidget() == parentWidget() &&
+            !reached->isChecked()) {
+            reached->click();
+        }
+    }
+};
 
 }  // namespace
 
@@ -189,7 +213,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& t) {
             return new QCheckBox(this);
         case ControlKind::RadioButton: {
             // The model keeps a group's buttons exclusive, by the template's groups.
-            auto* radio = new QRadioButton(this);
+            auto* radio = new ArrowChosenRadio(this);
             radio->setAutoExclusive(false);
             return radio;
         }

@@ -61,7 +61,7 @@ void ShiftInto(Surface& dest, const Rect& to, const Surface& src, const Rect& fr
     const Rect visible = Intersect(Intersect(to, dest.Bounds()), shiftedSrc);
     if (visible.Empty()) return;
     const std::vector<Colour>& in = src.Pixels();
-    std::vector<Colour>& out = dest.Pixels();
+    std::vector<Colour>& out = dest.PixelsIn(visible);
     for (int y = visible.top; y < visible.bottom; ++y) {
         const Colour* s = in.data() + static_cast<std::ptrdiff_t>(y + shiftY) * src.Width() +
                           (visible.left + shiftX);
@@ -109,7 +109,7 @@ void Blit(Surface& dest, int x, int y, const Surface& src, const Rect& from, Ras
     // Overlapping copies within one surface read from a snapshot of the source rows.
     const std::vector<Colour> snapshot = &src == &dest ? src.Pixels() : std::vector<Colour>{};
     const std::vector<Colour>& source = &src == &dest ? snapshot : src.Pixels();
-    std::vector<Colour>& target = dest.Pixels();
+    std::vector<Colour>& target = dest.PixelsIn(d);
     for (int row = 0; row < d.Height(); ++row) {
         const auto in = source.begin() + Offset(src, s.left, s.top + row);
         const auto out = target.begin() + Offset(dest, d.left, d.top + row);

@@ -9,7 +9,7 @@ namespace raster {
 void FillRect(Surface& surface, const Rect& rect, Colour colour) {
     const Rect r = Intersect(rect, surface.Bounds());
     if (r.Empty()) return;
-    auto& pixels = surface.Pixels();
+    auto& pixels = surface.PixelsIn(r);
     for (int y = r.top; y < r.bottom; ++y)
         FillPixels(pixels.data() + static_cast<std::ptrdiff_t>(y) * surface.Width() + r.left,
                    static_cast<std::size_t>(r.Width()), colour);

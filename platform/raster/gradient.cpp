@@ -2,7 +2,9 @@
 #include "platform/raster/gradient.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/raster/fill.h"
 
@@ -28,17 +30,22 @@ void GradientFillV(Surface& surface, const Rect& rect, Colour top, Colour bottom
                    const Region* clip) {
     Rect area = Intersect(rect, surface.Bounds());
     if (clip != nullptr) area = Intersect(area, clip->Bounds());
+    if (area.Empty()) return;
+    // The area counts as written once, not span by span.
+    std::vector<Colour>& pixels = surface.PixelsIn(area);
+    auto fill = [&](int y, int left, int right, Colour c) {
+        if (left < right)
+            FillPixels(pixels.data() + static_cast<std::ptrdiff_t>(y) * surface.Width() + left,
+                       static_cast<std::size_t>(right - left), c);
+    };
     for (int y = area.top; y < area.bottom; ++y) {
         const Colour c = GradientRowColour(top, bottom, y - rect.top, rect.Height());
         if (clip == nullptr) {
-            FillRect(surface, Rect{area.left, y, area.right, y + 1}, c);
+            fill(y, area.left, area.right, c);
             continue;
         }
         for (const Region::Span& span : clip->RowSpans(y))
-            FillRect(
-                surface,
-                Rect{std::max(span.left, area.left), y, std::min(span.right, area.right), y + 1},
-                c);
+            fill(y, std::max(span.left, area.left), std::min(span.right, area.right), c);
     }
 }
 

@@ -50,6 +50,10 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
                 a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
 }
 
+// Every write of a surface counts a revision and notes where it wrote, by tiles: what is worked
+// out from its pixels knows when, and where, to work it out again. SetPixel and PixelsIn note
+// their place; Pixels() for writing, Resize, Fill and being assigned or moved from count as
+// writing everywhere.
 class Surface {
   public:
     Surface() = default;
@@ -58,6 +62,11 @@ class Surface {
     // the surface before writing it. Pixels that do not make exactly width x height give an
     // empty surface.
     Surface(int width, int height, std::vector<Colour>&& pixels);
+    Surface(const Surface&) = default;
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(const Surface& other);
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface() = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -71,19 +80,45 @@ class Surface {
     }
     // Outside the surface: nothing is written.
     void SetPixel(int x, int y, Colour c) {
-        if (Inside(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+        if (!Inside(x, y)) return;
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+        tileWrites_[TileOf(x, y)] = ++revision_;
     }
     void Resize(int width, int height, Colour fill = 0);
     void Fill(Colour c);
 
-    // Row-major, width() pixels a row, no padding.
+    // Row-major, width() pixels a row, no padding. Writable pixels count as written when taken,
+    // so a writer takes them anew for each drawing: Pixels() all of them, PixelsIn() those of
+    // `area`, the only ones its writer may then write.
     const std::vector<Colour>& Pixels() const { return pixels_; }
-    std::vector<Colour>& Pixels() { return pixels_; }
+    std::vector<Colour>& Pixels() {
+        everywhere_ = ++revision_;
+        return pixels_;
+    }
+    std::vector<Colour>& PixelsIn(const Rect& area);
+
+    // Grows with every write of this surface object: two equal readings of one object mean its
+    // pixels did not change in between.
+    std::uint64_t Revision() const { return revision_; }
+    // Rectangles (whole tiles, clipped to the surface) holding every pixel written since an
+    // earlier Revision() of this object; the whole surface after a write that did not say where.
+    std::vector<Rect> WrittenSince(std::uint64_t revision) const;
 
   private:
+    static constexpr int kTileShift = 5;  // tiles of 32 x 32 pixels
+    std::size_t TileOf(int x, int y) const {
+        return static_cast<std::size_t>(y >> kTileShift) * static_cast<std::size_t>(tilesAcross_) +
+               static_cast<std::size_t>(x >> kTileShift);
+    }
+    void SetSize(int width, int height);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Colour> pixels_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t everywhere_ = 0;  // the revision of the last write that did not say where
+    int tilesAcross_ = 0;
+    std::vector<std::uint64_t> tileWrites_;  // each tile's last write
 };
 
 }  // namespace raster

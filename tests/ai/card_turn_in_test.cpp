@@ -26,7 +26,7 @@ Hand HandOf() {
             g_players[1][kCavalryCards], g_players[1][kWildCards]};
 }
 
-struct Case {
+struct TurnInCase {
     Hand hand;
     int bonus;
     int toPlace;     // g_aiArmiesToPlace after the decision
@@ -37,7 +37,7 @@ struct Case {
 class CardTurnIn : public AiFixture {};
 
 TEST_F(CardTurnIn, DecisionByHand) {
-    const Case cases[] = {
+    const TurnInCase cases[] = {
         {{1, 1, 1, 2}, 0, 5, 0, {1, 1, 1, 0}},  // forced: only the two wild cards go
         {{2, 2, 0, 1}, 0, 15, 0, {0, 0, 0, 0}},
         {{3, 2, 0, 0}, 0, 15, 0, {0, 0, 0, 0}},
@@ -48,7 +48,7 @@ TEST_F(CardTurnIn, DecisionByHand) {
         {{0, 0, 0, 2}, 4, 4, 0, {0, 0, 0, 2}},  // two wild cards alone are no set
         {{1, 1, 1, 0}, 0, 0, 0, {1, 1, 1, 0}},
     };
-    for (const Case& c : cases) {
+    for (const TurnInCase& c : cases) {
         Give(c.hand, c.bonus);
         ai::ComputerDecideCardTurnIn();
         const Hand left = HandOf();

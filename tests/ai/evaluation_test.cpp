@@ -67,6 +67,39 @@ TEST_F(Evaluation, HeldContinentIsNotRankedAndTheFirstOneSplitsIntoOwnAndTargets
     EXPECT_EQ(g_aiTargetList[2], 6);
 }
 
+// B = {4, 5, 6} as player 1 and player 2 value it: their members' armies, less 2 more than the
+// others'; territory 3 next to its border: its owner's armies, else all but 2 of them when more
+// than 2, and nothing for the neutral army.
+TEST_F(Evaluation, ContinentValuesOfEveryPlayerAndOfTheNeighbourNextToTheBorder) {
+    BuildLine();
+    g_playerCount = 3;
+    rules::SetCurrentPlayer(1);
+    struct Case {
+        int owner3, armies3;
+        bool neutral;
+        int valueOf1, valueOf2;
+    };
+    // Members: player 1's 5 armies, player 2's 2 and 1: 5 - 4 - 3 for player 1, 3 - 7 for 2.
+    const Case cases[] = {
+        {1, 3, false, -2 + 3, -4 - 1}, {2, 7, false, -2 - 5, -4 + 7}, {2, 2, false, -2, -4 + 2},
+        {3, 7, true, -2, -4},          {3, 7, false, -2 - 5, -4 - 5},
+    };
+    for (const Case& c : cases) {
+        g_hasNeutralArmy = c.neutral;
+        SetBoard({{2, 1}, {3, 1}, {c.owner3, c.armies3}, {2, 2}, {1, 5}, {2, 1}});
+        ai::RankContinentsForAllPlayers();
+        auto valueOfB = [](const std::array<ScoreEntry, kMaxContinents + 1>& ranking) {
+            for (const ScoreEntry& entry : ranking)
+                if (entry.id == 2) return entry.value;
+            return -999;
+        };
+        SCOPED_TRACE(testing::Message() << "3 held by " << c.owner3 << " with " << c.armies3);
+        EXPECT_EQ(valueOfB(g_aiContinentRanking), c.valueOf1);
+        ASSERT_EQ(g_aiRivalContinentRankings[1].player, 2);
+        EXPECT_EQ(valueOfB(g_aiRivalContinentRankings[1].ranking), c.valueOf2);
+    }
+}
+
 TEST_F(Evaluation, GateAndEntryOfAHeldContinent) {
     BuildLine();
     SetBoard({{1, 3}, {1, 3}, {1, 3}, {1, 8}, {2, 2}, {2, 1}});

@@ -1,6 +1,6 @@
 // The indexes the computer player searches with answer as the scans of the tables they replace:
 // the route table's rows by territory as routes are added and rewritten, and the map's
-// memberships and neighbour lists within a turn.
+// memberships, neighbour lists, gates and surroundings, built again as the map tables change.
 #include <functional>
 #include <set>
 #include <span>
@@ -121,6 +121,49 @@ TEST_F(Indexes, MapAnswersWithinATurnAreTheScansAnswers) {
         EXPECT_TRUE(ai::Holds(2, 4)) << "owners are read from the board in force";
     }
     EXPECT_EQ(ask(), scanned);
+}
+
+TEST_F(Indexes, GatesAndSurroundingsOfEachContinent) {
+    // A = {1, 2, 3} with borders 1 and 3; 1 leads out only to 4, 3 to 4 and 5.
+    BuildBoard(6, {{1, 2}, {2, 3}, {1, 4}, {3, 4}, {3, 5}, {5, 6}}, {{{1, 2, 3}, 2, {1, 3}}});
+    const ai::MapIndex& index = ai::CurrentMapIndex();
+    EXPECT_EQ(index.gates[4], 1u << 1) << "the only way out of border 1";
+    EXPECT_EQ(index.gates[5], 0u) << "one of two ways out of border 3";
+    const std::vector<int> around(index.around.begin() + index.aroundFrom[1],
+                                  index.around.begin() + index.aroundFrom[2]);
+    EXPECT_EQ(around, (std::vector<int>{4, 5})) << "4 once, though next to both borders";
+    g_neighbours[1][3] = 4;  // 1 names 4 twice: two ways out
+    EXPECT_EQ(ai::CurrentMapIndex().gates[4], 0u);
+}
+
+// The index kept between turns is the one the map tables as they stand give, whatever changed.
+TEST_F(Indexes, KeptIndexFollowsTheMapTables) {
+    BuildOddBoard();
+    auto fresh = [] {
+        ai::MapIndex index;
+        index.Build();
+        return index;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first map", [] {}},
+        {"a neighbour added", [] { g_neighbours[1][2] = 4; }},
+        {"a member replaced", [] { g_continents[1][2] = 3; }},
+        {"a member count lowered", [] { g_continents[2][kContinentMemberCount] = 1; }},
+        {"a border replaced", [] { g_continentBorders[4][1] = 5; }},
+        {"the border limit lowered", [] { g_maxContinentBorder = 0; }},
+        {"a territory fewer in play", [] { g_territoryCount = 5; }},
+        {"a continent fewer in play", [] { g_continentCount = 3; }},
+        {"another board",
+         [] {
+             BuildBoard(4, {{1, 2}, {2, 3}, {3, 4}}, {{{1, 2}, 2, {2}}, {{3, 4}, 2, {3}}});
+         }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        EXPECT_TRUE(ai::CurrentMapIndex() == fresh()) << name << ", outside a turn";
+        const ai::MapIndexScope scope;
+        EXPECT_TRUE(*ai::g_mapIndex == fresh()) << name << ", within a turn";
+    }
 }
 
 TEST_F(Indexes, NeighbourListsAreReadBackwardsOneWayLinksIncluded) {

@@ -1,4 +1,5 @@
 // Attack paths and options, predefined routes and route plans on small boards.
+#include <array>
 #include <limits>
 #include <optional>
 #include <random>
@@ -64,7 +65,7 @@ TEST_F(Paths, PredefinedRoutesComeFirstWithinTwelvePlaces) {
     for (int r = 1; r <= g_pathRowCount; ++r) EXPECT_LE(Row(r).size(), 11u);
 }
 
-TEST_F(Paths, TargetListWithAnUnreachableTargetGivesNoOptions) {
+TEST_F(Paths, TargetListOptionsAndAnUnreachableTargetThatLeavesNone) {
     g_maxContinentSize = 20;
     g_territories[8].armies = 5;
     g_aiTargetList.fill(0);
@@ -76,6 +77,10 @@ TEST_F(Paths, TargetListWithAnUnreachableTargetGivesNoOptions) {
     EXPECT_EQ(ai::ChooseAttackTargets(), 2);
     EXPECT_EQ(g_aiAttackOptions[1].from, 1);
     EXPECT_EQ(g_aiAttackOptions[2].from, 8) << "7's only own neighbour";
+    g_aiTargetList[2] = 0;
+    EXPECT_EQ(ai::ChooseAttackTargets(), 1);
+    EXPECT_EQ(g_aiAttackOptions[2].from, 0) << "each listing starts from an empty table";
+    EXPECT_EQ(g_aiAttackOptions[2].to, 0);
 }
 
 TEST_F(Paths, NextRouteStepTowardsTheNearestEnemy) {
@@ -123,31 +128,36 @@ void ListPaths(std::vector<int>& path, int to, int longest, bool score, Listed& 
     }
 }
 
+// A connected board of random links, some of which lead one way only.
+void BuildRandomBoard(std::mt19937& random, int territories) {
+    std::vector<std::pair<int, int>> links;
+    for (int t = 2; t <= territories; ++t)
+        links.push_back({t, 1 + static_cast<int>(random() % static_cast<unsigned>(t - 1))});
+    for (int extra = 0; extra < territories; ++extra) {
+        const int a = 1 + static_cast<int>(random() % territories);
+        const int b = 1 + static_cast<int>(random() % territories);
+        if (a != b) links.push_back({a, b});
+    }
+    BuildBoard(territories, {}, {});
+    for (auto [a, b] : links) {
+        auto free = [](int t) {
+            int k = 1;
+            while (k <= kMaxNeighbours && g_neighbours[t][k] != 0) ++k;
+            return k;
+        };
+        const int ka = free(a), kb = free(b);
+        if (ka > kMaxNeighbours || kb > kMaxNeighbours) continue;
+        g_neighbours[a][ka] = b;
+        if (random() % 5 != 0) g_neighbours[b][kb] = a;  // some links lead one way only
+    }
+}
+
 TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
     std::mt19937 random(35);
     int compared = 0, found = 0;
     for (int board = 0; board < 60; ++board) {
         const int territories = 9 + board % 6;
-        std::vector<std::pair<int, int>> links;
-        for (int t = 2; t <= territories; ++t)
-            links.push_back({t, 1 + static_cast<int>(random() % static_cast<unsigned>(t - 1))});
-        for (int extra = 0; extra < territories; ++extra) {
-            const int a = 1 + static_cast<int>(random() % territories);
-            const int b = 1 + static_cast<int>(random() % territories);
-            if (a != b) links.push_back({a, b});
-        }
-        BuildBoard(territories, {}, {});
-        for (auto [a, b] : links) {
-            auto free = [](int t) {
-                int k = 1;
-                while (k <= kMaxNeighbours && g_neighbours[t][k] != 0) ++k;
-                return k;
-            };
-            const int ka = free(a), kb = free(b);
-            if (ka > kMaxNeighbours || kb > kMaxNeighbours) continue;
-            g_neighbours[a][ka] = b;
-            if (random() % 5 != 0) g_neighbours[b][kb] = a;  // some links lead one way only
-        }
+        BuildRandomBoard(random, territories);
         std::vector<std::pair<int, int>> state;
         for (int t = 1; t <= territories; ++t)
             state.push_back({1 + static_cast<int>(random() % 3),
@@ -159,14 +169,21 @@ TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
         if (indexed) scope.emplace();
         for (int to = 2; to <= territories; ++to) {
             if (g_territories[to].owner == 1) continue;
-            ai::PathBounds shared;
-            shared.Measure(to, std::numeric_limits<std::int32_t>::max(), 11);
+            // Shared bounds telling every army count apart, and bounds that tell none apart
+            // from the start's armies on, or from 4 on (looser than any start needs).
+            std::array<ai::PathBounds, 3> shared;
+            shared[1].enough = g_territories[1].armies;
+            shared[2].enough = 4;
+            for (ai::PathBounds& bounds : shared)
+                bounds.Measure(to, std::numeric_limits<std::int32_t>::max(), 11);
             for (const bool score : {true, false}) {
                 for (const bool small : {false, true}) {
-                    for (const bool share : {false, true}) {
+                    for (ai::PathBounds* bounds : {static_cast<ai::PathBounds*>(nullptr),
+                                                   &shared[0], &shared[1], &shared[2]}) {
                         SCOPED_TRACE(testing::Message()
                                      << "board " << board << " to " << to << " score " << score
-                                     << " small " << small << " shared " << share);
+                                     << " small " << small << " bounds up to "
+                                     << (bounds != nullptr ? bounds->enough : 0));
                         Listed expected;
                         expected.value = score ? 0 : 9999;
                         std::vector<int> path{1};
@@ -178,7 +195,7 @@ TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
                             ai::FindAttackPath(1, to,
                                                score ? ai::chain_choice::kMostArmiesLeft
                                                      : ai::chain_choice::kFewestDefenders,
-                                               share ? &shared : nullptr);
+                                               bounds);
                         ++compared;
                         if (expected.path.empty()) {
                             EXPECT_EQ(got.row, 0);
@@ -194,6 +211,62 @@ TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
         }
     }
     EXPECT_GT(found, compared / 4) << "the boards leave enough paths to compare";
+}
+
+// The armies of player 1's territories with no armies of others next to them, over the board.
+int SafeArmies() {
+    int sum = 0;
+    for (int t = 1; t <= g_territoryCount; ++t) {
+        if (g_territories[t].owner != 1) continue;
+        int enemy = 0;
+        for (int k = 1; k <= kMaxNeighbours && g_neighbours[t][k] != 0; ++k)
+            if (g_territories[g_neighbours[t][k]].owner != 1)
+                enemy += g_territories[g_neighbours[t][k]].armies;
+        if (enemy == 0) sum += g_territories[t].armies;
+    }
+    return sum;
+}
+
+// A conquest is refused when it leaves more than 40 more armies out of reach of others and the
+// attacker has fewer than 40: counted over the whole board, neighbours named twice and one-way
+// links included.
+TEST_F(Paths, ConquestGainAsCountedOverTheWholeBoard) {
+    std::mt19937 random(36);
+    g_playersLeft = 3;
+    int refused = 0;
+    for (int board = 0; board < 80; ++board) {
+        const int territories = 8 + board % 6;
+        BuildRandomBoard(random, territories);
+        for (int t = 1; t <= territories; ++t) {
+            int free = 1;
+            while (free <= kMaxNeighbours && g_neighbours[t][free] != 0) ++free;
+            if (free > 1 && free <= kMaxNeighbours && random() % 3 == 0)
+                g_neighbours[t][free] = g_neighbours[t][1];
+        }
+        std::vector<std::pair<int, int>> state;
+        for (int t = 1; t <= territories; ++t)
+            state.push_back({1 + static_cast<int>(random() % 3), static_cast<int>(random() % 50)});
+        SetBoard(state);
+        const bool indexed = board % 2 == 0;
+        std::optional<ai::MapIndexScope> scope;
+        if (indexed) scope.emplace();
+        for (int target = 1; target <= territories; ++target) {
+            if (g_territories[target].owner == 1) continue;
+            const int before = SafeArmies();
+            const TerritoryState kept = g_territories[target];
+            g_territories[target] = {1, 1};
+            const int gain = SafeArmies() - before;
+            g_territories[target] = kept;
+            for (int attacker = 1; attacker <= territories; ++attacker) {
+                const bool expected = !(gain > 40 && g_territories[attacker].armies < 40);
+                refused += expected ? 0 : 1;
+                EXPECT_EQ(ai::EvaluateConquestGain(attacker, target), expected)
+                    << "board " << board << " attacker " << attacker << " target " << target
+                    << " gain " << gain;
+            }
+        }
+    }
+    EXPECT_GT(refused, 20) << "the boards leave enough refusals to compare";
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ namespace {
 
 enum class Codes { kXxx, kDots, kOwn, kOwnRepeated };
 
-struct TextCase {
+struct ImaginedText {
     const char* name;
     Codes codes;
     std::size_t codeLength;
 };
 
-const TextCase kTexts[] = {
+const ImaginedText kImaginedTexts[] = {
     {"MiddleEarth", Codes::kOwnRepeated, 3},
     {"AloneInACrowd", Codes::kDots, 3},
     {"Atlantis2", Codes::kOwnRepeated, 3},
@@ -50,7 +50,7 @@ const TextCase kTexts[] = {
 // Parsed as a loaded map file is: the table's counts, neighbours that name each other, one
 // connected board, codes as the table says, and bonuses that grow with what a continent asks.
 TEST(ImaginedMapTexts, EachParsesIntoASoundBoard) {
-    for (const TextCase& c : kTexts) {
+    for (const ImaginedText& c : kImaginedTexts) {
         SCOPED_TRACE(c.name);
         const BuiltinMapText* text = BuiltinMapTextByName(c.name);
         ASSERT_NE(text, nullptr);
@@ -127,7 +127,7 @@ class ShippedMaps : public ::testing::Test {
 
 TEST_F(ShippedMaps, EveryImaginedMapTextIsShipped) {
     const std::vector<std::string_view> names = maps::ShippedMapNames();
-    for (const TextCase& c : kTexts)
+    for (const ImaginedText& c : kImaginedTexts)
         EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end()) << c.name;
     EXPECT_NE(std::find(names.begin(), names.end(), "ParisByNight"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "SwampII"), names.end());

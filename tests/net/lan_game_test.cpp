@@ -15,13 +15,11 @@
 
 namespace {
 
+using seat_test::kReady;
 using seat_test::Process;
 using seat_test::ReadLog;
 using seat_test::SeatLog;
 using seat_test::WaitForLogLine;
-
-// Long enough for a loaded machine to start a seat program under the sanitizers.
-constexpr std::chrono::seconds kReady{60};
 
 class LanGame : public seat_test::SeatGame {
   protected:

@@ -24,6 +24,9 @@ extern char** environ;
 
 namespace seat_test {
 
+// Long enough for a loaded machine to start a seat program under the sanitizers.
+inline constexpr std::chrono::seconds kReady{60};
+
 // A port nothing listens on now (the system picks it; the seat takes it a moment later).
 inline int FreePort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

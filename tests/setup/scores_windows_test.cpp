@@ -19,8 +19,8 @@ using newgame_test::ScriptStep;
 
 // A record of a World game of `players` players, dice, visible, Normal, without strongholds and
 // Troop Experience, all Normal personalities; `oneForOne` and the winner vary.
-scores::Record Game(std::int32_t players, std::int32_t oneForOne, std::int32_t losses,
-                    const std::string& winner, const std::string& title = "World         ") {
+scores::Record GameRecord(std::int32_t players, std::int32_t oneForOne, std::int32_t losses,
+                          const std::string& winner, const std::string& title = "World         ") {
     g_playerCount = players;
     g_isOneForOneRule = oneForOne ? kYes : kNo;
     ClearMapFlags();
@@ -43,9 +43,9 @@ class ScoresWindows : public newgame_test::NewGameFixture {
         g_isNormalLevel = true;
         g_humanPlayerCount = 1;
         std::vector<std::uint8_t> bytes;
-        for (const scores::Record& r :
-             {Game(4, 0, 30, "Dora"), Game(4, 0, 7, "Anna"), Game(4, 1, 12, "Ben"),
-              Game(5, 0, 3, "Cleo"), Game(4, 0, 9, "Eve", "MyMap")})
+        for (const scores::Record& r : {GameRecord(4, 0, 30, "Dora"), GameRecord(4, 0, 7, "Anna"),
+                                        GameRecord(4, 1, 12, "Ben"), GameRecord(5, 0, 3, "Cleo"),
+                                        GameRecord(4, 0, 9, "Eve", "MyMap")})
             bytes.insert(bytes.end(), r.begin(), r.end());
         test_support::WriteBytes(scores::FilePath(), bytes);
         // The game being played: World, 4 players, dice.

@@ -3,12 +3,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
-#include "platform/raster/bmp.h"
 #include "tools/art/backgrounds.h"
 #include "tools/art/dialog_icons.h"
 #include "tools/art/player_icons.h"
+#include "tools/picture_file.h"
 
 namespace art {
 namespace {
@@ -60,16 +59,6 @@ struct MissionIcon {
 constexpr MissionIcon kMissionIcons[] = {{370, MissionPicture::kOrders},
                                          {371, MissionPicture::kCompleted}};
 
-bool Write(const std::filesystem::path& path, const raster::Surface& surface) {
-    const std::vector<std::uint8_t> bytes = raster::WriteBmp(surface);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::fprintf(stderr, "gen_art: cannot write %s\n", path.c_str());
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 std::vector<Picture> DrawAll() {
@@ -97,12 +86,14 @@ std::string RelativePath(Folder folder, int id) {
 }
 
 bool WriteAll(const std::string& res) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(res) / "bitmaps", ec);
-    std::filesystem::create_directories(std::filesystem::path(res) / "icons", ec);
     bool ok = true;
     for (const Picture& p : DrawAll()) {
-        ok &= Write(std::filesystem::path(res) / RelativePath(p.folder, p.id), p.surface);
+        std::string error;
+        if (tools::WritePictureFile(std::filesystem::path(res) / RelativePath(p.folder, p.id),
+                                    p.surface, &error))
+            continue;
+        std::fprintf(stderr, "gen_art: %s\n", error.c_str());
+        ok = false;
     }
     return ok;
 }

@@ -23,8 +23,8 @@ std::vector<Picture> DrawAll();
 // Where a picture goes below the resource folder: "bitmaps/<id>.bmp" or "icons/<id>.bmp".
 std::string RelativePath(Folder folder, int id);
 
-// Writes every picture as a 24-bit BMP below `res`, creating the folders; false (with a
-// message on stderr) when a file cannot be written.
+// Writes every picture as a BMP file below `res` (tools::WritePictureFile), creating the
+// folders; false (with a message on stderr) when a file cannot be written.
 bool WriteAll(const std::string& res);
 
 }  // namespace art

@@ -14,7 +14,6 @@ namespace {
 using raster::Colour;
 using raster::Rgb;
 
-constexpr int kSize = kDialogIconSize;
 // Samples per pixel side: enough for smooth edges at 32 x 32.
 constexpr int kScale = 8;
 
@@ -108,7 +107,7 @@ raster::Surface DrawCard(CardKind kind) {
     for (const CardLook& l : kCards) {
         if (l.kind == kind) look = &l;
     }
-    Canvas c(kSize, kSize, kScale, kDialogFace);
+    Canvas c(kDialogIconSize, kDialogIconSize, kScale, kDialogFace);
     c.RoundRect(4.6, 2.4, 28.6, 32, 3.4, Rgb(150, 140, 124));  // shadow
     c.RoundRect(3.4, 0.4, 27.4, 31, 3.4, kInk);
     c.RoundRect(4.4, 1.4, 26.4, 30, 2.6, kPaper);
@@ -119,7 +118,7 @@ raster::Surface DrawCard(CardKind kind) {
 }
 
 raster::Surface DrawMission(MissionPicture picture) {
-    Canvas c(kSize, kSize, kScale, kDialogFace);
+    Canvas c(kDialogIconSize, kDialogIconSize, kScale, kDialogFace);
     if (picture == MissionPicture::kOrders) {
         // A red flag to plant on the continent to conquer.
         c.Ellipse(16, 33, 15, 7, Rgb(58, 128, 52));

@@ -37,4 +37,8 @@ LabelArt::LabelArt(const CodeMapContent& content) {
     art_.labelsSize23 = labels_;
 }
 
+int Scaled(int value, int size) {
+    return size == 1 ? value * 70 / 100 : size == 3 ? value * 125 / 100 : value;
+}
+
 }  // namespace mapgen

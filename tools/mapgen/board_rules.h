@@ -14,6 +14,7 @@ namespace mapgen {
 
 inline constexpr raster::Colour kBorderGrey = raster::Rgb(112, 112, 112);
 inline constexpr raster::Colour kLaneGrey = raster::Rgb(176, 176, 176);
+inline constexpr raster::Colour kSea = 0;
 
 // The picture of screen size 1..3, the same sizes as World's.
 struct PictureSize {
@@ -23,6 +24,9 @@ struct PictureSize {
 PictureSize BoardSize(int size);
 // Board pixels per medium-screen unit.
 double ScaleOf(int size);
+// A medium-screen position at screen size 1..3 as the game scales it: 70/100 on the small
+// screen, 125/100 on the large one, truncating.
+int Scaled(int value, int size);
 
 // How far above the scaled label point the paint point stands (the board's own rule).
 int PaintShift(const BuiltinMap& map, int size);

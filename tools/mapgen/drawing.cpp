@@ -11,7 +11,6 @@ namespace mapgen {
 namespace {
 
 constexpr raster::Colour kWhite = raster::Rgb(255, 255, 255);
-constexpr raster::Colour kSea = 0;
 
 // How far a closed stretch pulls the row's edge across the gap at u.
 double Reach(const std::vector<Contact>& contacts, double u, double ramp) {

@@ -5,6 +5,7 @@
 
 #include "core/model/game_state.h"
 #include "maps/map_catalogue.h"
+#include "tools/mapgen/bend.h"
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/labels.h"
 #include "tools/mapgen/organic_drawing.h"
@@ -91,13 +92,30 @@ std::optional<ImaginedMap> MakeImaginedMap(const MapInputs& inputs, std::string*
     auto layout = BuildLayout(inputs, targets, error);
     if (!layout) return std::nullopt;
     m.layout = std::move(*layout);
+    // The labels and the organic drawing follow the strips bent onto the board when the inputs
+    // ask; the bent strips are read from the strips' medium drawing.
+    std::vector<int> strips;
+    std::optional<BentStrips> bent;
+    if (inputs.organic.Bent()) {
+        if (!CheckMoves(m.layout, error)) {
+            *error = inputs.name + ": " + *error;
+            return std::nullopt;
+        }
+        strips = Owners(m.layout, 2);
+        bent.emplace(m.layout, strips);
+    }
+    // The territory under each pixel of the (bent) strips' medium drawing.
     std::vector<int> mediumStrips;
     for (int s = 1; s <= 3; ++s) {
-        std::vector<int> owner = Owners(m.layout, s);
+        std::vector<int> owner = bent ? bent->Owners(s) : Owners(m.layout, s);
         m.drawings[static_cast<std::size_t>(s - 1)] = DrawOwnerGrid(owner, s, m.layout.territories);
         if (s == 2) mediumStrips = std::move(owner);
     }
-    const auto labels = PlaceLabels(m.drawings, *m.map, m.layout.territories, error);
+    // Labels on bent strips only seed the organic drawing, which chooses them again: there a
+    // label without room is no fault yet.
+    std::vector<int> cramped;
+    const auto labels = PlaceLabels(m.drawings, *m.map, m.layout.territories, error,
+                                    inputs.organic.Bent() ? &cramped : nullptr);
     if (!labels) {
         *error = inputs.name + ": " + *error;
         return std::nullopt;
@@ -118,7 +136,13 @@ std::optional<ImaginedMap> MakeImaginedMap(const MapInputs& inputs, std::string*
     }
     if (inputs.organic.on) {
         // The tables come from the strips; the pictures are drawn again around them.
-        m.drawings = DrawOrganic(m.layout, mediumStrips, *m.map, m.Content());
+        OrganicDrawing organic = DrawOrganic(m.layout, mediumStrips, *m.map, m.Content());
+        m.drawings = std::move(organic.drawings);
+        m.cramped = std::move(organic.cramped);
+        for (std::size_t t = 1; t < organic.labels.size(); ++t) {
+            m.territories[t - 1].x = organic.labels[t].x;
+            m.territories[t - 1].y = organic.labels[t].y;
+        }
     } else {
         for (Drawing& d : m.drawings) DrawLanes(d, m.layout);
     }
@@ -141,6 +165,9 @@ std::optional<ImaginedMap> MakeImaginedMap(const MapInputs& inputs, std::string*
 
 std::vector<std::string> CheckPictures(const ImaginedMap& m) {
     std::vector<std::string> errors;
+    for (const int t : m.cramped)
+        errors.push_back(m.Key() + ": territory " + std::to_string(t) +
+                         " has no room for its label");
     const CodeMapContent content = m.Content();
     const LabelArt art(content);
     for (const Drawing& d : m.drawings) {

@@ -25,6 +25,9 @@ struct ImaginedMap {
     // Swamp II only: the "[continents]" and "[territories]" lines of its map text.
     std::vector<std::string> continentLines;
     std::vector<std::string> territoryLines;
+    // Bent strips only: the territories whose label found no room on the organic pictures;
+    // their label points are a best try, for the picture checks to name.
+    std::vector<int> cramped;
 
     CodeMapContent Content() const { return CodeMapContent{territories, borders, routes}; }
     // The identifier the generated tables use for this map ("LinesII").

@@ -31,10 +31,6 @@ raster::Rect FootprintBox(const BuiltinMap& map, int size) {
     return box;
 }
 
-int Scaled(int value, int size) {
-    return size == 1 ? value * 70 / 100 : size == 3 ? value * 125 / 100 : value;
-}
-
 // The extent of every territory's white piece on one drawing, element 0 unused.
 std::vector<raster::Rect> Extents(const Drawing& d, int territories) {
     std::vector<raster::Rect> boxes(static_cast<std::size_t>(territories) + 1,
@@ -86,7 +82,8 @@ class WhiteCounter {
 
 std::optional<std::vector<raster::Point>> PlaceLabels(const std::array<Drawing, 3>& drawings,
                                                       const BuiltinMap& map, int territories,
-                                                      std::string* error) {
+                                                      std::string* error,
+                                                      std::vector<int>* cramped) {
     std::array<raster::Rect, 3> boxes{};
     std::array<int, 3> shifts{};
     for (int s = 1; s <= 3; ++s)
@@ -110,6 +107,10 @@ std::optional<std::vector<raster::Point>> PlaceLabels(const std::array<Drawing, 
                     y1 = std::max(y1, y);
                     cx += x, cy += y, ++count;
                 }
+        if (count == 0 && cramped != nullptr) {
+            cramped->push_back(t);
+            continue;
+        }
         if (count == 0) {
             *error = "territory " + std::to_string(t) + " has no land";
             return std::nullopt;
@@ -141,10 +142,12 @@ std::optional<std::vector<raster::Point>> PlaceLabels(const std::array<Drawing, 
                 const int r = room(x, y);
                 // The label's middle is about 8 right of and 10 below its point.
                 const double d = (x + 8 - cx) * (x + 8 - cx) + (y + 10 - cy) * (y + 10 - cy);
-                if (r > bestRoom || (r == bestRoom && r >= 0 && d < bestDistance))
+                if (r > bestRoom || (r == bestRoom && d < bestDistance))
                     bestRoom = r, bestDistance = d, best = raster::Point{x, y};
             }
-        if (bestRoom < 0) {
+        if (bestRoom < 0 && cramped != nullptr) {
+            cramped->push_back(t);
+        } else if (bestRoom < 0) {
             *error = "territory " + std::to_string(t) + " has no room for its label";
             return std::nullopt;
         }

@@ -14,9 +14,11 @@ struct BuiltinMap;
 namespace mapgen {
 
 // drawings: screen sizes 1, 2 and 3. The result holds the points of territories 1..n
-// (element 0 unused), in medium-screen units.
+// (element 0 unused), in medium-screen units. A territory without room for its label is an
+// error, or with `cramped` listed there and given the point nearest its middle.
 std::optional<std::vector<raster::Point>> PlaceLabels(const std::array<Drawing, 3>& drawings,
                                                       const BuiltinMap& map, int territories,
-                                                      std::string* error);
+                                                      std::string* error,
+                                                      std::vector<int>* cramped = nullptr);
 
 }  // namespace mapgen

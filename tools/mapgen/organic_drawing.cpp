@@ -6,18 +6,19 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "tools/art/noise.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/mapgen/labels.h"
 #include "tools/picture_rules/validate_picture.h"
 
 namespace mapgen {
 namespace {
 
-constexpr raster::Colour kSea = 0;
 constexpr double kCell = 32;          // the seed buckets' side, medium units
 constexpr double kContactOffset = 7;  // how far a contact's seeds stand from its middle
 constexpr int kLabelMargin = 2;       // pixels round a label that stay on its territory
@@ -109,8 +110,11 @@ std::vector<double> DistanceFromStrips(const std::vector<int>& owner, int w, int
     return d;
 }
 
-// The pairs whose strips touch, and a seed on each side of the middle of every contact.
-std::set<Pair> StripContacts(const std::vector<int>& owner, std::vector<Seed>& seeds) {
+// The neighbour pairs whose strips touch, and a seed on each side of the middle of every such
+// contact (bent strips may also touch where they are not neighbours: a creek parts those).
+std::set<Pair> StripContacts(const std::vector<int>& owner,
+                             const std::vector<std::vector<int>>& neighbours,
+                             std::vector<Seed>& seeds) {
     const PictureSize board = BoardSize(2);
     std::map<Pair, ContactSum> sums;
     auto at = [&](int x, int y) { return owner[static_cast<std::size_t>(y * board.width + x)]; };
@@ -122,6 +126,8 @@ std::set<Pair> StripContacts(const std::vector<int>& owner, std::vector<Seed>& s
                 if (nx >= board.width || ny >= board.height) continue;
                 const int b = at(nx, ny);
                 if (b == 0 || b == a) continue;
+                const auto& list = neighbours[static_cast<std::size_t>(a)];
+                if (std::find(list.begin(), list.end(), b) == list.end()) continue;
                 ContactSum& s = sums[Ordered(a, b)];
                 // ax, ay: the side of the lower-numbered territory.
                 const bool aFirst = a < b;
@@ -169,6 +175,7 @@ class OwnerField {
                const std::set<Pair>& touching, raster::Rect panel, std::vector<Box> labels,
                std::vector<double> fromStrips)
         : style_(style),
+          bent_(style.Bent()),
           seeds_(seeds),
           labelSeeds_(labelSeeds),
           panel_(panel),
@@ -212,21 +219,27 @@ class OwnerField {
         if (near_.empty()) return 0;
         const Near a = Nearest();
         // Land: near enough to its seeds, the reach bent by noise and held off the edges; the
-        // land round a label swells so that the coast bends round it.
+        // land round a label swells so that the coast bends round it (not on bent strips,
+        // whose labels are chosen again on the picture).
         const double fromLabel = labels_[static_cast<std::size_t>(a.territory)].Distance(x, y);
+        const bool swells = !bent_ && fromLabel <= kLabelSwell;
         double land = 1 - a.distance / style_.reach +
                       (art::FractalNoise(x / 80.0, y / 80.0, seed, 4) - 0.5) * 0.45 +
-                      std::max(0.0, 1 - fromLabel / kLabelSwell) * 1.5;
+                      (swells ? (1 - fromLabel / kLabelSwell) * 1.5 : 0.0);
         land -= std::max(0.0, 1 - edge / kEdgeFade) * 0.8 +
                 std::max(0.0, 1 - std::hypot(dx, dy) / kPanelFade) * 1.2;
         if (land <= 0) return 0;
-        if (fromLabel > kLabelSwell && OffShore(x, y, wx, wy)) return 0;
+        if (!swells && OffShore(x, y, wx, wy)) return 0;
         // Creeks: sea near the middle line between territories that are not neighbours.
+        // Bent maps' creeks swing from narrow runs to broad pools.
+        const double wide = art::FractalNoise(x / 40.0, y / 40.0, seed + 3, 2);
         const double half =
-            style_.creek * (0.8 + 0.5 * art::FractalNoise(x / 40.0, y / 40.0, seed + 3, 2));
+            style_.creek * (bent_ ? 0.6 + 2.4 * wide * wide * wide : 0.8 + 0.5 * wide);
         // Near its label a territory's side of a creek narrows, so that the coast bends round
-        // the label; the creek's other side keeps its width.
-        const double ownSide = std::clamp((fromLabel - kLabelMargin) / kCreekCalm, 0.0, 1.0);
+        // the label; the creek's other side keeps its width. Labels on bent strips are chosen
+        // again on the picture, so there no creek gives way to them.
+        const double ownSide =
+            bent_ ? 1.0 : std::clamp((fromLabel - kLabelMargin) / kCreekCalm, 0.0, 1.0);
         for (const Near& t : near_) {
             if (t.territory == a.territory || touching_[Index(a.territory, t.territory)] != 0)
                 continue;
@@ -291,6 +304,7 @@ class OwnerField {
     }
 
     const OrganicInputs& style_;
+    const bool bent_;
     const SeedIndex& seeds_;
     const SeedIndex& labelSeeds_;
     raster::Rect panel_;
@@ -442,11 +456,25 @@ void DrawLane(Drawing& d, int a, int b) {
     }
 }
 
+// The neighbour pairs that neither touch nor share a lane on `d` with `content`'s labels.
+std::vector<Pair> Unjoined(const Drawing& d, const BuiltinMap& map, const CodeMapContent& content) {
+    const LabelArt art(content);
+    const maps::PictureRules rules =
+        maps::RulesFor(art.Art(), content, d.size, PaintShift(map, d.size), kLaneGrey);
+    const auto contacts = maps::ContactPairs(d.picture, rules);
+    const std::set<Pair> joined(contacts.begin(), contacts.end());
+    std::vector<Pair> out;
+    for (const Pair& p : rules.neighbourPairs)
+        if (!joined.contains(p)) out.push_back(p);
+    return out;
+}
+
 }  // namespace
 
-std::array<Drawing, 3> DrawOrganic(const Layout& layout, const std::vector<int>& strips,
-                                   const BuiltinMap& map, const CodeMapContent& content) {
+OrganicDrawing DrawOrganic(const Layout& layout, const std::vector<int>& strips,
+                           const BuiltinMap& map, const CodeMapContent& content) {
     const int n = layout.territories;
+    const bool bent = layout.inputs.organic.Bent();
     const LabelArt art(content);
     std::vector<Seed> seeds;
     std::vector<Box> labels(static_cast<std::size_t>(n) + 1);
@@ -465,11 +493,14 @@ std::array<Drawing, 3> DrawOrganic(const Layout& layout, const std::vector<int>&
         labels[static_cast<std::size_t>(t)] = box;
     }
     const PictureSize medium = BoardSize(2);
-    const std::set<Pair> touching = StripContacts(strips, seeds);
+    std::set<Pair> touching = StripContacts(strips, layout.neighbours, seeds);
     std::set<Pair> lanes;
     for (int t = 1; t <= n; ++t)
         for (int u : layout.neighbours[static_cast<std::size_t>(t)])
             if (t < u && !touching.contains({t, u})) lanes.insert({t, u});
+    // On bent strips any neighbours may meet where the bending brings them together, and the
+    // lanes are drawn for the pairs the finished pictures leave apart.
+    if (bent) touching.insert(lanes.begin(), lanes.end()), lanes.clear();
     const SeedIndex index(seeds, medium.width, medium.height);
     const SeedIndex labelIndex(std::vector<Seed>(seeds.begin(), seeds.begin() + n), medium.width,
                                medium.height);
@@ -481,7 +512,7 @@ std::array<Drawing, 3> DrawOrganic(const Layout& layout, const std::vector<int>&
     const OwnerField field(layout.inputs.organic, index, labelIndex, touching, clear,
                            std::move(labels),
                            DistanceFromStrips(strips, medium.width, medium.height));
-    std::array<Drawing, 3> drawings;
+    OrganicDrawing out;
     for (int size = 1; size <= 3; ++size) {
         const PictureSize board = BoardSize(size);
         const double scale = ScaleOf(size);
@@ -491,9 +522,10 @@ std::array<Drawing, 3> DrawOrganic(const Layout& layout, const std::vector<int>&
                 owner[static_cast<std::size_t>(y * board.width + x)] =
                     field.At((x + 0.5) / scale, (y + 0.5) / scale, medium.width, medium.height);
         // Every label stands on its own territory, with a little room round it; the ring of one
-        // pixel that keeps it white comes last, so that no other label's room takes it.
+        // pixel that keeps it white comes last, so that no other label's room takes it. Labels
+        // on bent strips only seed their land: theirs are chosen on the finished pictures.
         for (const int margin : {kLabelMargin, 1})
-            for (int t = 1; t <= n; ++t)
+            for (int t = 1; t <= n && !bent; ++t)
                 for (const raster::Rect& r :
                      maps::LabelFootprint(art.Art(), size, t, PaintShift(map, size)))
                     for (int y = r.top - margin; y < r.bottom + margin; ++y)
@@ -504,11 +536,27 @@ std::array<Drawing, 3> DrawOrganic(const Layout& layout, const std::vector<int>&
         FillLakes(owner, board.width, board.height);
         Drawing d = DrawOwnerGrid(owner, size, n);
         if (SinkCrumbs(owner, d)) d = DrawOwnerGrid(owner, size, n);
+        out.drawings[static_cast<std::size_t>(size - 1)] = std::move(d);
+    }
+    std::vector<TerritoryContent> placed(content.territories.begin(), content.territories.end());
+    if (bent) {
+        std::string unused;
+        out.labels = *PlaceLabels(out.drawings, map, n, &unused, &out.cramped);
+        for (int t = 1; t <= n; ++t) {
+            const raster::Point& p = out.labels[static_cast<std::size_t>(t)];
+            placed[static_cast<std::size_t>(t - 1)].x = p.x;
+            placed[static_cast<std::size_t>(t - 1)].y = p.y;
+        }
+    }
+    const CodeMapContent finished{placed, content.borders, content.routes};
+    for (Drawing& d : out.drawings) {
         // A pair no lane fits between is left for the picture's check to name.
         for (const auto& [a, b] : lanes) DrawLane(d, a, b);
-        drawings[static_cast<std::size_t>(size - 1)] = std::move(d);
+        // Bent strips may touch by a neck the organic land does not keep: a lane joins them.
+        if (bent)
+            for (const auto& [a, b] : Unjoined(d, map, finished)) DrawLane(d, a, b);
     }
-    return drawings;
+    return out;
 }
 
 }  // namespace mapgen

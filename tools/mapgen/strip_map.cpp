@@ -7,6 +7,8 @@
 #include <numbers>
 #include <sstream>
 
+#include "tools/mapgen/board_rules.h"
+
 namespace mapgen {
 namespace {
 
@@ -91,6 +93,41 @@ bool ReadLine(const std::string& key, std::istringstream& in, MapInputs& inputs)
         in >> o.seed >> o.reach >> o.creek >> o.warp >> o.shore;
         o.on = o.reach > 0 && o.creek > 0 && o.warp >= 0 && o.shore >= 0;
         if (!o.on) return false;
+    } else if (key == "bend") {
+        BendInputs b;
+        in >> b.x >> b.y >> b.radius >> b.turn >> b.swell >> b.dx >> b.dy;
+        if (b.radius < 0) return false;
+        inputs.organic.bends.push_back(b);
+    } else if (key == "bends") {
+        // A field of bends over the whole board: one at a jittered place in every square of
+        // `spacing`, each turning and swelling by up to the given amounts either way.
+        std::uint32_t seed = 0;
+        double spacing = 0, turn = 0, swell = 0;
+        in >> seed >> spacing >> turn >> swell;
+        const PictureSize medium = BoardSize(2);
+        if (!in || spacing < 20) return false;
+        Rng rng(seed);
+        for (double y = 0; y < medium.height; y += spacing)
+            for (double x = 0; x < medium.width; x += spacing) {
+                BendInputs b;
+                b.x = x + rng.Unit() * spacing, b.y = y + rng.Unit() * spacing;
+                b.radius = spacing * 0.6;
+                b.turn = (rng.Unit() * 2 - 1) * turn, b.swell = (rng.Unit() * 2 - 1) * swell;
+                inputs.organic.bends.push_back(b);
+            }
+    } else if (key == "move") {
+        MoveInputs m;
+        std::string list;
+        in >> list >> m.anchor >> m.axis >> m.turn >> m.scale >> m.bow >> m.taper >> m.dx >> m.dy;
+        std::istringstream items(list);
+        for (std::string item; std::getline(items, item, ',');) {
+            std::istringstream number(item);
+            int c = 0;
+            if (!(number >> c) || !number.eof() || c < 1) return false;
+            m.continents.push_back(c);
+        }
+        if (m.continents.empty() || m.anchor < 0 || m.scale <= 0) return false;
+        inputs.organic.moves.push_back(m);
     } else if (key == "continent") {
         ContinentInputs c;
         in >> c.members >> c.bonus >> c.borders >> c.name;
@@ -174,6 +211,10 @@ std::optional<MapInputs> LoadMapInputs(const std::string& path, std::string* err
     }
     if (inputs.name.empty() || inputs.rows.empty()) {
         *error = path + ": no map name or no rows";
+        return std::nullopt;
+    }
+    if (inputs.organic.Bent() && !inputs.organic.on) {
+        *error = path + ": moves or bends without an organic line";
         return std::nullopt;
     }
     return inputs;

@@ -75,6 +75,28 @@ struct ContinentInputs {
     int borders = 0;
 };
 
+// One bend of the strips' plane (medium units): around (x, y), fading over about `radius` (0:
+// everywhere alike), a turn (radians), a swell (the logarithm of the growth) and a shift.
+struct BendInputs {
+    double x = 0, y = 0, radius = 0;
+    double turn = 0, swell = 0;
+    double dx = 0, dy = 0;
+};
+
+// Continents moved whole before the bends, in the order of their lines, each line on top of the
+// lines before: about the middle of their land, along the line at `axis` radians from east,
+// tapered (each part grown by e^(taper a), a its place along that line from -1 to 1), bowed
+// (`bow`: the radians the line turns through; positive: its ends bend to its right), scaled,
+// turned (radians) and shifted. With `anchor` (a territory of another continent, which no later
+// line moves) the shift starts from where their contact with it stays joined; an anchor that
+// only a sea lane joins to them leaves the shift where it is.
+struct MoveInputs {
+    std::vector<int> continents;
+    int anchor = 0;
+    double axis = 0, turn = 0, scale = 1, bow = 0, taper = 0;
+    double dx = 0, dy = 0;
+};
+
 // How a map drawn organically around its strips' label points and contacts looks: the noise's
 // seed, how far land reaches from a territory's seeds, half the width of the creeks between
 // territories that are not neighbours, how far the noise warps the borders, and how far the
@@ -86,6 +108,11 @@ struct OrganicInputs {
     double creek = 4;
     double warp = 12;
     double shore = 0;
+    // With moves or bends the strips are bent onto the board (moves first), and the label
+    // points and the organic drawing follow the bent strips.
+    std::vector<MoveInputs> moves;
+    std::vector<BendInputs> bends;
+    bool Bent() const { return !moves.empty() || !bends.empty(); }
 };
 
 struct MapInputs {

@@ -1,26 +1,18 @@
+// Writing a drawn map text as the map files the game ships.
 #include "tools/mapgen/text_map_files.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/model/map_text.h"
 #include "maps/map_texts.h"
-#include "platform/raster/bmp.h"
+#include "tools/picture_file.h"
 
 namespace mapgen {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 std::vector<std::uint8_t> MapFileBytes(const BuiltinMapText& text) {
     g_mapTextBuffer.clear();
@@ -33,12 +25,13 @@ std::vector<std::uint8_t> MapFileBytes(const BuiltinMapText& text) {
 
 }  // namespace
 
-bool WriteTextMapFiles(const TextMap& map, const fs::path& folder, bool withText) {
+bool WriteTextMapFiles(const TextMap& map, const fs::path& folder, bool withText,
+                       std::string* error) {
     const std::string base = map.name;
-    bool written = WriteFile(folder / (base + ".bmp"), raster::WriteBmp(map.drawings[0].picture)) &&
-                   WriteFile(folder / (base + "_2.bmp"), raster::WriteBmp(map.drawings[1].picture));
-    if (withText) written = written && WriteFile(folder / (base + ".txt"), MapFileBytes(*map.text));
-    return written;
+    return tools::WritePictureFile(folder / (base + ".bmp"), map.drawings[0].picture, error) &&
+           tools::WritePictureFile(folder / (base + "_2.bmp"), map.drawings[1].picture, error) &&
+           (!withText ||
+            tools::WriteFileBytes(folder / (base + ".txt"), MapFileBytes(*map.text), error));
 }
 
 }  // namespace mapgen

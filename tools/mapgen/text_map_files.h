@@ -3,12 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "tools/mapgen/text_map.h"
 
 namespace mapgen {
 
-// Writes the files into `folder`; false when one of them could not be written.
-bool WriteTextMapFiles(const TextMap& map, const std::filesystem::path& folder, bool withText);
+// Writes the files into `folder` (the pictures by tools::WritePictureFile); false with `error`
+// set when one of them could not be written.
+bool WriteTextMapFiles(const TextMap& map, const std::filesystem::path& folder, bool withText,
+                       std::string* error);
 
 }  // namespace mapgen

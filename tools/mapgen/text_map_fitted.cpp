@@ -13,8 +13,6 @@
 namespace mapgen {
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kPanelMargin = 10;
 constexpr double kLandReach = 115;  // how far land reaches from a label point
 constexpr double kBridgeHalf = 7;   // half the width of a land bridge
 constexpr int kJunctionHalf = 9;    // the square around the junction cut into quadrants

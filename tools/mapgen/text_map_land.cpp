@@ -15,8 +15,6 @@
 namespace mapgen {
 namespace {
 
-constexpr int kMargin = 8;        // land keeps off the picture's edge
-constexpr int kPanelMargin = 10;  // and off the players panel
 constexpr double kPi = 3.14159265358979323846;
 
 struct P {

@@ -11,6 +11,10 @@
 
 namespace mapgen {
 
+// The land keeps this far off the picture's edge, and off the players panel.
+inline constexpr int kMargin = 8;
+inline constexpr int kPanelMargin = 10;
+
 // Per pixel of the medium picture: 0 for sea, else the territory 1..n.
 struct OwnerGrid {
     int width = 0;

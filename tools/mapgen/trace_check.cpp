@@ -5,15 +5,12 @@
 
 #include "render/outline_tracer.h"
 #include "render/render_state.h"
+#include "tools/mapgen/board_rules.h"
 
 namespace mapgen {
 namespace {
 
 constexpr int kGoodOutline = 100;
-
-int Scaled(int value, int size) {
-    return size == 1 ? value * 70 / 100 : size == 3 ? value * 125 / 100 : value;
-}
 
 struct Tables {
     std::array<std::int16_t, kTraceTableSize> x{}, y{};

@@ -1,22 +1,9 @@
 // The last steps of every map of real places at one screen size, and writing their files.
 #include "tools/places/finish.h"
 
-#include <fstream>
-
-#include "platform/raster/bmp.h"
+#include "tools/picture_file.h"
 
 namespace places {
-namespace {
-
-bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
-}  // namespace
 
 Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRules& rules,
                      std::vector<std::string>& errors, std::vector<std::string>& warnings) {
@@ -45,13 +32,10 @@ bool WriteMapFiles(const std::filesystem::path& res, int bitmapId, const std::st
         *error = "an outline does not fit the outline file";
         return false;
     }
-    if (!WriteFile(res / "bitmaps" / (std::to_string(bitmapId) + ".bmp"),
-                   raster::WriteBmp(finished.picture)) ||
-        !WriteFile(res / "maps" / ("Mrvekmap" + code + std::to_string(size) + ".dat"), *file)) {
-        *error = "cannot write into " + res.string();
-        return false;
-    }
-    return true;
+    return tools::WritePictureFile(res / "bitmaps" / (std::to_string(bitmapId) + ".bmp"),
+                                   finished.picture, error) &&
+           tools::WriteFileBytes(res / "maps" / ("Mrvekmap" + code + std::to_string(size) + ".dat"),
+                                 *file, error);
 }
 
 }  // namespace places

@@ -24,7 +24,7 @@ struct Finished {
 Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRules& rules,
                      std::vector<std::string>& errors, std::vector<std::string>& warnings);
 
-// The picture as <res>/bitmaps/<bitmapId>.bmp and the outlines as
+// The picture as <res>/bitmaps/<bitmapId>.bmp (tools::WritePictureFile) and the outlines as
 // <res>/maps/Mrvekmap<code><size>.dat; false with `error` set when either cannot be written.
 bool WriteMapFiles(const std::filesystem::path& res, int bitmapId, const std::string& code,
                    int size, const Finished& finished, std::string* error);

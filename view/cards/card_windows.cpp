@@ -15,9 +15,8 @@ namespace {
 // Generated card pictures are tiny; anything near this size is not one of ours.
 constexpr std::size_t kMaxPictureBytes = 1u << 20;
 
-using K = ControlKind;
-
 DialogTemplate MakeCardsWindowTemplate() {
+    using K = ControlKind;
     DialogTemplate t;
     t.id = CKaartenDlg::kIdd;
     t.caption = "Cards";
@@ -33,6 +32,7 @@ DialogTemplate MakeCardsWindowTemplate() {
 
 // One radio button per option, level with its row of cards.
 DialogTemplate MakeTradeWindowTemplate() {
+    using K = ControlKind;
     DialogTemplate t;
     t.id = CKaartiDlg::kIdd;
     t.caption = "Trading in Cards for Armies";

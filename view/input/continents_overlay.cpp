@@ -34,7 +34,7 @@ std::array<TerritoryState, kMaxTerritories + 1> OverlayBoard() {
         for (int k = 1; k <= members; ++k) {
             const std::int32_t member = continent[static_cast<std::size_t>(k)];
             if (IsTerritoryInPlay(member))
-                board[static_cast<std::size_t>(member)] = {owner, continent[kContinentBonus]};
+                board[static_cast<std::size_t>(member)] = {owner, continent[::kContinentBonus]};
         }
     }
     return board;
@@ -67,7 +67,7 @@ void FillLegend(std::array<std::string, N>& entries) {
         for (std::int32_t c = 1; c <= ContinentsInPlay() && static_cast<std::size_t>(c) < N; ++c) {
             std::snprintf(
                 line, sizeof line, "%s   %d", g_continentNames[static_cast<std::size_t>(c)].c_str(),
-                static_cast<int>(g_continents[static_cast<std::size_t>(c)][kContinentBonus]));
+                static_cast<int>(g_continents[static_cast<std::size_t>(c)][::kContinentBonus]));
             entries[static_cast<std::size_t>(c)] = line;
         }
         return;
@@ -75,7 +75,7 @@ void FillLegend(std::array<std::string, N>& entries) {
     const auto lines = continents_overlay::BuiltinLegend();
     for (std::size_t i = 0; i < lines.size() && i + 1 < N; ++i) {
         const std::int32_t bonus = static_cast<std::int32_t>(i) + 1 <= ContinentsInPlay()
-                                       ? g_continents[i + 1][kContinentBonus]
+                                       ? g_continents[i + 1][::kContinentBonus]
                                        : 0;
         entries[i + 1] = continents_overlay::LegendLine(lines[i], bonus);
     }

@@ -171,6 +171,32 @@ class QtForm : public WithApp {
     QtDialogHost host;
 };
 
+// A keyboard player moves through a group with the arrow keys, and each button reached is chosen,
+// in the model too; the keys stop at the group's ends.
+TEST_F(QtForm, TheArrowKeysChooseTheRadioButtonTheyReach) {
+    FormDlg form;
+    ASSERT_TRUE(host.CreateModeless(form));
+    QDialog* w = host.WindowOf(form);
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    auto* one = Control<QRadioButton>(w, 1000);
+    auto* two = Control<QRadioButton>(w, 1001);
+    one->click();
+    one->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), one);
+    QTest::keyClick(one, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), two);
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_EQ(form.GetRadioIndex(1000), 1);
+    QTest::keyClick(two, Qt::Key_Up);
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_EQ(form.GetRadioIndex(1000), 0);
+    QTest::keyClick(one, Qt::Key_Space);  // the chosen one stays chosen
+    EXPECT_TRUE(one->isChecked());
+    host.DestroyModeless(form);
+}
+
 TEST_F(QtForm, UserActionsReachTheModelAndModelChangesReachTheWidgets) {
     FormDlg form;
     ASSERT_TRUE(host.CreateModeless(form));
@@ -285,8 +311,6 @@ TEST_F(QtForm, ADialogAlreadyShownCannotBeShownAgain) {
     host.DestroyModeless(form);
 }
 
-}  // namespace
-
 // A preset name field is selected when the dialog opens, so what the player types replaces it.
 TEST_F(QtForm, TheFirstEditFieldTakesTheFocusWithItsTextSelected) {
     DialogTemplate t;
@@ -316,3 +340,5 @@ TEST_F(QtForm, TheFirstEditFieldTakesTheFocusWithItsTextSelected) {
     host.RunModal(dialog);
     EXPECT_EQ(selected, QString(18, QLatin1Char(' ')));
 }
+
+}  // namespace

@@ -1,10 +1,12 @@
-// BMP files: the exact bytes written, the layouts read, and malformed files refused.
+// BMP files: the bytes written in each form, the layouts and run-length codes read, and
+// malformed files and damaged codes refused.
 #include "platform/raster/bmp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <random>
 
 #include "tests/platform/raster/pattern.h"
 
@@ -12,14 +14,23 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+constexpr std::uint32_t kRunLengths = 1;  // BI_RLE8
+
 void Put(Bytes& b, std::size_t at, std::uint32_t v, int size) {
     for (int i = 0; i < size; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
+std::uint32_t Get(const Bytes& b, std::size_t at, int size) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < size; ++i) v |= std::uint32_t{b[at + i]} << (8 * i);
+    return v;
+}
+
 // A valid BMP built field by field: `rows` are the pixel bytes of each stored row, padding
-// included, in file order.
+// included, in file order (or the run-length codes, in one piece or more).
 Bytes MakeBmp(int width, int height, int bits, const std::vector<Bytes>& rows,
-              const Bytes& palette = {}, std::uint32_t coloursUsed = 0) {
+              const Bytes& palette = {}, std::uint32_t coloursUsed = 0,
+              std::uint32_t compression = 0) {
     // Sized once up front: growing the header by insertion trips a false bounds warning of GCC 12
     // at -O3.
     std::size_t size = 54 + palette.size();
@@ -33,6 +44,7 @@ Bytes MakeBmp(int width, int height, int bits, const std::vector<Bytes>& rows,
     Put(b, 22, static_cast<std::uint32_t>(height), 4);
     Put(b, 26, 1, 2);
     Put(b, 28, static_cast<std::uint32_t>(bits), 2);
+    Put(b, 30, compression, 4);
     Put(b, 46, coloursUsed, 4);
     auto at = std::copy(palette.begin(), palette.end(), b.begin() + 54);
     for (const Bytes& row : rows) at = std::copy(row.begin(), row.end(), at);
@@ -40,32 +52,134 @@ Bytes MakeBmp(int width, int height, int bits, const std::vector<Bytes>& rows,
     return b;
 }
 
-raster::Surface TwoByTwo() {
-    return rastertest::FromRows({"rb", "k#"});
+// Grey, red, blue, white as palette entries 0 to 3 (stored B G R 0).
+const Bytes kFourColours{0x80, 0x80, 0x80, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+
+// A 4 x 3 run-length picture of kFourColours whose codes are `codes`.
+Bytes RunLengthFile(const Bytes& codes) {
+    return MakeBmp(4, 3, 8, {codes}, kFourColours, 4, kRunLengths);
 }
 
-TEST(WriteBmp, LaysOutHeadersAndPaddedBottomUpRows) {
-    const Bytes expected = [] {
-        // Bottom row first: black, grey; then red, blue; each row 6 bytes + 2 of padding.
-        Bytes b =
-            MakeBmp(2, 2, 24, {{0, 0, 0, 0x80, 0x80, 0x80, 0, 0}, {0, 0, 0xFF, 0xFF, 0, 0, 0, 0}});
-        Put(b, 34, 16, 4);  // image size
-        return b;
-    }();
-    EXPECT_EQ(raster::WriteBmp(TwoByTwo()), expected);
+// Red, blue over black, grey, as the 24-bit writer of old wrote it.
+Bytes Rgb24TwoByTwo() {
+    return MakeBmp(2, 2, 24, {{0, 0, 0, 0x80, 0x80, 0x80, 0, 0}, {0, 0, 0xFF, 0xFF, 0, 0, 0, 0}});
 }
 
-TEST(WriteBmp, RoundTripIsByteExact) {
-    raster::Surface s(5, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) s.SetPixel(x, y, raster::Rgb(x * 50, y * 90, x * y * 7 + 1));
-    const Bytes first = raster::WriteBmp(s);
-    ASSERT_EQ(first.size(), 54u + 3 * 16);
-    std::string error;
-    const auto read = raster::ReadBmp(first, &error);
-    ASSERT_TRUE(read) << error;
-    EXPECT_EQ(read->Pixels(), s.Pixels());
-    EXPECT_EQ(raster::WriteBmp(*read), first);
+TEST(WriteBmp, WritesFewColoursAsRunLengthsOverTheirPalette) {
+    // Palette ascending: black, red, grey, blue. Bottom row first: six pixels with no two alike
+    // side by side make one absolute stretch; four reds and two blues make two runs.
+    const Bytes codes{0, 6, 0, 2, 0, 2, 0, 1, 0, 0, 4, 1, 2, 3, 0, 0, 0, 1};
+    Bytes expected =
+        MakeBmp(6, 2, 8, {codes}, {0, 0, 0, 0, 0, 0, 0xFF, 0, 0x80, 0x80, 0x80, 0, 0xFF, 0, 0, 0},
+                4, kRunLengths);
+    Put(expected, 34, static_cast<std::uint32_t>(codes.size()), 4);
+    EXPECT_EQ(raster::WriteBmp(rastertest::FromRows({"rrrrbb", "k#k#kr"})), expected);
+}
+
+TEST(WriteBmp, WritesManyColoursAs24BitRows) {
+    // 257 colours in one row of 257 pixels: 771 bytes and one of padding.
+    raster::Surface s(257, 1);
+    Bytes row;
+    for (int x = 0; x < 257; ++x) {
+        s.SetPixel(x, 0, raster::Rgb(x & 0xFF, x >> 8, 7));
+        row.insert(row.end(), {7, static_cast<std::uint8_t>(x >> 8), static_cast<std::uint8_t>(x)});
+    }
+    row.push_back(0);
+    Bytes expected = MakeBmp(257, 1, 24, {row});
+    Put(expected, 34, 772, 4);
+    EXPECT_EQ(raster::WriteBmp(s), expected);
+}
+
+struct RoundTrip {
+    const char* name;
+    std::function<raster::Colour(int x, int y)> colour;
+    int width, height;
+    int bits;  // of the file written
+};
+
+TEST(WriteBmp, ReadsBackToTheSamePixelsInEachForm) {
+    std::mt19937 random(17);
+    std::vector<raster::Colour> noise(5 * 600);
+    for (raster::Colour& c : noise) c = raster::Rgb(static_cast<int>(random() % 256), 9, 9);
+    const std::vector<RoundTrip> cases{
+        {"one pixel", [](int, int) { return raster::Rgb(1, 2, 3); }, 1, 1, 8},
+        {"runs longer than 255 pixels",
+         [](int x, int y) { return x == 300 + y || x == 655 ? 0xFFFFFFu : 0u; }, 700, 3, 8},
+        {"256 colours in no order, stretches longer than 255 pixels",
+         [&](int x, int y) { return noise[static_cast<std::size_t>(y * 600 + x)]; }, 600, 5, 8},
+        {"pairs, odd stretches and single pixels",
+         [](int x, int y) { return raster::Rgb(x / 2 % 3 + (x % 7 == y ? 40 : 0), 0, 0); }, 37, 7,
+         8},
+        {"a top byte, which no BMP keeps", [](int x, int) { return 0xFF000000u | (x & 1u); }, 9, 2,
+         8},
+        {"257 colours", [](int x, int y) { return raster::Rgb(x, y, 0); }, 257, 2, 24},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        raster::Surface s(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) s.SetPixel(x, y, c.colour(x, y));
+        const Bytes file = raster::WriteBmp(s);
+        EXPECT_EQ(Get(file, 28, 2), static_cast<std::uint32_t>(c.bits));
+        EXPECT_EQ(Get(file, 30, 4), c.bits == 8 ? kRunLengths : 0u);
+        EXPECT_EQ(Get(file, 2, 4), file.size());
+        std::string error;
+        const auto read = raster::ReadBmp(file, &error);
+        ASSERT_TRUE(read) << error;
+        ASSERT_EQ(read->Width(), c.width);
+        ASSERT_EQ(read->Height(), c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(read->Pixel(x, y), s.Pixel(x, y) & 0xFFFFFFu) << x << "," << y;
+        EXPECT_EQ(raster::WriteBmp(*read), file);
+    }
+}
+
+// The fewest bytes of BI_RLE8 codes for one row, end of row included, by trying every run and
+// absolute stretch from every pixel.
+std::size_t ShortestRowCodes(const std::vector<raster::Colour>& row) {
+    const std::size_t n = row.size();
+    std::vector<std::size_t> cost(n + 1, SIZE_MAX);
+    cost[0] = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t l = 1; l <= 255 && i + l <= n && row[i + l - 1] == row[i]; ++l)
+            cost[i + l] = std::min(cost[i + l], cost[i] + 2);
+        for (std::size_t l = 3; l <= 255 && i + l <= n; ++l)
+            cost[i + l] = std::min(cost[i + l], cost[i] + 2 + l + l % 2);
+    }
+    return cost[n] + 2;
+}
+
+TEST(WriteBmp, WritesTheShortestRunLengthCodes) {
+    std::mt19937 random(5);
+    for (int picture = 0; picture < 20; ++picture) {
+        SCOPED_TRACE(picture);
+        const int width = 1 + static_cast<int>(random() % 700);
+        raster::Surface s(width, 4);
+        std::size_t shortest = 2;  // the end of the picture
+        for (int y = 0; y < s.Height(); ++y) {
+            // Stretches of one of three colours, mostly short, some beyond a run's reach; or
+            // no two pixels alike side by side, beyond an absolute stretch's reach.
+            std::vector<raster::Colour> row;
+            while (static_cast<int>(row.size()) < width) {
+                if (y == 3) {
+                    row.push_back(raster::Rgb(static_cast<int>(row.size() % 3), 0, 0));
+                    continue;
+                }
+                const std::size_t length = random() % 8 == 0 ? random() % 600 : random() % 4;
+                row.insert(row.end(), length, raster::Rgb(static_cast<int>(random() % 3), 0, 0));
+            }
+            row.resize(static_cast<std::size_t>(width));
+            for (int x = 0; x < width; ++x) s.SetPixel(x, y, row[static_cast<std::size_t>(x)]);
+            shortest += ShortestRowCodes(row);
+        }
+        const Bytes file = raster::WriteBmp(s);
+        ASSERT_EQ(Get(file, 30, 4), kRunLengths);
+        EXPECT_EQ(Get(file, 34, 4), shortest);
+        const auto read = raster::ReadBmp(file, nullptr);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Pixels(), s.Pixels());
+    }
 }
 
 struct Layout {
@@ -81,9 +195,7 @@ TEST(ReadBmp, ReadsEachSupportedLayout) {
     Put(fullPalette, 4 * 200, 0x0000FF, 3);  // blue
     Put(fullPalette, 4 * 255, 0x808080, 3);  // grey
     const std::vector<Layout> layouts{
-        {"24-bit bottom-up",
-         MakeBmp(2, 2, 24, {{0, 0, 0, 0x80, 0x80, 0x80, 0, 0}, {0, 0, 0xFF, 0xFF, 0, 0, 0, 0}}),
-         picture},
+        {"24-bit bottom-up", Rgb24TwoByTwo(), picture},
         {"24-bit top-down",
          MakeBmp(2, -2, 24, {{0, 0, 0xFF, 0xFF, 0, 0, 0, 0}, {0, 0, 0, 0x80, 0x80, 0x80, 0, 0}}),
          picture},
@@ -105,13 +217,37 @@ TEST(ReadBmp, ReadsEachSupportedLayout) {
     }
 }
 
+// Codes other writers use too; pixels the codes leave out keep the palette's first colour (grey).
+TEST(ReadBmp, ReadsRunLengthCodes) {
+    const std::vector<Layout> cases{
+        {"runs and a padded stretch, each row ended",
+         RunLengthFile({4, 1, 0, 0, 0, 3, 3, 2, 1, 0, 1, 0, 0, 0, 2, 3, 2, 2, 0, 0, 0, 1}),
+         {"..bb", ".br#", "rrrr"}},
+        {"an even stretch of the whole row, the last row not ended",
+         RunLengthFile({0, 4, 1, 2, 3, 0, 0, 0, 0, 0, 0, 4, 2, 0, 3, 1, 0, 1}),
+         {"b#.r", "####", "rb.#"}},
+        {"a move right and up, then the picture ended early",
+         RunLengthFile({1, 1, 0, 2, 2, 1, 1, 3, 0, 1}),
+         {"####", "###.", "r###"}},
+        {"a row ended early, then a move to its end",
+         RunLengthFile({2, 2, 0, 0, 0, 2, 4, 0, 0, 0, 3, 3, 0, 1}),
+         {"...#", "####", "bb##"}},
+    };
+    for (const Layout& c : cases) {
+        std::string error;
+        const auto s = raster::ReadBmp(c.file, &error);
+        ASSERT_TRUE(s) << c.name << ": " << error;
+        EXPECT_EQ(rastertest::ToRows(*s), c.rows) << c.name;
+    }
+}
+
 struct Malformed {
     const char* name;
     std::function<void(Bytes&)> spoil;
 };
 
 TEST(ReadBmp, RefusesMalformedFiles) {
-    const Bytes valid = raster::WriteBmp(TwoByTwo());
+    const Bytes valid = Rgb24TwoByTwo();
     const auto set32 = [](std::size_t at, std::uint32_t v) {
         return [at, v](Bytes& b) { Put(b, at, v, 4); };
     };
@@ -137,7 +273,8 @@ TEST(ReadBmp, RefusesMalformedFiles) {
         {"two planes", [](Bytes& b) { Put(b, 26, 2, 2); }},
         {"16 bits", [](Bytes& b) { Put(b, 28, 16, 2); }},
         {"1 bit", [](Bytes& b) { Put(b, 28, 1, 2); }},
-        {"RLE compressed", set32(30, 1)},
+        {"run-length codes of 24-bit pixels", set32(30, 1)},
+        {"4-bit run lengths", set32(30, 2)},
         {"bit fields", set32(30, 3)},
         {"pixel data past the end", set32(10, 0xFFFFFFFFu)},
         {"pixel data inside the headers", set32(10, 20)},
@@ -153,6 +290,16 @@ TEST(ReadBmp, RefusesMalformedFiles) {
          [](Bytes& b) {
              b = MakeBmp(2, 1, 8, {{0, 2, 0, 0}}, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0}, 2);
          }},
+        {"run-length codes stored top-down",
+         [](Bytes& b) {
+             b = RunLengthFile({4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 1});
+             Put(b, 22, static_cast<std::uint32_t>(-3), 4);
+         }},
+        {"run-length codes past the file's end",
+         [](Bytes& b) {
+             b = RunLengthFile({0, 1});
+             Put(b, 10, static_cast<std::uint32_t>(b.size() + 1), 4);
+         }},
     };
     for (const Malformed& c : cases) {
         Bytes file = valid;
@@ -162,6 +309,38 @@ TEST(ReadBmp, RefusesMalformedFiles) {
         EXPECT_FALSE(error.empty()) << c.name;
     }
     EXPECT_FALSE(raster::ReadBmp({}, nullptr));  // no error text asked for
+}
+
+struct DamagedCodes {
+    const char* name;
+    Bytes codes;
+};
+
+// Damaged codes of a 4 x 3 picture of four colours.
+TEST(ReadBmp, RefusesDamagedRunLengthCodes) {
+    const std::vector<DamagedCodes> cases{
+        {"no codes", {}},
+        {"a code cut in half", {4}},
+        {"no end of the picture", {4, 1, 0, 0}},
+        {"a run past the row's end", {5, 1, 0, 1}},
+        {"runs past the row's end together", {3, 1, 2, 1, 0, 1}},
+        {"a stretch past the row's end", {0, 5, 1, 1, 1, 1, 1, 0, 0, 1}},
+        {"a stretch cut short", {0, 3, 1, 1}},
+        {"an odd stretch without its padding", {0, 3, 1, 1, 1}},
+        {"a run outside the palette", {2, 4, 0, 1}},
+        {"a stretch outside the palette", {0, 3, 1, 9, 1, 0, 0, 1}},
+        {"a row ended past the top", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"a run above the top row", {0, 0, 0, 0, 0, 0, 1, 1, 0, 1}},
+        {"a stretch above the top row", {0, 0, 0, 0, 0, 0, 0, 3, 1, 1, 1, 0, 0, 1}},
+        {"a move past the right edge", {2, 1, 0, 2, 3, 0, 0, 1}},
+        {"a move past the top", {0, 2, 0, 4, 0, 1}},
+        {"a move cut short", {0, 2, 1}},
+    };
+    for (const DamagedCodes& c : cases) {
+        std::string error;
+        EXPECT_FALSE(raster::ReadBmp(RunLengthFile(c.codes), &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using raster::Surface;
 
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kGrey = Rgb(64, 64, 64);
-constexpr Colour kLane = Rgb(176, 176, 176);
+constexpr Colour kLaneGrey = Rgb(176, 176, 176);
 
 // Territory 1 on the left with an island of its own below, 2 beside it, 3 an island joined to 2
 // by a sea lane. Borders are drawn as the generator draws them: a land pixel beside sea or a
@@ -34,8 +34,8 @@ struct Fixture {
         Block(3, Rect{40, 36, 56, 46});
         Block(1, Rect{4, 36, 13, 46});
         Render();
-        for (int y = 30; y < 36; ++y) picture.SetPixel(47, y, kLane);
-        rules.laneColour = kLane;
+        for (int y = 30; y < 36; ++y) picture.SetPixel(47, y, kLaneGrey);
+        rules.laneColour = kLaneGrey;
         rules.paintPoints = {{-1, -1}, {10, 10}, {40, 10}, {44, 39}};
         rules.footprints = {
             {}, {Rect{8, 8, 20, 20}}, {Rect{38, 8, 50, 20}}, {Rect{43, 38, 50, 42}}};
@@ -128,16 +128,16 @@ TEST(PictureRules, EachBrokenRuleIsCaught) {
              for (int y = 30; y < 36; ++y) f.picture.SetPixel(47, y, 0);
          },
          "2 and 3 neither touch"},
-        {"lane over land", [](Fixture& f) { f.picture.SetPixel(47, 20, kLane); },
+        {"lane over land", [](Fixture& f) { f.picture.SetPixel(47, 20, kLaneGrey); },
          "sea lane crosses land"},
         {"lane to a stranger",
          [](Fixture& f) {
-             for (int x = 13; x < 40; ++x) f.picture.SetPixel(x, 40, kLane);
+             for (int x = 13; x < 40; ++x) f.picture.SetPixel(x, 40, kLaneGrey);
          },
          "joins 1 and 3, which are not neighbours"},
         {"lane joining three",
          [](Fixture& f) {
-             for (int x = 20; x < 47; ++x) f.picture.SetPixel(x, 30, kLane);
+             for (int x = 20; x < 47; ++x) f.picture.SetPixel(x, 30, kLaneGrey);
          },
          "joins 3 territories"},
     };

@@ -1,4 +1,5 @@
-// The art generator run as the build runs it: every file, its size and depth, twice the same.
+// The art generator run as the build runs it: every file, its size, the pixels drawn, twice the
+// same.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/raster/bmp.h"
+#include "tools/art/art.h"
 
 namespace {
 
@@ -67,15 +69,13 @@ const Expected kExpected[] = {
     {"icons/370.bmp", 32, 32, true},       {"icons/371.bmp", 32, 32, true},
 };
 
-TEST(ArtGenerator, WritesEveryPictureAt24BitsAndItsSize) {
+TEST(ArtGenerator, WritesEveryPictureAtItsSize) {
     TempFolder res;
     ASSERT_FALSE(res.Path().empty());
     ASSERT_EQ(RunGenerator(res.Path()), 0);
     for (const Expected& e : kExpected) {
         SCOPED_TRACE(e.file);
         const std::vector<std::uint8_t> bytes = ReadAll(res.Path() / e.file);
-        ASSERT_GT(bytes.size(), 54u);
-        EXPECT_EQ(bytes[28] | bytes[29] << 8, 24);  // bits per pixel
         std::string error;
         const std::optional<raster::Surface> picture = raster::ReadBmp(bytes, &error);
         ASSERT_TRUE(picture) << error;
@@ -86,6 +86,24 @@ TEST(ArtGenerator, WritesEveryPictureAt24BitsAndItsSize) {
             EXPECT_GE(picture->Width(), e.minWidth);
             EXPECT_GE(picture->Height(), e.minHeight);
         }
+    }
+}
+
+// Whatever form a file takes (the backgrounds' thousands of colours, the icons' few), the game
+// reads from it exactly the pixels drawn.
+TEST(ArtGenerator, EveryFileReadsAsItsPictureWasDrawn) {
+    TempFolder res;
+    ASSERT_EQ(RunGenerator(res.Path()), 0);
+    for (const art::Picture& p : art::DrawAll()) {
+        const std::string file = art::RelativePath(p.folder, p.id);
+        SCOPED_TRACE(file);
+        std::string error;
+        const std::optional<raster::Surface> read =
+            raster::ReadBmp(ReadAll(res.Path() / file), &error);
+        ASSERT_TRUE(read) << error;
+        ASSERT_EQ(read->Width(), p.surface.Width());
+        ASSERT_EQ(read->Height(), p.surface.Height());
+        EXPECT_TRUE(read->Pixels() == p.surface.Pixels());
     }
 }
 

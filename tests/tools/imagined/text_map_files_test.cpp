@@ -1,6 +1,6 @@
 // The shipped map files of the imagined map texts as a new user meets them: read from the
 // program's folder (none copied into the user's), opened with Load a Map and in a high-score
-// game, their pictures sound at both sizes.
+// game, their pictures sound at both sizes and read as they were drawn.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -24,6 +24,8 @@
 #include "platform/raster/bmp.h"
 #include "tests/tools/imagined/new_user_fixture.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/mapgen/text_map.h"
+#include "tools/mapgen/text_map_recipe.h"
 #include "tools/picture_rules/validate_picture.h"
 #include "view/child_view.h"
 
@@ -104,6 +106,26 @@ TEST_F(NewUser, ShippedPicturesKeepTheDrawingRules) {
                 ReadCheckedPicture(shipped / (std::string(name) + file), content, art, size);
             ASSERT_TRUE(picture.has_value());
         }
+    }
+}
+
+// The game reads from a shipped picture exactly the pixels its recipe draws, in whatever form
+// the file holds them.
+TEST(ShippedTextMapPictures, ReadAsTheirRecipeDrawsThem) {
+    const std::filesystem::path shipped = std::filesystem::path(MAROVEK_RES_DIR) / "mapfiles";
+    std::string error;
+    const auto map = mapgen::MakeTextMap(*mapgen::TextMapRecipeByName("Doom"), &error);
+    ASSERT_TRUE(map) << error;
+    for (const auto& [drawing, file] : {std::pair{0, "Doom.bmp"}, std::pair{1, "Doom_2.bmp"}}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = ReadFile(shipped / file);
+        const auto read =
+            raster::ReadBmp(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &error);
+        ASSERT_TRUE(read) << error;
+        const raster::Surface& drawn = map->drawings[static_cast<std::size_t>(drawing)].picture;
+        ASSERT_EQ(read->Width(), drawn.Width());
+        ASSERT_EQ(read->Height(), drawn.Height());
+        EXPECT_TRUE(read->Pixels() == drawn.Pixels());
     }
 }
 

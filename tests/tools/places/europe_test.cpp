@@ -13,13 +13,11 @@
 #include "maps/place_art.h"
 #include "tests/tools/places/place_checks.h"
 
+namespace europe_test {
 namespace {
 
 const maps::MapArt& Art() {
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapEurope);
-    EXPECT_NE(art, nullptr);
-    static const maps::MapArt none{};
-    return art ? *art : none;
+    return places_test::ExpectedArt(&g_isMapEurope);
 }
 
 const CodeMapContent& Content() {
@@ -27,10 +25,7 @@ const CodeMapContent& Content() {
 }
 
 std::vector<std::int32_t> NeighboursOf(std::int32_t t) {
-    std::vector<std::int32_t> out;
-    for (const std::int32_t n : Content().territories[static_cast<std::size_t>(t) - 1].neighbours)
-        if (n > 0) out.push_back(n);
-    return out;
+    return places_test::NeighboursOf(Content(), t);
 }
 
 TEST(Europe, CodesAreTwoOrThreeLettersAndShortenedOnlyWhereTheSmallBoxesNeedIt) {
@@ -125,3 +120,4 @@ TEST(Europe, NeighboursFollowTheRealBordersAndLanes) {
 }
 
 }  // namespace
+}  // namespace europe_test

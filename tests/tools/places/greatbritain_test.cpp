@@ -19,6 +19,7 @@
 #include "tools/places/real_map.h"
 #include "tools/places/region_check.h"
 
+namespace greatbritain_test {
 namespace {
 
 const BuiltinMap& GreatBritain() {
@@ -26,10 +27,7 @@ const BuiltinMap& GreatBritain() {
 }
 
 const maps::MapArt& Art() {
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapGreatBritain);
-    EXPECT_NE(art, nullptr);
-    static const maps::MapArt none{};
-    return art ? *art : none;
+    return places_test::ExpectedArt(&g_isMapGreatBritain);
 }
 
 // The game draws Great Britain's labels at its contents' label points at every size.
@@ -120,3 +118,4 @@ TEST(GreatBritain, TerritoriesStandOnTheirRealRegions) {
 }
 
 }  // namespace
+}  // namespace greatbritain_test

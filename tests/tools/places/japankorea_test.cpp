@@ -14,6 +14,7 @@
 #include "maps/place_art.h"
 #include "tests/tools/places/place_checks.h"
 
+namespace japankorea_test {
 namespace {
 
 const BuiltinMap& JapanKorea() {
@@ -21,10 +22,7 @@ const BuiltinMap& JapanKorea() {
 }
 
 const maps::MapArt& Art() {
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapJapanKorea);
-    EXPECT_NE(art, nullptr);
-    static const maps::MapArt none{};
-    return art ? *art : none;
+    return places_test::ExpectedArt(&g_isMapJapanKorea);
 }
 
 TEST(JapanKorea, LabelTablesHaveTheMapsOwnRows) {
@@ -128,3 +126,4 @@ TEST(JapanKorea, RegionsMeetAsTheRealOnesDo) {
 }
 
 }  // namespace
+}  // namespace japankorea_test

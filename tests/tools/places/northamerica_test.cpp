@@ -14,15 +14,13 @@
 #include "maps/place_art.h"
 #include "tests/tools/places/place_checks.h"
 
+namespace northamerica_test {
 namespace {
 
 constexpr std::int32_t kTerritories = 64;
 
 const maps::MapArt& Art() {
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapNorthAmerica);
-    EXPECT_NE(art, nullptr);
-    static const maps::MapArt none{};
-    return art ? *art : none;
+    return places_test::ExpectedArt(&g_isMapNorthAmerica);
 }
 
 const CodeMapContent& Content() {
@@ -30,10 +28,7 @@ const CodeMapContent& Content() {
 }
 
 std::vector<std::int32_t> NeighboursOf(std::int32_t t) {
-    std::vector<std::int32_t> out;
-    for (const std::int32_t n : Content().territories[static_cast<std::size_t>(t) - 1].neighbours)
-        if (n > 0) out.push_back(n);
-    return out;
+    return places_test::NeighboursOf(Content(), t);
 }
 
 std::int32_t TerritoryCoded(std::string_view code) {
@@ -160,3 +155,4 @@ TEST(NorthAmerica, NeighboursFollowTheRealBordersLanesAndRivers) {
 }
 
 }  // namespace
+}  // namespace northamerica_test

@@ -29,6 +29,22 @@ inline const maps::MapArt* PlaceArt(const bool* flag) {
     return map != nullptr ? maps::ArtOf(*map) : nullptr;
 }
 
+// The artwork data of the map a test is about: a failure, and empty data, when it has none.
+inline const maps::MapArt& ExpectedArt(const bool* flag) {
+    const maps::MapArt* art = PlaceArt(flag);
+    EXPECT_NE(art, nullptr);
+    static const maps::MapArt none{};
+    return art ? *art : none;
+}
+
+// Territory t's neighbours in the content, without its empty slots.
+inline std::vector<std::int32_t> NeighboursOf(const CodeMapContent& content, std::int32_t t) {
+    std::vector<std::int32_t> out;
+    for (const std::int32_t n : content.territories[static_cast<std::size_t>(t) - 1].neighbours)
+        if (n > 0) out.push_back(n);
+    return out;
+}
+
 inline std::vector<std::uint8_t> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -12,15 +12,13 @@
 #include "tests/tools/places/place_checks.h"
 #include "tools/picture_rules/validate_picture.h"
 
+namespace realworld_test {
 namespace {
 
 constexpr raster::Colour kWhite = raster::Rgb(255, 255, 255);
 
 const maps::MapArt& Art() {
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapRealWorld);
-    EXPECT_NE(art, nullptr);
-    static const maps::MapArt none{};
-    return art ? *art : none;
+    return places_test::ExpectedArt(&g_isMapRealWorld);
 }
 
 raster::Surface Picture(int size) {
@@ -122,3 +120,4 @@ TEST(RealWorld, MovedPaintAndFillPointsStandOnTheirTerritory) {
 }
 
 }  // namespace
+}  // namespace realworld_test
