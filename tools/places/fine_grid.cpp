@@ -77,7 +77,8 @@ std::vector<KeptUnit> KeptUnits(const std::vector<Country>& units, const RealPla
         kept.push_back(std::move(k));
     }
     for (const auto& [name, c] : continent)
-        if (std::none_of(kept.begin(), kept.end(), [&](const KeptUnit& k) { return k.name == name; }))
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&name = name](const KeptUnit& k) { return k.name == name; }))
             if (std::find(plan.dropUnits.begin(), plan.dropUnits.end(), name) ==
                 plan.dropUnits.end()) {
                 *error = "continent " + std::to_string(c) + " names " + name + ", no unit";
@@ -234,9 +235,9 @@ FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, 
         for (const Ring& ring : kept[k].rings) {
             std::vector<raster::Point> points;
             for (const Vec2& p : ring)
-                points.push_back(
-                    raster::Point{static_cast<int>(std::lround(grid.origin.x * grid.factor + p.x * s)),
-                                  static_cast<int>(std::lround(grid.origin.y * grid.factor - p.y * s))});
+                points.push_back(raster::Point{
+                    static_cast<int>(std::lround(grid.origin.x * grid.factor + p.x * s)),
+                    static_cast<int>(std::lround(grid.origin.y * grid.factor - p.y * s))});
             const auto region = raster::Region::FromPolygon(points);
             if (region.Empty()) continue;
             const auto& b = region.Bounds();

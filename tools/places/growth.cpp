@@ -213,7 +213,7 @@ void GiveAwayCrumbs(const FineGrid& grid, const GrowthRules& rules,
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.second > b.second; });
         for (const auto& [u, count] : order) {
-            if (std::any_of(piece.begin(), piece.end(), [&](std::size_t i) {
+            if (std::any_of(piece.begin(), piece.end(), [&, u = u](std::size_t i) {
                     return !MayStand(grid, rules, u, i) || presence.Blocked(i, u);
                 }))
                 continue;

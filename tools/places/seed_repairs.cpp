@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <queue>
-#include <cstdio>
-#include <string>
 #include <set>
+#include <string>
 
 namespace places {
 namespace {
@@ -85,7 +85,6 @@ Repairs::Repairs(const PlaceMap& place, const RealMap& real, const Growth& growt
     : place_(place),
       real_(real),
       growth_(growth),
-      art_(art),
       labels_(LabelClaims(real.grid, place, art, real.plan.labelMargin)) {}
 
 bool Repairs::Allowed(int t, int u) const {
@@ -139,7 +138,8 @@ std::vector<std::size_t> Repairs::Way(int a, int b) const {
                 if (u != 0 && u != a && u != b && !Allowed(a, u) && !Allowed(b, u)) weight += 8;
                 if (label[j] != 0 && label[j] != a && label[j] != b) weight += 30;
                 const double nc = c + (dx != 0 && dy != 0 ? 1.4142 : 1.0) * weight;
-                if (nc < dist[j]) dist[j] = nc, from[j] = static_cast<std::int64_t>(i), queue.push({nc, j});
+                if (nc < dist[j])
+                    dist[j] = nc, from[j] = static_cast<std::int64_t>(i), queue.push({nc, j});
             }
     }
     return {};
@@ -198,7 +198,8 @@ void Repairs::PlaceMissing(int t, SeedPlan& seeds) const {
                     if (!g.Inside(x + dx, y + dy)) continue;
                     const std::size_t j = g.Index(x + dx, y + dy);
                     const int nd = d + (dx != 0 && dy != 0 ? 4 : 3);
-                    if (g.Land(j) && (dist[j] < 0 || nd < dist[j])) dist[j] = nd, queue.push({nd, j});
+                    if (g.Land(j) && (dist[j] < 0 || nd < dist[j]))
+                        dist[j] = nd, queue.push({nd, j});
                 }
         }
         for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += dist[i] < 0 ? 1e9 : dist[i];
@@ -248,7 +249,8 @@ bool Repairs::MoveLabel(int t, SeedPlan& seeds, const Vec2* near,
         }
     for (const auto& [u, p] : seeds.labels)
         if (u == t && count == 0) middle = p, count = 1;
-    const Vec2 target = near ? *near : Vec2{middle.x / std::max(count, 1.0), middle.y / std::max(count, 1.0)};
+    const Vec2 target =
+        near ? *near : Vec2{middle.x / std::max(count, 1.0), middle.y / std::max(count, 1.0)};
     const std::vector<bool> land = LabelLand(real_, t);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -319,8 +321,10 @@ void Repairs::FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng&
         // Distances from the gap within its box grown by the room kept apart.
         int l = g.width, t = g.height, r = 0, b = 0;
         for (const std::size_t i : gap) {
-            l = std::min(l, static_cast<int>(i % g.width)), r = std::max(r, static_cast<int>(i % g.width));
-            t = std::min(t, static_cast<int>(i / g.width)), b = std::max(b, static_cast<int>(i / g.width));
+            l = std::min(l, static_cast<int>(i % g.width)),
+            r = std::max(r, static_cast<int>(i % g.width));
+            t = std::min(t, static_cast<int>(i / g.width)),
+            b = std::max(b, static_cast<int>(i / g.width));
         }
         l = std::max(0, l - reach), t = std::max(0, t - reach);
         r = std::min(g.width - 1, r + reach), b = std::min(g.height - 1, b + reach);
@@ -331,7 +335,8 @@ void Repairs::FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng&
                   static_cast<int>(i % g.width) - l] = true;
         const auto grown = SquaredDistances(bw, bh, inGap);
         for (const FineClaim& c : labels_) {
-            const int x = static_cast<int>(c.pixel % g.width), y = static_cast<int>(c.pixel / g.width);
+            const int x = static_cast<int>(c.pixel % g.width),
+                      y = static_cast<int>(c.pixel / g.width);
             if (x < l || x > r || y < t || y > b) continue;
             if (grown[static_cast<std::size_t>(y - t) * bw + x - l] <= double(reach) * reach)
                 labelled.insert(c.territory);
@@ -377,7 +382,8 @@ void Repairs::FillGap(const std::vector<std::size_t>& gap, SeedPlan& seeds, Rng&
                 for (int dx = -g.factor; dx <= g.factor; dx += g.factor) {
                     if (!g.Inside(x + dx, y + dy)) continue;
                     const std::size_t j = g.Index(x + dx, y + dy);
-                    if (owner[j] == u && placed++ % 9 == 0) seeds.seeds.push_back({between, MediumOf(j)});
+                    if (owner[j] == u && placed++ % 9 == 0)
+                        seeds.seeds.push_back({between, MediumOf(j)});
                 }
         }
     }
@@ -413,7 +419,8 @@ void Repairs::Mend(int t, SeedPlan& seeds) const {
     for (std::size_t p = 0; p < pieces.size(); ++p)
         for (const std::size_t i : pieces[p]) pieceOf[i] = static_cast<int>(p);
     for (const FineClaim& c : labels_)
-        if (c.territory == t && pieceOf[c.pixel] >= 0) keep = static_cast<std::size_t>(pieceOf[c.pixel]);
+        if (c.territory == t && pieceOf[c.pixel] >= 0)
+            keep = static_cast<std::size_t>(pieceOf[c.pixel]);
     std::erase_if(seeds.seeds, [&](const auto& s) {
         const int p = pieceOf[g.FineIndexOf(s.second)];
         return s.first == t && p >= 0 && p != static_cast<int>(keep);
@@ -434,7 +441,8 @@ void Repairs::HoldIsland(const std::vector<std::size_t>& island, SeedPlan& seeds
     // The island's pixel nearest its middle, and outwards from it the nearest held land whose
     // territory may stand on the island.
     Vec2 middle{0, 0};
-    for (const std::size_t i : island) middle = Vec2{middle.x + MediumOf(i).x, middle.y + MediumOf(i).y};
+    for (const std::size_t i : island)
+        middle = Vec2{middle.x + MediumOf(i).x, middle.y + MediumOf(i).y};
     middle = Vec2{middle.x / island.size(), middle.y / island.size()};
     std::size_t at = island.front();
     for (const std::size_t i : island)
@@ -494,8 +502,7 @@ std::vector<int> Repairs::Split() const {
                 const int x = static_cast<int>(i % g.width), y = static_cast<int>(i / g.width);
                 for (int dy = -1; dy <= 1 && !beside; ++dy)
                     for (int dx = -1; dx <= 1 && !beside; ++dx)
-                        beside = g.Inside(x + dx, y + dy) &&
-                                 g.Land(g.Index(x + dx, y + dy)) &&
+                        beside = g.Inside(x + dx, y + dy) && g.Land(g.Index(x + dx, y + dy)) &&
                                  owner[g.Index(x + dx, y + dy)] != t;
                 if (beside) break;
             }

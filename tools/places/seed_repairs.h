@@ -62,7 +62,6 @@ class Repairs {
     const PlaceMap& place_;
     const RealMap& real_;
     const Growth& growth_;
-    const maps::MapArt& art_;
     std::vector<FineClaim> labels_;
 };
 
