@@ -47,6 +47,11 @@ std::vector<std::string> ValidatePicture(const raster::Surface& picture, const P
 // the contact rule sees them; the neighbour pairs of `rules` are not read.
 std::vector<std::pair<int, int>> ContactPairs(const raster::Surface& picture,
                                               const PictureRules& rules);
+// Grey that is no border line, one line each, on the maps of real places: a grey blob (pixels
+// whose whole 3 x 3 square is grey, as where a piece no territory owns is drawn grey) or a grey
+// islet (grey pixels, 8-connected, that no white pixel touches: land that no territory owns).
+std::vector<std::string> GreyBlobs(const raster::Surface& picture, raster::Colour laneColour);
+
 // Every outline that does not cover exactly its territory's main piece on the picture.
 std::vector<std::string> ValidateOutlines(const raster::Surface& picture,
                                           const OutlineSet& outlines, const PictureRules& rules);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 #include "platform/raster/line_walk.h"
 #include "platform/raster/region.h"
@@ -244,24 +243,37 @@ Pieces FindPieces(const Surface& picture) {
     return p;
 }
 
-// The pixel of a piece farthest from anything that is not the piece (first such in scan order).
+// The pixel of a piece farthest from anything that is not the piece (first such in the piece's
+// own order), by the largest square around it that the piece fills (up to 50 pixels out).
 Point InnermostPixel(const Pieces& pieces, int piece, int width) {
-    std::map<int, bool> in;
-    for (int i : pieces.pixels[piece]) in[i] = true;
+    const auto& pixels = pieces.pixels[piece];
+    int left = width, top = 1 << 30, right = -1, bottom = -1;
+    for (const int i : pixels) {
+        left = std::min(left, i % width), right = std::max(right, i % width);
+        top = std::min(top, i / width), bottom = std::max(bottom, i / width);
+    }
+    // Chessboard distance to the nearest pixel off the piece, within a frame one pixel wider.
+    const int w = right - left + 3, h = bottom - top + 3;
+    std::vector<int> depth(static_cast<std::size_t>(w) * h, 0), queue;
+    std::vector<bool> in(depth.size(), false);
+    for (const int i : pixels) in[(i / width - top + 1) * w + i % width - left + 1] = true;
+    for (int k = 0; k < w * h; ++k)
+        if (!in[k]) queue.push_back(k);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int k = queue[head], x = k % w, y = k / w;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const int j = ny * w + nx;
+                if (in[j] && depth[j] == 0) depth[j] = depth[k] + 1, queue.push_back(j);
+            }
+    }
     Point best{};
     int bestDepth = -1;
-    for (int i : pieces.pixels[piece]) {
-        const int x = i % width, y = i / width;
-        int depth = 0;
-        for (bool inside = true; inside && depth < 50;) {
-            ++depth;
-            for (int k = -depth; k <= depth && inside; ++k)
-                inside = in.contains((y - depth) * width + x + k) &&
-                         in.contains((y + depth) * width + x + k) &&
-                         in.contains((y + k) * width + x - depth) &&
-                         in.contains((y + k) * width + x + depth);
-        }
-        if (depth > bestDepth) bestDepth = depth, best = Point{x, y};
+    for (const int i : pixels) {
+        const int d = std::min(50, depth[(i / width - top + 1) * w + i % width - left + 1]);
+        if (d > bestDepth) bestDepth = d, best = Point{i % width, i / width};
     }
     return best;
 }
@@ -459,6 +471,50 @@ std::vector<maps::FillSeed> SuggestSeeds(const Board& board, const maps::Picture
                     at = Point{pin.x, pin.y};
             seeds.push_back(maps::FillSeed{static_cast<int>(t), at.x, at.y});
         }
+    }
+    return seeds;
+}
+
+std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRules& rules,
+                                       Colour border) {
+    // The pieces as the finished picture has them: corners closed.
+    Surface picture = Render(board, border);
+    CloseCorners(picture, border);
+    const Pieces pieces = FindPieces(picture);
+    std::vector<int> main(rules.paintPoints.size(), -1);
+    for (std::size_t t = 1; t < rules.paintPoints.size(); ++t) {
+        const Point p = rules.paintPoints[t];
+        if (board.Inside(p.x, p.y)) main[t] = pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x];
+    }
+    std::vector<maps::FillSeed> seeds;
+    for (int id = 0; id < static_cast<int>(pieces.pixels.size()); ++id) {
+        const int t = board.id[static_cast<std::size_t>(pieces.pixels[id][0])];
+        if (t < 1 || static_cast<std::size_t>(t) >= main.size() || main[t] == id) continue;
+        const Point at = InnermostPixel(pieces, id, board.width);
+        seeds.push_back(maps::FillSeed{t, at.x, at.y});
+    }
+    std::stable_sort(seeds.begin(), seeds.end(), [](const auto& a, const auto& b) {
+        return a.territory < b.territory;
+    });
+    return seeds;
+}
+
+std::vector<maps::FillSeed> UnclaimedPieceSeeds(const Surface& picture, const Board& board,
+                                                const maps::PictureRules& rules) {
+    const Pieces pieces = FindPieces(picture);
+    std::vector<bool> claimed(pieces.pixels.size(), false);
+    auto claim = [&](Point p) {
+        if (board.Inside(p.x, p.y) && pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x] >= 0)
+            claimed[pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x]] = true;
+    };
+    for (std::size_t t = 1; t < rules.paintPoints.size(); ++t) claim(rules.paintPoints[t]);
+    for (const maps::FillSeed& s : rules.seeds) claim(Point{s.x, s.y});
+    std::vector<maps::FillSeed> seeds;
+    for (int id = 0; id < static_cast<int>(pieces.pixels.size()); ++id) {
+        const int t = board.id[static_cast<std::size_t>(pieces.pixels[id][0])];
+        if (claimed[id] || t < 1) continue;
+        const Point at = InnermostPixel(pieces, id, board.width);
+        seeds.push_back(maps::FillSeed{t, at.x, at.y});
     }
     return seeds;
 }

@@ -63,6 +63,16 @@ std::vector<maps::FillSeed> SuggestSeeds(const Board& board, const maps::Picture
                                          const std::vector<int>& wanted,
                                          const std::vector<maps::FillSeed>& medium);
 
+// A fill seed (its innermost pixel) for every white piece of a territory beyond the one its paint
+// point names, so that its islands and the pieces a thin neck cuts off are filled with it.
+std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRules& rules,
+                                       raster::Colour border);
+
+// A fill seed for every white piece of `picture` that no paint point or seed of `rules` claims,
+// of the territory that `board` has there (its innermost pixel).
+std::vector<maps::FillSeed> UnclaimedPieceSeeds(const raster::Surface& picture, const Board& board,
+                                                const maps::PictureRules& rules);
+
 // Turns to sea every land piece that no paint point or seed claims (to the surrounding
 // territory's land where one territory alone encloses it); a piece joined to a claimed
 // one only by a border line is drawn all grey instead, and reported when it is large.

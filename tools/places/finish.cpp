@@ -19,6 +19,9 @@ Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRule
     for (const auto& e : maps::ValidatePicture(done.picture, rules)) errors.push_back(prefix + e);
     for (const auto& e : maps::ValidateOutlines(done.picture, done.outlines, rules))
         errors.push_back(prefix + e);
+    if (layout.noGreyBlobs)
+        for (const auto& e : maps::GreyBlobs(done.picture, rules.laneColour))
+            errors.push_back(prefix + e);
     return done;
 }
 

@@ -19,7 +19,8 @@ struct Finished {
 };
 
 // Lane ends widened, unclaimed pieces sunk, borders drawn grey, corners closed, lanes drawn,
-// outlines traced and lakes greyed. Broken drawing rules go to `errors` (prefixed with the size).
+// outlines traced and lakes greyed. Broken drawing rules go to `errors` (prefixed with the size),
+// grey blobs too where the layout asks.
 Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRules& rules,
                      std::vector<std::string>& errors, std::vector<std::string>& warnings);
 

@@ -69,6 +69,9 @@ struct Layout {
     double closeSea = 0;  // sea narrower than twice this (medium pixels) becomes land
     int border = 64;
     int lane = 176;
+    // Grey that is no border line (a blob, a grey islet) breaks the picture: so for the maps
+    // drawn from real divisions; the others still have some (see tools/README.md).
+    bool noGreyBlobs = false;
 };
 
 std::optional<std::vector<Country>> LoadCountries(const std::string& path, std::string* error);

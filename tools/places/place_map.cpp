@@ -206,6 +206,8 @@ Board CellBoard(const std::vector<Shape>& shapes, const Layout& drawn, const map
     return thick;
 }
 
+}  // namespace
+
 // How far the game moves the labels of `place` at `size`.
 raster::Point LabelShift(const PlaceMap& place, int size) {
     return size == 3 ? place.LargeShift() : raster::Point{0, 0};
@@ -257,6 +259,8 @@ OwnedArt ArtOf(const std::vector<Site>& sites, const CellPlan& plan) {
     return art;
 }
 
+namespace {
+
 // A faulty contact: the search goes back to its first territory's region, or with `reseek 2` to
 // either territory's.
 void MarkWeak(const std::pair<int, int>& contact, const CellPlan& plan, std::vector<int>* weak) {
@@ -293,6 +297,8 @@ Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout) {
     return Rasterise(shapes, layout, none, {}, 2, false, 0);
 }
 
+}  // namespace
+
 // Land under the players panel (its ten rows of boxes and names) at one size.
 bool LandUnderPanel(const Board& board, const PlaceMap& place) {
     const auto area = render::PlayersPanelArea(place.map, board.size);
@@ -303,11 +309,15 @@ bool LandUnderPanel(const Board& board, const PlaceMap& place) {
     return false;
 }
 
+namespace {
+
 bool ReadInts(std::istringstream& words, std::vector<int>& out) {
     int v = 0;
     while (words >> v) out.push_back(v);
     return !out.empty();
 }
+
+}  // namespace
 
 // The union of a territory's label footprints at every size, in medium units relative to its
 // label point: left, top, right, bottom (right and bottom beyond the last pixel).
@@ -378,11 +388,58 @@ Vec2 RoomiestPoint(const Board& board, int territory, const std::array<int, 4>& 
     return best;
 }
 
-}  // namespace
-
 maps::MapArt OwnedArt::View() const {
     return maps::MapArt{labelsSize1, labelsSize23,    countOffsets,
                         iconOffsets, narrowCodeBoxes, {seeds[0], seeds[1], seeds[2]}};
+}
+
+bool ReadCellLine(const std::string& kind, std::istringstream& words, CellPlan& plan) {
+    std::vector<int> v;
+    if (kind == "search")
+        return static_cast<bool>(words >> plan.clearance >> plan.spacing >> plan.band);
+    if (kind == "divisions") {
+        CellStyle& style = plan.style;
+        return static_cast<bool>(words >> style.divisionCost >> style.wander >> style.grain) &&
+               style.divisionCost >= 0 && style.wander >= 0 && style.grain > 0;
+    }
+    if (kind == "warp") {
+        CellWarp& warp = plan.style.warp;
+        return static_cast<bool>(words >> warp.amplitude >> warp.wavelength >> warp.seed) &&
+               warp.amplitude >= 0 && warp.wavelength > 0;
+    }
+    if (!ReadInts(words, v)) return false;
+    if (kind == "pull" && v.size() == 3) {
+        plan.style.pulls.push_back({v[0], Vec2{double(v[1]), double(v[2])}});
+    } else if (kind == "region" && v.size() == 4) {
+        plan.regions.push_back(RegionWish{v[0], v[1], v[2], v[3], {}});
+    } else if (kind == "fixed" && v.size() == 3) {
+        plan.fixed.push_back(Site{0, v[0], Vec2{double(v[1]), double(v[2])}});
+    } else if (kind == "lanes" && v.size() == 3) {
+        plan.lanes.push_back(CellPlan::Lanes{v[0], v[1], v[2]});
+    } else if (kind == "size1dy" && v.size() == 1) {
+        plan.size1Dy = v[0];
+    } else if (kind == "size3") {
+        plan.ownSize3 = v;
+    } else if (kind == "seed" && v.size() == 7) {
+        std::array<maps::FillSeed, 3> seed{};
+        for (int k = 0; k < 3; ++k) seed[k] = maps::FillSeed{v[0], v[1 + 2 * k], v[2 + 2 * k]};
+        plan.seeds.push_back(seed);
+    } else if (kind == "label" && v.size() == 3) {
+        plan.labels.push_back({v[0], Vec2{double(v[1]), double(v[2])}});
+    } else if (kind == "narrow" && v.size() == 4) {
+        plan.narrowCodeBoxes.push_back(maps::CodeBoxSize{v[0], v[1], v[2], v[3]});
+    } else if (kind == "icons" && v.size() == 1) {
+        plan.iconsUndoCounts = v[0] != 0;
+    } else if (kind == "reseek" && v.size() == 1) {
+        plan.reseekBoth = v[0] == 2;
+    } else if (kind == "firm" && v.size() == 1) {
+        plan.firmContact = v[0];
+    } else if (kind == "count" && v.size() == 5) {
+        plan.countOffsets.push_back(maps::ArtOffset{v[0], v[1], false, v[2], v[3], v[4]});
+    } else {
+        return false;
+    }
+    return true;
 }
 
 std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error) {
@@ -400,52 +457,7 @@ std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error
         std::istringstream words(line);
         std::string kind;
         if (!(words >> kind)) continue;
-        std::vector<int> v;
-        bool ok = true;
-        if (kind == "search") {
-            ok = static_cast<bool>(words >> plan.clearance >> plan.spacing >> plan.band);
-        } else if (kind == "divisions") {
-            ok = static_cast<bool>(words >> plan.style.divisionCost >> plan.style.wander >>
-                                   plan.style.grain) &&
-                 plan.style.divisionCost >= 0 && plan.style.wander >= 0 && plan.style.grain > 0;
-        } else if (kind == "warp") {
-            ok = static_cast<bool>(words >> plan.style.warp.amplitude >> plan.style.warp.wavelength >>
-                                   plan.style.warp.seed) &&
-                 plan.style.warp.amplitude >= 0 && plan.style.warp.wavelength > 0;
-        } else if (!ReadInts(words, v)) {
-            ok = false;
-        } else if (kind == "pull" && v.size() == 3) {
-            plan.style.pulls.push_back({v[0], Vec2{double(v[1]), double(v[2])}});
-        } else if (kind == "region" && v.size() == 4) {
-            plan.regions.push_back(RegionWish{v[0], v[1], v[2], v[3], {}});
-        } else if (kind == "fixed" && v.size() == 3) {
-            plan.fixed.push_back(Site{0, v[0], Vec2{double(v[1]), double(v[2])}});
-        } else if (kind == "lanes" && v.size() == 3) {
-            plan.lanes.push_back(CellPlan::Lanes{v[0], v[1], v[2]});
-        } else if (kind == "size1dy" && v.size() == 1) {
-            plan.size1Dy = v[0];
-        } else if (kind == "size3") {
-            plan.ownSize3 = v;
-        } else if (kind == "seed" && v.size() == 7) {
-            std::array<maps::FillSeed, 3> seed{};
-            for (int k = 0; k < 3; ++k) seed[k] = maps::FillSeed{v[0], v[1 + 2 * k], v[2 + 2 * k]};
-            plan.seeds.push_back(seed);
-        } else if (kind == "label" && v.size() == 3) {
-            plan.labels.push_back({v[0], Vec2{double(v[1]), double(v[2])}});
-        } else if (kind == "narrow" && v.size() == 4) {
-            plan.narrowCodeBoxes.push_back(maps::CodeBoxSize{v[0], v[1], v[2], v[3]});
-        } else if (kind == "icons" && v.size() == 1) {
-            plan.iconsUndoCounts = v[0] != 0;
-        } else if (kind == "reseek" && v.size() == 1) {
-            plan.reseekBoth = v[0] == 2;
-        } else if (kind == "firm" && v.size() == 1) {
-            plan.firmContact = v[0];
-        } else if (kind == "count" && v.size() == 5) {
-            plan.countOffsets.push_back(maps::ArtOffset{v[0], v[1], false, v[2], v[3], v[4]});
-        } else {
-            ok = false;
-        }
-        if (!ok) {
+        if (!ReadCellLine(kind, words, plan)) {
             *error = path + ":" + std::to_string(number) + ": cannot read \"" + line + "\"";
             return std::nullopt;
         }
@@ -524,6 +536,31 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
             d.errors.push_back(prefix + e);
     }
     return d;
+}
+
+std::optional<CellDrawing> MediumCells(const PlaceMap& place, const std::vector<Country>& countries,
+                                       const Layout& layout, const CellPlan& plan,
+                                       const maps::MapArt& art) {
+    CellDrawing cells;
+    std::vector<Vec2> from, to;
+    for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
+    std::string error;
+    if (!cells.warp.Fit(from, to)) return std::nullopt;
+    const auto shapes = BuildShapes(countries, layout, cells.warp, &error);
+    if (shapes.empty() || static_cast<int>(art.labelsSize23.size()) != place.map->territories)
+        return std::nullopt;
+    const Board regions = RegionBoard(shapes, layout);
+    std::vector<Site> sites = SitesOf(art, place);
+    MarkEdges(regions, sites, plan.clearance);
+    const std::vector<TerritoryContent> blank(static_cast<std::size_t>(place.map->territories),
+                                              TerritoryContent{" ", 0, 0, {}});
+    const CodeMapContent noNeighbours{blank, {}, {}};
+    const auto rules = GameRules(
+        place, maps::RulesFor(art, noNeighbours, 2, place.ShiftY(2), raster::Rgb(0, 0, 0)));
+    cells.medium =
+        CellBoard(shapes, layout, art, sites, plan, place.ShiftY(2), rules,
+                  raster::Rgb(layout.border, layout.border, layout.border), GameMoves(place, 2));
+    return cells;
 }
 
 std::optional<OwnedArt> SearchArt(const PlaceMap& place, const std::vector<Country>& countries,

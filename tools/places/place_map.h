@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct CellPlan {
     bool reseekBoth = false;
 };
 std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error);
+// One line of a cell file, its first word `kind` read: false when the line is none or its values
+// do not fit (the maps drawn from real divisions read their label-table lines with it too).
+bool ReadCellLine(const std::string& kind, std::istringstream& words, CellPlan& plan);
 
 struct PlaceMap {
     std::string folder;     // under tools/places
@@ -76,6 +80,17 @@ struct Drawing {
 Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const Layout& layout,
              const CellPlan& plan, const maps::MapArt& art);
 
+// The medium board of territories that the cell drawing gives `art`'s label points (before its
+// finishing), and the warp that puts longitudes and latitudes on it; nullopt when the inputs
+// make none.
+struct CellDrawing {
+    Board medium;
+    Warp warp;
+};
+std::optional<CellDrawing> MediumCells(const PlaceMap& place, const std::vector<Country>& countries,
+                                       const Layout& layout, const CellPlan& plan,
+                                       const maps::MapArt& art);
+
 // A search for label points: sites for every region, the art made of them, drawn and checked;
 // the first sound one of `attempts`, or nullopt (with the art of the fewest faults drawn in
 // `best`, if given, to be looked at).
@@ -88,6 +103,26 @@ std::optional<OwnedArt> SearchArt(const PlaceMap& place, const std::vector<Count
 // inside its land on the medium board; `placed` gets a `label` line for each point placed.
 OwnedArt LabelledArt(const PlaceMap& place, const std::vector<Country>& countries,
                      const Layout& layout, const CellPlan& plan, std::string* placed);
+
+// How far the game moves the labels of `place` at `size` (its large board's paint move).
+raster::Point LabelShift(const PlaceMap& place, int size);
+// Where the game paints labels or fills of `place` at `size` apart from the usual paint point.
+std::vector<raster::Point> GameMoves(const PlaceMap& place, int size);
+// The rules as the game paints `place`: labels moved by its shift, fills raised.
+maps::PictureRules GameRules(const PlaceMap& place, maps::PictureRules rules);
+// Label rows made of sites: size 1 lower by the plan's amount, the plan's rows with a size-3
+// position of their own, its count offsets, narrow code boxes and icon rows.
+OwnedArt ArtOf(const std::vector<Site>& sites, const CellPlan& plan);
+// Land under the players panel (its ten rows of boxes and names) at one size.
+bool LandUnderPanel(const Board& board, const PlaceMap& place);
+
+// The union of a territory's label footprints at every size, in medium units relative to its
+// label point: left, top, right, bottom (right and bottom beyond the last pixel).
+std::array<int, 4> FootprintExtent(const PlaceMap& place, const CellPlan& plan, int territory);
+// The label point of `territory` on the medium board whose footprint extent, grown by the
+// largest margin possible, covers only the territory's land; the nearest to the territory's
+// middle among equals.
+Vec2 RoomiestPoint(const Board& board, int territory, const std::array<int, 4>& e);
 
 // The art's rows as C++ for maps/place_art.cpp, under the name `prefix`.
 std::string ArtSource(const std::string& prefix, const maps::MapArt& art);

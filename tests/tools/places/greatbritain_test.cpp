@@ -1,7 +1,9 @@
-// Great Britain's fixed rows: labels where the game draws them, the moved counts of the small
-// board, and neighbours that keep the islands apart except by their two sea lanes.
+// Great Britain's fixed rows: labels where the game draws them, counts moved onto the room the
+// drawing kept, neighbours that keep the islands apart except by their two sea lanes, and every
+// territory standing on its real region of a reference map drawn from the same divisions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,7 +13,11 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_content.h"
 #include "maps/place_art.h"
+#include "render/board_rules.h"
 #include "tests/tools/places/place_checks.h"
+#include "tools/places/place_map.h"
+#include "tools/places/real_map.h"
+#include "tools/places/region_check.h"
 
 namespace greatbritain_test {
 namespace {
@@ -29,31 +35,35 @@ TEST(GreatBritain, LabelsStandWhereTheGameDrawsThem) {
     const CodeMapContent& content = PlaceMapContent(GreatBritain());
     ASSERT_EQ(content.territories.size(), 83u);
     places_test::ExpectLabelsAtContentPoints(Art(), content);
-    for (const auto& seeds : Art().seeds) EXPECT_TRUE(seeds.empty());
     EXPECT_TRUE(Art().iconOffsets.empty());
 }
 
-// Only the small board moves counts: nine two rows up (one with large fonts), territory 25's
-// two pixels right.
-TEST(GreatBritain, SmallBoardCountRowsHoldTheFixedOffsets) {
+// The game draws only the count on this map: every territory's count moves up onto the code's
+// place on the small board and onto the icons' square on the others, in code boxes as narrow as
+// the count, where the drawing kept its room.
+TEST(GreatBritain, CountsStandWhereTheDrawingKeptTheirRoom) {
+    struct Row {
+        int size, dy, dyLargeFonts, width, height;
+    };
+    const Row rows[] = {{1, -11, -10, 8, 6}, {2, -10, -9, 15, 8}, {3, -11, -10, 15, 10}};
     const maps::MapArt& art = Art();
-    ASSERT_EQ(art.countOffsets.size(), 10u);
-    for (const std::int32_t t : {1, 13, 17, 46, 54, 64, 67, 69, 74}) {
-        const maps::ArtOffset* row = maps::FindOffset(art.countOffsets, 1, t);
-        ASSERT_NE(row, nullptr) << t;
-        EXPECT_FALSE(row->absolute);
-        EXPECT_EQ(row->dx, 0) << t;
-        EXPECT_EQ(row->dy, -2) << t;
-        EXPECT_EQ(row->dyLargeFonts, -1) << t;
-    }
-    const maps::ArtOffset* row = maps::FindOffset(art.countOffsets, 1, 25);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->dx, 2);
-    EXPECT_EQ(row->dy, 0);
-    EXPECT_EQ(row->dyLargeFonts, 0);
-    for (int size = 2; size <= 3; ++size)
-        for (std::int32_t t = 1; t <= 83; ++t)
-            EXPECT_EQ(maps::FindOffset(art.countOffsets, size, t), nullptr) << size << " " << t;
+    EXPECT_EQ(art.countOffsets.size(), 3u * 83);
+    EXPECT_EQ(art.narrowCodeBoxes.size(), 3u * 83);
+    for (const Row& r : rows)
+        for (std::int32_t t = 1; t <= 83; ++t) {
+            const maps::ArtOffset* row = maps::FindOffset(art.countOffsets, r.size, t);
+            ASSERT_NE(row, nullptr) << r.size << " " << t;
+            EXPECT_FALSE(row->absolute);
+            EXPECT_EQ(row->dx, 0);
+            EXPECT_EQ(row->dy, r.dy) << r.size << " " << t;
+            EXPECT_EQ(row->dyLargeFonts, r.dyLargeFonts) << r.size << " " << t;
+            const auto box = std::find_if(
+                art.narrowCodeBoxes.begin(), art.narrowCodeBoxes.end(),
+                [&](const maps::CodeBoxSize& b) { return b.size == r.size && b.territory == t; });
+            ASSERT_NE(box, art.narrowCodeBoxes.end()) << r.size << " " << t;
+            EXPECT_EQ(box->width, r.width);
+            EXPECT_EQ(box->height, r.height);
+        }
 }
 
 // Ireland's continents (Northern Ireland, Leinster, Connacht, Munster) meet Britain's only by the
@@ -78,6 +88,33 @@ TEST(GreatBritain, NeighboursKeepTheIslandsApartButForTheirLanes) {
     const std::set<std::pair<int, int>> scots{
         {kScotland, kNorthEast}, {kScotland, kNorthWest}, {kScotland, kNorthernIreland}};
     EXPECT_EQ(scotland, scots);
+}
+
+// Side by side with a reference map of the continents' real divisions, projected alike from the
+// same units, every territory of the shipped pictures stands on its real region: its paint point
+// on it and at least its share (geography.txt's `least`) of its white pixels, at every size.
+TEST(GreatBritain, TerritoriesStandOnTheirRealRegions) {
+    const BuiltinMap& map = GreatBritain();
+    const places::PlaceMap place{"greatbritain", &map};
+    std::string error;
+    const auto real =
+        places::LoadRealMap(std::string(MAROVEK_PLACES_DIR) + "/greatbritain", place, &error);
+    ASSERT_TRUE(real) << error;
+    const std::vector<int> continentOf = places::ContinentsOf(map);
+    const std::vector<double> least = places::LeastShares(real->plan, map.territories);
+    constexpr raster::Colour kLane = raster::Rgb(176, 176, 176);
+    for (int size = 1; size <= 3; ++size) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const auto picture = places_test::MapPicture(map, size, &error);
+        ASSERT_TRUE(picture) << error;
+        const auto reference =
+            places::ReferenceContinents(real->grid, size, picture->Width(), picture->Height());
+        const auto rules =
+            places::GameRules(place, maps::RulesFor(Art(), PlaceMapContent(map), size,
+                                                    render::PaintPointShiftOf(&map, size), kLane));
+        EXPECT_EQ(places::RegionMisses(reference, *picture, rules, continentOf, least),
+                  std::vector<std::string>{});
+    }
 }
 
 }  // namespace
