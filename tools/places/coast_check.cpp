@@ -8,8 +8,8 @@
 namespace places {
 namespace {
 
-constexpr double kFar = 1e12;     // no marked pixel near
-constexpr double kBound = 1e30;  // beyond every parabola's meeting point
+constexpr double kFar = 1e12;         // no marked pixel near
+constexpr double kBound = 1e30;       // beyond every parabola's meeting point
 constexpr double kSparedIsland = 60;  // medium pixels: the largest island the picture may sink
 
 // Felzenszwalb and Huttenlocher's one-dimensional squared distance transform of f, in place.
@@ -109,8 +109,8 @@ CoastFit CompareCoasts(const FineGrid& grid, const RealCoast& real, const raster
             bool coast = false;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = x + dx, ny = y + dy;
-                coast = coast || nx < 0 || ny < 0 || nx >= medium.Width() || ny >= medium.Height() ||
-                        IsSea(medium.Pixel(nx, ny), lane);
+                coast = coast || nx < 0 || ny < 0 || nx >= medium.Width() ||
+                        ny >= medium.Height() || IsSea(medium.Pixel(nx, ny), lane);
             }
             if (!coast) continue;
             const std::size_t i = grid.FineIndexOf(Vec2{x + 0.5, y + 0.5});

@@ -484,7 +484,8 @@ std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRu
     std::vector<int> main(rules.paintPoints.size(), -1);
     for (std::size_t t = 1; t < rules.paintPoints.size(); ++t) {
         const Point p = rules.paintPoints[t];
-        if (board.Inside(p.x, p.y)) main[t] = pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x];
+        if (board.Inside(p.x, p.y))
+            main[t] = pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x];
     }
     std::vector<maps::FillSeed> seeds;
     for (int id = 0; id < static_cast<int>(pieces.pixels.size()); ++id) {
@@ -493,9 +494,8 @@ std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRu
         const Point at = InnermostPixel(pieces, id, board.width);
         seeds.push_back(maps::FillSeed{t, at.x, at.y});
     }
-    std::stable_sort(seeds.begin(), seeds.end(), [](const auto& a, const auto& b) {
-        return a.territory < b.territory;
-    });
+    std::stable_sort(seeds.begin(), seeds.end(),
+                     [](const auto& a, const auto& b) { return a.territory < b.territory; });
     return seeds;
 }
 
@@ -504,7 +504,8 @@ std::vector<maps::FillSeed> UnclaimedPieceSeeds(const Surface& picture, const Bo
     const Pieces pieces = FindPieces(picture);
     std::vector<bool> claimed(pieces.pixels.size(), false);
     auto claim = [&](Point p) {
-        if (board.Inside(p.x, p.y) && pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x] >= 0)
+        if (board.Inside(p.x, p.y) &&
+            pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x] >= 0)
             claimed[pieces.of[static_cast<std::size_t>(p.y) * board.width + p.x]] = true;
     };
     for (std::size_t t = 1; t < rules.paintPoints.size(); ++t) claim(rules.paintPoints[t]);

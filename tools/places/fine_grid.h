@@ -41,8 +41,8 @@ struct FineGrid {
 // largest first so that enclaves stand on top; sea narrower than two medium pixels and sea that
 // does not reach the picture's edge (the slivers where two files' outlines do not meet) made
 // land of the nearest unit, land narrower than two medium pixels made sea (both below the
-// picture's grain); islands smaller than the plan's islet sunk. Empty with `error` set when a unit is in no
-// continent or a continent names a unit the file lacks.
+// picture's grain); islands smaller than the plan's islet sunk. Empty with `error` set when a unit
+// is in no continent or a continent names a unit the file lacks.
 FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, int mediumWidth,
                        int mediumHeight, std::string* error);
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "tools/places/coast_check.h"
@@ -16,14 +16,14 @@
 namespace places {
 namespace {
 
-constexpr double kOffLand = 100;   // per footprint pixel off its land
-constexpr double kOverlap = 100;   // per pixel two footprints share
-constexpr double kTooNear = 60;    // per pixel short of the room kept between non-neighbours
-constexpr double kAnchor = 0.1;    // per pixel from the anchor
-constexpr double kApart = 1;       // per pixel that neighbours' footprints stand beyond kReach
-constexpr int kReach = 30;         // medium pixels
-constexpr double kRoomy = 5;       // per pixel that two footprints stand nearer than kRoom
-constexpr int kRoom = 3;           // medium pixels, so that borders wind between labels
+constexpr double kOffLand = 100;  // per footprint pixel off its land
+constexpr double kOverlap = 100;  // per pixel two footprints share
+constexpr double kTooNear = 60;   // per pixel short of the room kept between non-neighbours
+constexpr double kAnchor = 0.1;   // per pixel from the anchor
+constexpr double kApart = 1;      // per pixel that neighbours' footprints stand beyond kReach
+constexpr int kReach = 30;        // medium pixels
+constexpr double kRoomy = 5;      // per pixel that two footprints stand nearer than kRoom
+constexpr int kRoom = 3;          // medium pixels, so that borders wind between labels
 
 struct Box {
     int l = 0, t = 0, r = 0, b = 0;  // [l, r) x [t, b)
@@ -106,7 +106,8 @@ class Packer {
 
     double Cost(int t, Vec2 p, Vec2 anchor, const std::vector<Vec2>& at) const {
         const Box b = BoxAt(t, p);
-        double cost = kOffLand * OffLand(t, b) + kAnchor * std::hypot(p.x - anchor.x, p.y - anchor.y);
+        double cost =
+            kOffLand * OffLand(t, b) + kAnchor * std::hypot(p.x - anchor.x, p.y - anchor.y);
         for (int u = 1; u <= n_; ++u)
             if (u != t) cost += Together(t, b, u, BoxAt(u, at[static_cast<std::size_t>(u)]));
         return cost;
@@ -174,10 +175,12 @@ class Packer {
 std::vector<int> ShunnedContinents(const RealMap& real, int t) {
     const auto& continentOf = real.rules.continentOf;
     std::vector<bool> met(real.plan.continents.size(), false);
-    for (const int u : real.rules.neighbours[static_cast<std::size_t>(t)]) met[continentOf[u]] = true;
+    for (const int u : real.rules.neighbours[static_cast<std::size_t>(t)])
+        met[continentOf[u]] = true;
     std::vector<int> shunned;
     for (std::size_t c = 1; c < met.size(); ++c)
-        if (!met[c] && static_cast<int>(c) != continentOf[t]) shunned.push_back(static_cast<int>(c));
+        if (!met[c] && static_cast<int>(c) != continentOf[t])
+            shunned.push_back(static_cast<int>(c));
     return shunned;
 }
 
@@ -228,7 +231,8 @@ std::vector<std::pair<int, Vec2>> PackLabels(const PlaceMap& place, const RealMa
         if (t < 1 || t > n) continue;
         if (rng.Below(10) == 0) {
             // Two labels of one continent change places: a label cannot pass over another.
-            const int u = movers[static_cast<std::size_t>(rng.Below(static_cast<int>(movers.size())))];
+            const int u =
+                movers[static_cast<std::size_t>(rng.Below(static_cast<int>(movers.size())))];
             if (u < 1 || u > n || u == t || !packer.SameContinent(t, u) ||
                 std::hypot(at[t].x - at[u].x, at[t].y - at[u].y) > 60)
                 continue;

@@ -26,7 +26,7 @@ class Projection {
 
   private:
     Kind kind_ = Kind::kTransverseMercator;
-    double lon0_ = 0, lat0_ = 0;      // radians
+    double lon0_ = 0, lat0_ = 0;       // radians
     double n_ = 0, f_ = 0, rho0_ = 0;  // the cones' constants
     double c_ = 0;                     // Albers
 };

@@ -56,8 +56,8 @@ std::vector<std::string> RegionMisses(const std::vector<int>& reference,
         const raster::Point p = rules.paintPoints[t];
         const bool onLand = p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
         if (!onLand || reference[static_cast<std::size_t>(p.y) * w + p.x] != continentOf[t]) {
-            std::snprintf(line, sizeof line, "territory %zu: its label stands off its region %d",
-                          t, continentOf[t]);
+            std::snprintf(line, sizeof line, "territory %zu: its label stands off its region %d", t,
+                          continentOf[t]);
             misses.push_back(line);
         }
         const double share = all[t] > 0 ? static_cast<double>(inside[t]) / all[t] : 0;

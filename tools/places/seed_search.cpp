@@ -57,8 +57,8 @@ void Repair(const Repairs& repairs, const RealDrawing& d, SeedPlan& seeds, Rng& 
     // Every territory with no land and every unheld island is seen to; of the rest, about three.
     for (const int t : missing) repairs.PlaceMissing(t, seeds);
     for (const auto& island : islands) repairs.HoldIsland(island, seeds);
-    const std::size_t total = f.labels.size() + f.touching.size() + gaps.size() + split.size() +
-                              f.apart.size();
+    const std::size_t total =
+        f.labels.size() + f.touching.size() + gaps.size() + split.size() + f.apart.size();
     const int odds = std::max<int>(1, static_cast<int>(std::min<std::size_t>(total, 1000)));
     int made = 0;
     auto pick = [&]() {
