@@ -258,24 +258,10 @@ FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, 
 std::vector<std::vector<std::size_t>> LandPieces(const FineGrid& grid) {
     std::vector<std::vector<std::size_t>> pieces;
     std::vector<bool> seen(grid.unit.size(), false);
-    std::vector<std::size_t> stack;
     for (std::size_t start = 0; start < grid.unit.size(); ++start) {
         if (!grid.Land(start) || seen[start]) continue;
-        pieces.emplace_back();
-        seen[start] = true;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const std::size_t i = stack.back();
-            stack.pop_back();
-            pieces.back().push_back(i);
-            const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!grid.Inside(x + dx, y + dy)) continue;
-                    const std::size_t j = grid.Index(x + dx, y + dy);
-                    if (grid.Land(j) && !seen[j]) seen[j] = true, stack.push_back(j);
-                }
-        }
+        pieces.push_back(GrowPiece(
+            grid, start, seen, [&](std::size_t j) { return grid.Land(j); }, [](std::size_t) {}));
     }
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const auto& a, const auto& b) { return a.size() > b.size(); });

@@ -49,4 +49,28 @@ FineGrid BuildFineGrid(const std::vector<Country>& units, const RealPlan& plan, 
 // The fine pixels of each 8-connected piece of land, largest first (ties in scan order).
 std::vector<std::vector<std::size_t>> LandPieces(const FineGrid& grid);
 
+// The 8-connected piece of the fine pixels for which `in` holds around `start` (which holds),
+// marked in `seen`, in the order its pixels are taken up; `touch(j)` sees every pixel beside
+// the piece's, in it or not.
+template <class In, class Touch>
+std::vector<std::size_t> GrowPiece(const FineGrid& grid, std::size_t start, std::vector<bool>& seen,
+                                   In in, Touch touch) {
+    std::vector<std::size_t> piece, stack{start};
+    seen[start] = true;
+    while (!stack.empty()) {
+        const std::size_t i = stack.back();
+        stack.pop_back();
+        piece.push_back(i);
+        const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!grid.Inside(x + dx, y + dy)) continue;
+                const std::size_t j = grid.Index(x + dx, y + dy);
+                touch(j);
+                if (!seen[j] && in(j)) seen[j] = true, stack.push_back(j);
+            }
+    }
+    return piece;
+}
+
 }  // namespace places

@@ -192,22 +192,12 @@ void GiveAwayCrumbs(const FineGrid& grid, const GrowthRules& rules,
     for (std::size_t start = 0; start < owner.size(); ++start) {
         if (owner[start] == 0 || seen[start]) continue;
         const int t = owner[start];
-        std::vector<std::size_t> piece{start}, stack{start};
         std::map<int, int> around;
-        seen[start] = true;
-        while (!stack.empty()) {
-            const std::size_t i = stack.back();
-            stack.pop_back();
-            const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!grid.Inside(x + dx, y + dy)) continue;
-                    const std::size_t j = grid.Index(x + dx, y + dy);
-                    if (owner[j] != 0 && owner[j] != t) ++around[owner[j]];
-                    if (owner[j] == t && !seen[j])
-                        seen[j] = true, piece.push_back(j), stack.push_back(j);
-                }
-        }
+        const std::vector<std::size_t> piece = GrowPiece(
+            grid, start, seen, [&](std::size_t j) { return owner[j] == t; },
+            [&](std::size_t j) {
+                if (owner[j] != 0 && owner[j] != t) ++around[owner[j]];
+            });
         if (around.empty() || piece.size() >= most) continue;
         std::vector<std::pair<int, int>> order(around.begin(), around.end());
         std::stable_sort(order.begin(), order.end(),
@@ -376,22 +366,12 @@ Growth Grow(const FineGrid& grid, const GrowthRules& rules, std::span<const Fine
     std::vector<bool> seen(g.owner.size(), false);
     for (std::size_t start = 0; start < g.owner.size(); ++start) {
         if (!grid.Land(start) || g.owner[start] != 0 || seen[start]) continue;
-        std::vector<std::size_t> piece{start}, stack{start};
         std::map<int, int> around;
-        seen[start] = true;
-        while (!stack.empty()) {
-            const std::size_t i = stack.back();
-            stack.pop_back();
-            const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!grid.Inside(x + dx, y + dy)) continue;
-                    const std::size_t j = grid.Index(x + dx, y + dy);
-                    if (g.owner[j] != 0) ++around[g.owner[j]];
-                    if (grid.Land(j) && g.owner[j] == 0 && !seen[j])
-                        seen[j] = true, piece.push_back(j), stack.push_back(j);
-                }
-        }
+        const std::vector<std::size_t> piece = GrowPiece(
+            grid, start, seen, [&](std::size_t j) { return grid.Land(j) && g.owner[j] == 0; },
+            [&](std::size_t j) {
+                if (g.owner[j] != 0) ++around[g.owner[j]];
+            });
         if (around.empty()) continue;  // an island no territory reached
         if (static_cast<double>(piece.size()) < rules.smallGap) {
             int most = 0, t = 0;

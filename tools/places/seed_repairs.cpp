@@ -25,22 +25,7 @@ std::vector<std::vector<std::size_t>> PiecesOf(const FineGrid& grid,
     seen.resize(grid.unit.size(), false);
     std::vector<std::vector<std::size_t>> pieces;
     for (const std::size_t start : pixels) {
-        if (seen[start]) continue;
-        pieces.emplace_back();
-        std::vector<std::size_t> stack{start};
-        seen[start] = true;
-        while (!stack.empty()) {
-            const std::size_t i = stack.back();
-            stack.pop_back();
-            pieces.back().push_back(i);
-            const int x = static_cast<int>(i % grid.width), y = static_cast<int>(i / grid.width);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!grid.Inside(x + dx, y + dy)) continue;
-                    const std::size_t j = grid.Index(x + dx, y + dy);
-                    if (!seen[j] && in(j)) seen[j] = true, stack.push_back(j);
-                }
-        }
+        if (!seen[start]) pieces.push_back(GrowPiece(grid, start, seen, in, [](std::size_t) {}));
     }
     for (const auto& piece : pieces)
         for (const std::size_t i : piece) seen[i] = false;
