@@ -30,6 +30,11 @@ constexpr double kCalm = 16;             // how far from a label the warp grows 
 constexpr double kCreekCalm = 6;         // and a creek on the label's side to its full width
 constexpr std::size_t kLaneTries = 400;  // the shortest lanes tried between two territories
 constexpr double kNearLook = 40;         // how far the first look for seeds reaches
+constexpr int kEaseRounds = 10;          // the drawings of a bent map tried at most
+constexpr double kEasing = 0.88;         // the sway and spread kept from one try to the next
+constexpr double kEasingNear = 0.5;      // and round a territory without room for its label
+constexpr double kEaseReach = 70;        // how near its label the labels eased with it lie
+constexpr double kSpreadReach = 30;      // the most a territory's distances add for its spread
 
 using Pair = std::pair<int, int>;
 
@@ -173,7 +178,7 @@ class OwnerField {
   public:
     OwnerField(const OrganicInputs& style, const SeedIndex& seeds, const SeedIndex& labelSeeds,
                const std::set<Pair>& touching, raster::Rect panel, std::vector<Box> labels,
-               std::vector<double> fromStrips)
+               std::vector<double> fromStrips, const std::vector<int>& areas)
         : style_(style),
           bent_(style.Bent()),
           seeds_(seeds),
@@ -184,15 +189,63 @@ class OwnerField {
           territories_(static_cast<int>(labels_.size()) - 1),
           touching_(labels_.size() * labels_.size(), 0),
           stamps_(labels_.size(), 0),
-          slots_(labels_.size(), 0) {
+          slots_(labels_.size(), 0),
+          spreads_(labels_.size(), 0.0),
+          factors_(labels_.size(), 1.0),
+          offsets_(labels_.size(), 0.0) {
         for (const auto& [a, b] : touching) touching_[Index(a, b)] = touching_[Index(b, a)] = 1;
+        // Each territory's share of the spread in sizes, from -1 to 1; the territories smaller
+        // than the middle one on the strips only grow, so that none shrinks out of its label.
+        std::vector<int> sorted(areas.begin() + 1, areas.end());
+        std::sort(sorted.begin(), sorted.end());
+        const int middle = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        Rng rng(style.seed ^ 0x517Eu);
+        for (std::size_t t = 0; t < spreads_.size(); ++t) {
+            const double s = 2 * rng.Unit() - 1;
+            spreads_[t] = t < areas.size() && areas[t] < middle ? -std::abs(s) : s;
+        }
+        Ease(1);
         // A label's box reaches this far beyond the middle that files it in its bucket.
         for (const Box& b : labels_)
             boxReach_ = std::max(boxReach_, std::hypot(b.right - b.left, b.bottom - b.top) / 2);
     }
 
-    int At(double x, double y, double width, double height) const {
+    // The sway and the spread in sizes scaled by `k` (from the inputs' on the first call).
+    void Ease(double k) {
+        ease_ *= k;
+        for (std::size_t t = 0; t < factors_.size(); ++t) {
+            factors_[t] = std::exp(2 * style_.vary * ease_ * spreads_[t]);
+            offsets_[t] = (1 + spreads_[t]) * style_.vary * ease_ * kSpreadReach;
+        }
+    }
+    // The spread in sizes of territory t and of those whose labels lie near its label eased
+    // off by `k`, for good.
+    void EaseNear(int t, double k) {
+        const Box& b = labels_[static_cast<std::size_t>(t)];
+        const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+        labelSeeds_.Near(x, y, kEaseReach, [&](int i) {
+            if (labels_[static_cast<std::size_t>(i + 1)].Distance(x, y) < kEaseReach)
+                spreads_[static_cast<std::size_t>(i + 1)] *= k;
+        });
+        calm_.push_back({x, y, k});
+        Ease(1);
+    }
+
+    int At(double bx, double by, double width, double height) const {
         const std::uint32_t seed = style_.seed;
+        // The board point (bx, by) shows the drawing's plane at (x, y), swayed as a whole; the
+        // picture's edge and the players panel stay where they are.
+        double x = bx, y = by;
+        double sway = style_.sway * ease_;
+        for (const Calm& c : calm_) {
+            const double d2 = (bx - c.x) * (bx - c.x) + (by - c.y) * (by - c.y);
+            sway *= 1 - (1 - c.keep) * std::exp(-d2 / (kEaseReach * kEaseReach));
+        }
+        if (sway > 0) {
+            const double s = style_.swayScale;
+            x += (art::ValueNoise(bx / s, by / s, seed + 7) - 0.5) * 2 * sway;
+            y += (art::ValueNoise(bx / s, by / s, seed + 8) - 0.5) * 2 * sway;
+        }
         // The warp calms down near the labels, so that each label's box stays its own.
         double nearestLabel = kCalm;
         labelSeeds_.Near(x, y, kCalm + kCell, [&](int i) {
@@ -205,9 +258,9 @@ class OwnerField {
         const double wy = y + (art::FractalNoise(x / 55.0, y / 55.0, seed + 2, 3) - 0.5) * 2 * warp;
         // Off the picture's edge, in the players panel's corner and (away from the labels) well
         // off the strips' coast lies sea whatever the seeds say.
-        const double edge = std::min({x, y, width - x, height - y});
-        const double dx = std::max({panel_.left - x, 0.0, x - panel_.right});
-        const double dy = std::max({panel_.top - y, 0.0, y - panel_.bottom});
+        const double edge = std::min({bx, by, width - bx, height - by});
+        const double dx = std::max({panel_.left - bx, 0.0, bx - panel_.right});
+        const double dy = std::max({panel_.top - by, 0.0, by - panel_.bottom});
         if ((dx == 0 && dy == 0) || edge < 4) return 0;
         if (nearestLabel >= kCalm && OffShore(x, y, wx, wy)) return 0;
         // Every territory that may own the point or lie across a creek from its owner: a near
@@ -246,7 +299,12 @@ class OwnerField {
             const double apart = std::max(1e-9, std::hypot(t.x - a.x, t.y - a.y));
             const double fromMiddle =
                 (t.distance * t.distance - a.distance * a.distance) / (2 * apart);
-            if (fromMiddle < half * ownSide) return 0;
+            // With a spread in sizes the middle line bends: half the difference of the two
+            // distances keeps the creek's width there.
+            const double across = style_.vary * ease_ > 0
+                                      ? std::min(fromMiddle, (t.distance - a.distance) / 2)
+                                      : fromMiddle;
+            if (across < half * ownSide) return 0;
         }
         return a.territory;
     }
@@ -280,8 +338,8 @@ class OwnerField {
                 px = std::clamp(wx, b.left, b.right), py = std::clamp(wy, b.top, b.bottom);
             }
             // Squared until the nearest of each territory is known.
-            const double d = (wx - px) * (wx - px) + (wy - py) * (wy - py);
             const auto t = static_cast<std::size_t>(s.territory);
+            const double d = ((wx - px) * (wx - px) + (wy - py) * (wy - py)) * factors_[t];
             if (stamps_[t] != stamp_) {
                 stamps_[t] = stamp_;
                 slots_[t] = near_.size();
@@ -290,7 +348,8 @@ class OwnerField {
                 n = {s.territory, d, px, py};
             }
         });
-        for (Near& n : near_) n.distance = std::sqrt(n.distance);
+        for (Near& n : near_)
+            n.distance = std::sqrt(n.distance) + offsets_[static_cast<std::size_t>(n.territory)];
     }
 
     const Near& Nearest() const {
@@ -317,6 +376,17 @@ class OwnerField {
     mutable std::vector<unsigned> stamps_;  // per territory: the gathering that last saw it
     mutable std::vector<std::size_t> slots_;
     mutable unsigned stamp_ = 0;
+    double ease_ = 1;
+    // Where the sway eases off round a territory without room for its label, and how much of
+    // it stays there.
+    struct Calm {
+        double x, y, keep;
+    };
+    std::vector<Calm> calm_;
+    std::vector<double> spreads_;  // per territory: its share of the spread in sizes
+    std::vector<double> factors_;  // per territory: its squared distances' scale
+    std::vector<double> offsets_;  // and what its distances add, so that even near the seeds
+                                   // of its contacts its borders move
 };
 
 // Sinks every piece of a territory but its largest (4-connected), so each is one piece.
@@ -469,6 +539,80 @@ std::vector<Pair> Unjoined(const Drawing& d, const BuiltinMap& map, const CodeMa
     return out;
 }
 
+// The territories with the label points the drawing chose (bent strips only).
+std::vector<TerritoryContent> Placed(const OrganicDrawing& out, const CodeMapContent& content) {
+    std::vector<TerritoryContent> placed(content.territories.begin(), content.territories.end());
+    for (std::size_t t = 1; t < out.labels.size(); ++t) {
+        placed[t - 1].x = out.labels[t].x;
+        placed[t - 1].y = out.labels[t].y;
+    }
+    return placed;
+}
+
+// The three pictures drawn from `field`, labels chosen on bent strips, lanes drawn.
+OrganicDrawing DrawRound(const OwnerField& field, const Layout& layout, const BuiltinMap& map,
+                         const CodeMapContent& content, const std::set<Pair>& lanes) {
+    const int n = layout.territories;
+    const bool bent = layout.inputs.organic.Bent();
+    const LabelArt art(content);
+    const PictureSize medium = BoardSize(2);
+    OrganicDrawing out;
+    for (int size = 1; size <= 3; ++size) {
+        const PictureSize board = BoardSize(size);
+        const double scale = ScaleOf(size);
+        std::vector<int> owner(static_cast<std::size_t>(board.width) * board.height, 0);
+        for (int y = 0; y < board.height; ++y)
+            for (int x = 0; x < board.width; ++x)
+                owner[static_cast<std::size_t>(y * board.width + x)] =
+                    field.At((x + 0.5) / scale, (y + 0.5) / scale, medium.width, medium.height);
+        // Every label stands on its own territory, with a little room round it; the ring of one
+        // pixel that keeps it white comes last, so that no other label's room takes it. Labels
+        // on bent strips only seed their land: theirs are chosen on the finished pictures.
+        for (const int margin : {kLabelMargin, 1})
+            for (int t = 1; t <= n && !bent; ++t)
+                for (const raster::Rect& r :
+                     maps::LabelFootprint(art.Art(), size, t, PaintShift(map, size)))
+                    for (int y = r.top - margin; y < r.bottom + margin; ++y)
+                        for (int x = r.left - margin; x < r.right + margin; ++x)
+                            if (x >= 0 && y >= 0 && x < board.width && y < board.height)
+                                owner[static_cast<std::size_t>(y * board.width + x)] = t;
+        SinkStrayPieces(owner, board.width, board.height, n);
+        FillLakes(owner, board.width, board.height);
+        Drawing d = DrawOwnerGrid(owner, size, n);
+        if (SinkCrumbs(owner, d)) d = DrawOwnerGrid(owner, size, n);
+        out.drawings[static_cast<std::size_t>(size - 1)] = std::move(d);
+    }
+    if (bent) {
+        std::string unused;
+        out.labels = *PlaceLabels(out.drawings, map, n, &unused, &out.cramped);
+    }
+    const std::vector<TerritoryContent> placed = Placed(out, content);
+    const CodeMapContent finished{placed, content.borders, content.routes};
+    for (Drawing& d : out.drawings) {
+        // A pair no lane fits between is left for the picture's check to name.
+        for (const auto& [a, b] : lanes) DrawLane(d, a, b);
+        // Bent strips may touch by a neck the organic land does not keep: a lane joins them.
+        if (bent)
+            for (const auto& [a, b] : Unjoined(d, map, finished)) DrawLane(d, a, b);
+    }
+    return out;
+}
+
+// How many drawing rules the pictures of a bent map break, rooms for labels counted.
+std::size_t Faults(const OrganicDrawing& out, const BuiltinMap& map,
+                   const CodeMapContent& content) {
+    const std::vector<TerritoryContent> placed = Placed(out, content);
+    const CodeMapContent finished{placed, content.borders, content.routes};
+    const LabelArt art(finished);
+    std::size_t faults = out.cramped.size();
+    for (const Drawing& d : out.drawings)
+        faults +=
+            maps::ValidatePicture(d.picture, maps::RulesFor(art.Art(), finished, d.size,
+                                                            PaintShift(map, d.size), kLaneGrey))
+                .size();
+    return faults;
+}
+
 }  // namespace
 
 OrganicDrawing DrawOrganic(const Layout& layout, const std::vector<int>& strips,
@@ -509,52 +653,23 @@ OrganicDrawing DrawOrganic(const Layout& layout, const std::vector<int>& strips,
                              static_cast<int>(panel.top - kPanelMargin),
                              static_cast<int>(panel.right + kPanelMargin),
                              static_cast<int>(panel.bottom + kPanelMargin)};
-    const OwnerField field(layout.inputs.organic, index, labelIndex, touching, clear,
-                           std::move(labels),
-                           DistanceFromStrips(strips, medium.width, medium.height));
-    OrganicDrawing out;
-    for (int size = 1; size <= 3; ++size) {
-        const PictureSize board = BoardSize(size);
-        const double scale = ScaleOf(size);
-        std::vector<int> owner(static_cast<std::size_t>(board.width) * board.height, 0);
-        for (int y = 0; y < board.height; ++y)
-            for (int x = 0; x < board.width; ++x)
-                owner[static_cast<std::size_t>(y * board.width + x)] =
-                    field.At((x + 0.5) / scale, (y + 0.5) / scale, medium.width, medium.height);
-        // Every label stands on its own territory, with a little room round it; the ring of one
-        // pixel that keeps it white comes last, so that no other label's room takes it. Labels
-        // on bent strips only seed their land: theirs are chosen on the finished pictures.
-        for (const int margin : {kLabelMargin, 1})
-            for (int t = 1; t <= n && !bent; ++t)
-                for (const raster::Rect& r :
-                     maps::LabelFootprint(art.Art(), size, t, PaintShift(map, size)))
-                    for (int y = r.top - margin; y < r.bottom + margin; ++y)
-                        for (int x = r.left - margin; x < r.right + margin; ++x)
-                            if (x >= 0 && y >= 0 && x < board.width && y < board.height)
-                                owner[static_cast<std::size_t>(y * board.width + x)] = t;
-        SinkStrayPieces(owner, board.width, board.height, n);
-        FillLakes(owner, board.width, board.height);
-        Drawing d = DrawOwnerGrid(owner, size, n);
-        if (SinkCrumbs(owner, d)) d = DrawOwnerGrid(owner, size, n);
-        out.drawings[static_cast<std::size_t>(size - 1)] = std::move(d);
-    }
-    std::vector<TerritoryContent> placed(content.territories.begin(), content.territories.end());
-    if (bent) {
-        std::string unused;
-        out.labels = *PlaceLabels(out.drawings, map, n, &unused, &out.cramped);
-        for (int t = 1; t <= n; ++t) {
-            const raster::Point& p = out.labels[static_cast<std::size_t>(t)];
-            placed[static_cast<std::size_t>(t - 1)].x = p.x;
-            placed[static_cast<std::size_t>(t - 1)].y = p.y;
-        }
-    }
-    const CodeMapContent finished{placed, content.borders, content.routes};
-    for (Drawing& d : out.drawings) {
-        // A pair no lane fits between is left for the picture's check to name.
-        for (const auto& [a, b] : lanes) DrawLane(d, a, b);
-        // Bent strips may touch by a neck the organic land does not keep: a lane joins them.
-        if (bent)
-            for (const auto& [a, b] : Unjoined(d, map, finished)) DrawLane(d, a, b);
+    // Each territory's area on the (bent) strips' medium drawing.
+    std::vector<int> areas(static_cast<std::size_t>(n) + 1, 0);
+    for (const int t : strips) ++areas[static_cast<std::size_t>(t)];
+    OwnerField field(layout.inputs.organic, index, labelIndex, touching, clear, std::move(labels),
+                     DistanceFromStrips(strips, medium.width, medium.height), areas);
+    // On bent strips, while the pictures break a drawing rule, the spread in sizes eases off
+    // round the territories without room for their labels, or (when all have room) the sway and
+    // the spread ease off everywhere; the last try has neither, the plain organic drawing.
+    OrganicDrawing out = DrawRound(field, layout, map, content, lanes);
+    for (int round = 1; bent && round < kEaseRounds && Faults(out, map, content) > 0; ++round) {
+        if (round + 1 == kEaseRounds)
+            field.Ease(0);
+        else if (out.cramped.empty())
+            field.Ease(kEasing);
+        else
+            for (const int t : out.cramped) field.EaseNear(t, kEasingNear);
+        out = DrawRound(field, layout, map, content, lanes);
     }
     return out;
 }

@@ -91,8 +91,20 @@ bool ReadLine(const std::string& key, std::istringstream& in, MapInputs& inputs)
     } else if (key == "organic") {
         OrganicInputs& o = inputs.organic;
         in >> o.seed >> o.reach >> o.creek >> o.warp >> o.shore;
-        o.on = o.reach > 0 && o.creek > 0 && o.warp >= 0 && o.shore >= 0;
+        if (in.fail()) return false;
+        // The spread in sizes may follow; nothing else may.
+        if (std::string extra; in >> extra) {
+            std::istringstream value(extra);
+            if (!(value >> o.vary) || !value.eof()) return false;
+        } else {
+            in.clear();
+        }
+        o.on = o.reach > 0 && o.creek > 0 && o.warp >= 0 && o.shore >= 0 && o.vary >= 0;
         if (!o.on) return false;
+    } else if (key == "sway") {
+        OrganicInputs& o = inputs.organic;
+        in >> o.sway >> o.swayScale;
+        if (o.sway < 0 || o.swayScale < 20) return false;
     } else if (key == "bend") {
         BendInputs b;
         in >> b.x >> b.y >> b.radius >> b.turn >> b.swell >> b.dx >> b.dy;

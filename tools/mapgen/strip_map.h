@@ -108,6 +108,13 @@ struct OrganicInputs {
     double creek = 4;
     double warp = 12;
     double shore = 0;
+    // How far the territories' sizes stray from the seeds' even shares: each territory's
+    // distances are scaled by e^(-vary .. vary), so that some grow and others shrink.
+    double vary = 0;
+    // A warp of the whole organic drawing, up to `sway` medium units either way and smooth over
+    // about `swayScale`, so that its rows curve and wander.
+    double sway = 0;
+    double swayScale = 250;
     // With moves or bends the strips are bent onto the board (moves first), and the label
     // points and the organic drawing follow the bent strips.
     std::vector<MoveInputs> moves;

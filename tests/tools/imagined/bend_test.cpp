@@ -33,13 +33,22 @@ TEST(Bending, LinesAreReadOrRefusedWithTheirLine) {
         std::string line;
         bool read;
     };
-    const Case cases[] = {
-        {"bend 10 20 30 0.1 -0.2 3 4", true}, {"bend 10 20 -1 0.1 -0.2 3 4", false},
-        {"bend 10 20 30 0.1 -0.2 3", false},  {"bends 4 200 0.7 0.2", true},
-        {"bends 4 10 0.7 0.2", false},        {"move 1,3 7 1.5 0.2 0.9 0.5 -0.3 5 6", true},
-        {"move 1,x 0 0 0 1 0 0 0 0", false},  {"move 1,,2 0 0 0 1 0 0 0 0", false},
-        {"move 0 0 0 0 1 0 0 0 0", false},    {"move 1 0 0 0 0 0 0 0 0", false},
-        {"move 1 -1 0 0 1 0 0 0 0", false},   {"move 1 0 0 0 1 0 0 0", false}};
+    const Case cases[] = {{"bend 10 20 30 0.1 -0.2 3 4", true},
+                          {"bend 10 20 -1 0.1 -0.2 3 4", false},
+                          {"bend 10 20 30 0.1 -0.2 3", false},
+                          {"bends 4 200 0.7 0.2", true},
+                          {"bends 4 10 0.7 0.2", false},
+                          {"move 1,3 7 1.5 0.2 0.9 0.5 -0.3 5 6", true},
+                          {"move 1,x 0 0 0 1 0 0 0 0", false},
+                          {"move 1,,2 0 0 0 1 0 0 0 0", false},
+                          {"move 0 0 0 0 1 0 0 0 0", false},
+                          {"move 1 0 0 0 0 0 0 0 0", false},
+                          {"move 1 -1 0 0 1 0 0 0 0", false},
+                          {"move 1 0 0 0 1 0 0 0", false},
+                          {"sway 30 300", true},
+                          {"sway -1 300", false},
+                          {"sway 30 10", false},
+                          {"sway 30", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::string error;
@@ -51,7 +60,9 @@ TEST(Bending, LinesAreReadOrRefusedWithTheirLine) {
     }
     std::string error;
     const auto inputs = Load(
-        "organic 8 60 7 20 6\nmove 1,3 7 1.5 0.2 0.9 0.5 -0.3 5 6\nbends 4 200 0.7 0.2\n", &error);
+        "organic 8 60 7 20 6\nmove 1,3 7 1.5 0.2 0.9 0.5 -0.3 5 6\nbends 4 200 0.7 0.2\n"
+        "sway 30 300\n",
+        &error);
     ASSERT_TRUE(inputs) << error;
     ASSERT_EQ(inputs->organic.moves.size(), 1u);
     const mapgen::MoveInputs& m = inputs->organic.moves[0];
@@ -67,6 +78,8 @@ TEST(Bending, LinesAreReadOrRefusedWithTheirLine) {
     // One bend in each 200-unit square of the medium board: 5 across and 4 down.
     EXPECT_EQ(inputs->organic.bends.size(), 20u);
     EXPECT_TRUE(inputs->organic.Bent());
+    EXPECT_EQ(inputs->organic.sway, 30);
+    EXPECT_EQ(inputs->organic.swayScale, 300);
     // Bending asks for the organic drawing.
     EXPECT_FALSE(Load("bend 10 20 30 0.1 -0.2 3 4\n", &error));
     EXPECT_NE(error.find("organic"), std::string::npos) << error;

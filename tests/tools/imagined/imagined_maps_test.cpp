@@ -172,10 +172,11 @@ TEST(ImaginedMaps, OrganicLineIsReadOrRefusedWithItsLine) {
         std::string line;
         bool read;
     };
-    const Case cases[] = {{"organic 8 60 7 20 6", true},  {"organic 8 60 7 20", false},
-                          {"organic 8 0 7 20 6", false},  {"organic 8 60 0 20 6", false},
-                          {"organic 8 60 7 -1 6", false}, {"organic 8 60 7 20 -2", false},
-                          {"organic 8 60 7 20 x", false}};
+    const Case cases[] = {{"organic 8 60 7 20 6", true},       {"organic 8 60 7 20", false},
+                          {"organic 8 0 7 20 6", false},       {"organic 8 60 0 20 6", false},
+                          {"organic 8 60 7 -1 6", false},      {"organic 8 60 7 20 -2", false},
+                          {"organic 8 60 7 20 x", false},      {"organic 8 60 7 20 6 0.25", true},
+                          {"organic 8 60 7 20 6 -0.1", false}, {"organic 8 60 7 20 6 0.2x", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::string path = (dir / "map.txt").string();
@@ -193,6 +194,7 @@ TEST(ImaginedMaps, OrganicLineIsReadOrRefusedWithItsLine) {
         EXPECT_EQ(inputs->organic.creek, 7);
         EXPECT_EQ(inputs->organic.warp, 20);
         EXPECT_EQ(inputs->organic.shore, 6);
+        EXPECT_EQ(inputs->organic.vary, c.line.ends_with("0.25") ? 0.25 : 0.0);
     }
     std::filesystem::remove_all(dir);
 }
