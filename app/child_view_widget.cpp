@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -30,12 +31,12 @@ void ChildViewWidget::paintEvent(QPaintEvent* event) {
     }
     const std::uint32_t compositions = g_boardCompositions;
     view_.OnPaint(surface_);
-    // A new board leaves the freed buffers of its pictures and outlines in the heap: give them
-    // back, or a game keeps a few megabytes it never uses again.
-    if (g_boardCompositions != compositions) malloc_trim(0);
     const QRect area = event->rect();
     QPainter painter(this);
     painter.drawImage(area.topLeft(), qtplatform::SurfaceView(surface_), area);
+    // A new board leaves the freed buffers of its pictures and outlines in the heap: they are
+    // given back once the board is on the screen, or a game keeps megabytes it never uses again.
+    if (g_boardCompositions != compositions) QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
 void ChildViewWidget::mousePressEvent(QMouseEvent* event) {
