@@ -33,6 +33,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kEveryNthPoint = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long long kEveryNthPoint = 4;
+#else
+constexpr long long kEveryNthPoint = 1;
+#endif
+#else
+constexpr long long kEveryNthPoint = 1;
+#endif
+
 // The territories a click may mean: the player's own (placing armies, attacking from), the
 // others (the attack's target), or every one (hover).
 enum Phase { kOwn, kOthers, kHover, kPhases };
@@ -266,14 +278,16 @@ class HitLookup : public testing::TestWithParam<std::size_t> {
     }
 
     // Both lookups on the points, in every phase; how many points differ. Notes which
-    // territories the hover found.
+    // territories the hover found. Under the address sanitizer a point costs some forty times
+    // more: there every fourth point is compared, which still runs every path of both lookups.
     int Differences(const std::string& board, const Points& points) {
         PlainLookup plain(Map());
         int differ = 0;
+        long long marked = 0;
         hovered_.assign(static_cast<std::size_t>(g_territoryCount) + 1, false);
         for (int y = -1; y <= g_mapDC.Height(); ++y) {
             for (int x = -1; x <= g_mapDC.Width(); ++x) {
-                if (!points.Marked(x, y)) continue;
+                if (!points.Marked(x, y) || marked++ % kEveryNthPoint != 0) continue;
                 const Answers expected = plain.At({x, y});
                 const Answers answers = HitTestAnswers({x, y});
                 if (expected[kHover] != kNoTerritory)
