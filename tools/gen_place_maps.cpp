@@ -2,6 +2,7 @@
 // tools/places/<map>, and checks them against the compiled label tables and content.
 // Usage: gen_place_maps <tools/places folder> <res folder> <map> [--strict | --search N SEED]
 //        gen_place_maps <tools/places folder> <res folder> --all [--strict]
+// --coast draws one map drawn in cells and prints how far its coast strays from its outlines.
 // --all draws every map of real places that the catalogue names, each in a run of its own;
 // --search looks for label points (the cells' sites) that give the catalogue's counts and prints
 // the label rows and content rows to be copied into maps/places/<map>.cpp; --draw does the
@@ -74,6 +75,13 @@ void WriteLook(const std::filesystem::path& res, const raster::Surface& picture)
     std::ofstream(res / "look.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
+}
+
+// How far a cell drawing's coast strays, both ways, to state the map's figure by.
+void PrintCoast(const std::optional<CellCoast>& coast) {
+    if (coast)
+        std::printf("// coast: %.2f %.2f (drawn at %d %d, real at %d %d)\n", coast->drawnFromReal,
+                    coast->realFromDrawn, coast->drawnX, coast->drawnY, coast->realX, coast->realY);
 }
 
 void Report(const Drawing& d) {
@@ -313,6 +321,7 @@ int main(int argc, char** argv) {
         for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());
         std::printf("%s%s\n%s", placed.c_str(), ArtSource(prefix, art.View()).c_str(),
                     ContentSource(prefix, d.tables, art.View()).c_str());
+        PrintCoast(MeasureCellCoast(*countries, *layout, d.sizes[1].picture));
         return d.errors.empty() ? 0 : 1;
     }
     if (mode == "--search") {
@@ -344,6 +353,12 @@ int main(int argc, char** argv) {
     Drawing d = Draw(*place, *countries, *layout, *plan, *art);
     for (const auto& miss : CompiledMisses(d.tables, *art, PlaceMapContent(*place->map)))
         d.errors.push_back(miss);
+    if (d.errors.empty()) {  // a drawing that stopped early has no medium picture to measure
+        const auto coast = MeasureCellCoast(*countries, *layout, d.sizes[1].picture);
+        if (mode == "--coast") PrintCoast(coast);
+        for (const auto& miss : CellCoastMisses(place->folder, *layout, coast))
+            d.errors.push_back(miss);
+    }
     // The faults first: a drawing that stopped early has no pictures to write.
     for (const auto& w : d.warnings) std::printf("gen_place_maps: %s\n", w.c_str());
     for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());

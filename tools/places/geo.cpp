@@ -143,6 +143,8 @@ std::optional<Layout> LoadLayout(const std::string& path, std::string* error) {
             ok = static_cast<bool>(words >> layout.closeSea);
         } else if (kind == "style") {
             ok = static_cast<bool>(words >> layout.border >> layout.lane >> layout.labelMargin);
+        } else if (kind == "coast") {
+            ok = static_cast<bool>(words >> layout.coast) && layout.coast > 0;
         } else {
             ok = false;
         }

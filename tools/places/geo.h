@@ -69,6 +69,9 @@ struct Layout {
     double closeSea = 0;  // sea narrower than twice this (medium pixels) becomes land
     int border = 64;
     int lane = 176;
+    // Medium pixels that the drawn coast may stray from the outlines as placed, both ways (0: not
+    // stated; the maps drawn in cells must state it).
+    double coast = 0;
     // Grey that is no border line (a blob, a grey islet) breaks the picture: so for the maps
     // drawn from real divisions; the others still have some (see tools/README.md).
     bool noGreyBlobs = false;

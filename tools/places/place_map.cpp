@@ -3,6 +3,7 @@
 
 #include "platform/raster/line_walk.h"
 #include "render/board_rules.h"
+#include "tools/placetexts/coast_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -538,6 +539,91 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
     return d;
 }
 
+namespace {
+
+constexpr int kGapReach = 8;  // medium pixels: sea with land this near on two opposite sides
+
+// Sea that has land within kGapReach on two opposite sides (along a row, a column or a diagonal)
+// becomes land: the black lines that keep territories apart are no coast, nor are straits that
+// narrow.
+void CloseGaps(std::vector<bool>& land, int w, int h) {
+    const std::vector<bool> was = land;
+    auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && was[static_cast<std::size_t>(y) * w + x];
+    };
+    auto reaches = [&](int x, int y, int dx, int dy) {
+        for (int k = 1; k <= kGapReach; ++k)
+            if (at(x + k * dx, y + k * dy)) return true;
+        return false;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (at(x, y)) continue;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}})
+                if (reaches(x, y, dx, dy) && reaches(x, y, -dx, -dy))
+                    land[static_cast<std::size_t>(y) * w + x] = true;
+        }
+}
+
+// The countries warped onto the board as the layout places them (none when the controls give no
+// warp or a part names no country).
+std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout) {
+    std::vector<Vec2> from, to;
+    for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
+    Warp warp;
+    std::string error;
+    if (!warp.Fit(from, to)) return {};
+    return BuildShapes(countries, layout, warp, &error);
+}
+
+}  // namespace
+
+std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
+                                          const Layout& layout, const raster::Surface& medium) {
+    const std::vector<Shape> shapes = PlacedShapes(countries, layout);
+    if (shapes.empty()) return std::nullopt;
+    const Board real = RegionBoard(shapes, layout);
+    if (real.width != medium.Width() || real.height != medium.Height()) return std::nullopt;
+    const raster::Colour lane = raster::Rgb(layout.lane, layout.lane, layout.lane);
+    placetexts::CoastLand drawnLand{real.width, real.height, {}, {}}, realLand = drawnLand;
+    for (int y = 0; y < real.height; ++y)
+        for (int x = 0; x < real.width; ++x) {
+            const raster::Colour c = medium.Pixel(x, y);
+            drawnLand.land.push_back(c != 0 && c != lane);
+            realLand.land.push_back(real.At(x, y) != 0);
+        }
+    CloseGaps(drawnLand.land, real.width, real.height);
+    CloseGaps(realLand.land, real.width, real.height);
+    drawnLand.skip.assign(drawnLand.land.size(), false);
+    realLand.skip = drawnLand.skip;
+    const placetexts::CoastMeasure m = placetexts::MeasureCoast(drawnLand, realLand);
+    return CellCoast{m.drawnFromReal, m.realFromDrawn, m.drawnX, m.drawnY, m.realX, m.realY};
+}
+
+std::vector<std::string> CellCoastMisses(const std::string& map, const Layout& layout,
+                                         const std::optional<CellCoast>& coast) {
+    if (layout.coast <= 0) return {map + ": its layout states no coast figure (coast <pixels>)"};
+    if (!coast) return {map + ": its outlines give no coast to measure the medium picture by"};
+    std::vector<std::string> misses;
+    char line[240];
+    if (coast->drawnFromReal > layout.coast) {
+        std::snprintf(line, sizeof line,
+                      "%s: the drawn coast strays %.1f pixels from the outlines as placed, at "
+                      "(%d, %d) (at most %.1f)",
+                      map.c_str(), coast->drawnFromReal, coast->drawnX, coast->drawnY,
+                      layout.coast);
+        misses.push_back(line);
+    }
+    if (coast->realFromDrawn > layout.coast) {
+        std::snprintf(line, sizeof line,
+                      "%s: the outlines' coast strays %.1f pixels from the drawn one, at (%d, %d) "
+                      "(at most %.1f)",
+                      map.c_str(), coast->realFromDrawn, coast->realX, coast->realY, layout.coast);
+        misses.push_back(line);
+    }
+    return misses;
+}
+
 std::optional<CellDrawing> MediumCells(const PlaceMap& place, const std::vector<Country>& countries,
                                        const Layout& layout, const CellPlan& plan,
                                        const maps::MapArt& art) {
@@ -566,12 +652,7 @@ std::optional<CellDrawing> MediumCells(const PlaceMap& place, const std::vector<
 std::optional<OwnedArt> SearchArt(const PlaceMap& place, const std::vector<Country>& countries,
                                   const Layout& layout, const CellPlan& plan, int attempts,
                                   std::uint64_t seed, OwnedArt* bestOut) {
-    std::vector<Vec2> from, to;
-    for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
-    Warp warp;
-    std::string error;
-    if (!warp.Fit(from, to)) return std::nullopt;
-    const auto shapes = BuildShapes(countries, layout, warp, &error);
+    const std::vector<Shape> shapes = PlacedShapes(countries, layout);
     if (shapes.empty()) return std::nullopt;
     const Board regions = RegionBoard(shapes, layout);
     const std::vector<bool> band = BandOf(regions, plan.band);

@@ -80,6 +80,19 @@ struct Drawing {
 Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const Layout& layout,
              const CellPlan& plan, const maps::MapArt& art);
 
+// How far the medium picture's coast strays from the outlines as placed (warped, enlarged and
+// moved as the layout says, with its strokes and closed sea), both ways; sea with land close on
+// two opposite sides (lines that part territories, narrow straits) counts as land.
+struct CellCoast {
+    double drawnFromReal = 0, realFromDrawn = 0;       // medium pixels
+    int drawnX = 0, drawnY = 0, realX = 0, realY = 0;  // where each strays farthest
+};
+std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
+                                          const Layout& layout, const raster::Surface& medium);
+// The coast's faults against the layout's `coast` figure, each naming the map (none when within).
+std::vector<std::string> CellCoastMisses(const std::string& map, const Layout& layout,
+                                         const std::optional<CellCoast>& coast);
+
 // The medium board of territories that the cell drawing gives `art`'s label points (before its
 // finishing), and the warp that puts longitudes and latitudes on it; nullopt when the inputs
 // make none.
