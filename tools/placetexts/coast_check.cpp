@@ -68,9 +68,10 @@ std::vector<bool> CoastOf(const CoastLand& c) {
 }  // namespace
 
 std::vector<double> DistanceTo(const std::vector<bool>& from, int width, int height) {
-    const int longest = std::max(width, height);
-    std::vector<double> f(static_cast<std::size_t>(longest)), d(f.size()), z(f.size() + 1);
-    std::vector<int> v(f.size());
+    if (width <= 0 || height <= 0) return std::vector<double>(from.size(), kFar);
+    const auto longest = static_cast<std::size_t>(std::max(width, height));
+    std::vector<double> f(longest), d(longest), z(longest + 1);
+    std::vector<int> v(longest);
     std::vector<double> grid(from.size());
     for (std::size_t p = 0; p < from.size(); ++p) grid[p] = from[p] ? 0 : kFar;
     // Down each column, then along each row: `lines` of `length` samples, the k-th of line i at
