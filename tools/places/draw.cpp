@@ -20,7 +20,6 @@ using raster::Surface;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr double kSeedDisk = 7;   // medium pixels across
 constexpr int kLargePocket = 40;  // medium pixels
-constexpr std::array<std::array<int, 2>, 3> kBoardSizes{{{740, 471}, {954, 632}, {1193, 790}}};
 
 double Scale(int size) {
     return size == 1 ? 0.70 : size == 3 ? 1.25 : 1.0;

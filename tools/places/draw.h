@@ -1,6 +1,7 @@
 // A map of real places at one screen size: territories rasterised, cleaned, drawn, laned, outlined.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct Shape {
 };
 
 // The territory of every pixel (0: sea) at one screen size.
+// The board's pictures at the small, medium and large sizes.
+inline constexpr std::array<std::array<int, 2>, 3> kBoardSizes{
+    {{740, 471}, {954, 632}, {1193, 790}}};
+
 struct Board {
     int size = 2;
     int width = 0;

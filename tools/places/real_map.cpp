@@ -8,12 +8,12 @@
 
 #include "maps/place_art.h"
 #include "platform/raster/line_walk.h"
+#include "tools/places/draw.h"
 #include "tools/places/region_check.h"
 
 namespace places {
 namespace {
 
-constexpr std::array<std::array<int, 2>, 3> kSizes{{{740, 471}, {954, 632}, {1193, 790}}};
 constexpr int kLaneClearance = 3;  // medium pixels between a lane and other territories' land
 
 double ScaleOf(int size) {
@@ -231,8 +231,8 @@ std::vector<Lane> PlaceLanes(const Board& medium, const std::vector<std::pair<in
 Board SampleBoard(const FineGrid& grid, const std::vector<std::int16_t>& owner, int size) {
     Board board;
     board.size = size;
-    board.width = kSizes[size - 1][0];
-    board.height = kSizes[size - 1][1];
+    board.width = kBoardSizes[size - 1][0];
+    board.height = kBoardSizes[size - 1][1];
     board.id.assign(static_cast<std::size_t>(board.width) * board.height, 0);
     board.grey.assign(board.id.size(), false);
     const double s = ScaleOf(size);
@@ -301,7 +301,7 @@ std::optional<RealMap> LoadRealMap(const std::filesystem::path& folder, const Pl
     }
     const auto units = LoadCountries((folder / real.plan.unitsFile).string(), error);
     if (!units) return std::nullopt;
-    real.grid = BuildFineGrid(*units, real.plan, kSizes[1][0], kSizes[1][1], error);
+    real.grid = BuildFineGrid(*units, real.plan, kBoardSizes[1][0], kBoardSizes[1][1], error);
     if (real.grid.unit.empty()) return std::nullopt;
     real.coast = MakeRealCoast(real.grid);
 
