@@ -135,21 +135,17 @@ CoastFit CompareCoasts(const FineGrid& grid, const RealCoast& real, const raster
 
 std::vector<std::string> CoastMisses(const CoastFit& fit, double most) {
     std::vector<std::string> misses;
-    char line[200];
-    if (fit.drawnToReal > most) {
+    auto miss = [&](const char* coast, Vec2 at, double far, const char* other) {
+        if (far <= most) return;
+        char line[200];
         std::snprintf(line, sizeof line,
-                      "the drawn coast at (%.0f, %.0f) stands %.1f pixels from the real one (at "
-                      "most %.1f)",
-                      fit.worstDrawn.x, fit.worstDrawn.y, fit.drawnToReal, most);
+                      "the %s coast at (%.0f, %.0f) stands %.1f pixels from the %s one (at most "
+                      "%.1f)",
+                      coast, at.x, at.y, far, other, most);
         misses.push_back(line);
-    }
-    if (fit.realToDrawn > most) {
-        std::snprintf(line, sizeof line,
-                      "the real coast at (%.0f, %.0f) stands %.1f pixels from the drawn one (at "
-                      "most %.1f)",
-                      fit.worstReal.x, fit.worstReal.y, fit.realToDrawn, most);
-        misses.push_back(line);
-    }
+    };
+    miss("drawn", fit.worstDrawn, fit.drawnToReal, "real");
+    miss("real", fit.worstReal, fit.realToDrawn, "drawn");
     return misses;
 }
 

@@ -377,15 +377,20 @@ void CloseNarrowSea(Board& board, double radius) {
             board.id[i] = landOwner[i];
 }
 
-Board Rasterise(const std::vector<Shape>& shapes, const Layout& layout, const maps::MapArt& art,
-                std::span<const maps::FillSeed> mediumSeeds, int size, bool thicken, int shiftY,
-                std::span<const raster::Point> moves) {
+Board Board::Blank(int size) {
     Board board;
     board.size = size;
     board.width = kBoardSizes[size - 1][0];
     board.height = kBoardSizes[size - 1][1];
     board.id.assign(static_cast<std::size_t>(board.width) * board.height, 0);
     board.grey.assign(board.id.size(), false);
+    return board;
+}
+
+Board Rasterise(const std::vector<Shape>& shapes, const Layout& layout, const maps::MapArt& art,
+                std::span<const maps::FillSeed> mediumSeeds, int size, bool thicken, int shiftY,
+                std::span<const raster::Point> moves) {
+    Board board = Board::Blank(size);
     Board divisions = board;
     for (const Shape& shape : shapes) {
         FillRegion(board, shape.ring, shape.territory);

@@ -37,6 +37,8 @@ struct Board {
     int& At(int x, int y) { return id[static_cast<std::size_t>(y) * width + x]; }
     int At(int x, int y) const { return id[static_cast<std::size_t>(y) * width + x]; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // A board of the size (1..3) with every pixel sea and none grey.
+    static Board Blank(int size);
 };
 
 // Countries cut, moved, enlarged and warped onto the board, in drawing order.

@@ -229,12 +229,7 @@ std::vector<Lane> PlaceLanes(const Board& medium, const std::vector<std::pair<in
 }  // namespace
 
 Board SampleBoard(const FineGrid& grid, const std::vector<std::int16_t>& owner, int size) {
-    Board board;
-    board.size = size;
-    board.width = kBoardSizes[size - 1][0];
-    board.height = kBoardSizes[size - 1][1];
-    board.id.assign(static_cast<std::size_t>(board.width) * board.height, 0);
-    board.grey.assign(board.id.size(), false);
+    Board board = Board::Blank(size);
     const double s = ScaleOf(size);
     for (int y = 0; y < board.height; ++y)
         for (int x = 0; x < board.width; ++x)

@@ -35,32 +35,28 @@ std::vector<std::vector<std::size_t>> PiecesOf(const FineGrid& grid,
 // A square window's largest value over a w x h grid, in place (separably).
 void Dilate(std::vector<bool>& mask, int w, int h, int radius) {
     if (radius <= 0) return;
+    // Along `lines` lines of `length` cells, cell k of line i at at(i, k): every cell within
+    // `radius` of a marked one in `from` is marked in `to`.
+    auto pass = [radius](const std::vector<bool>& from, std::vector<bool>& to, int lines,
+                         int length, auto at) {
+        for (int i = 0; i < lines; ++i) {
+            int last = -1 << 20;  // the last marked cell seen
+            for (int k = 0; k < length; ++k) {
+                if (from[at(i, k)]) last = k;
+                if (k - last <= radius) to[at(i, k)] = true;
+            }
+            last = 1 << 20;
+            for (int k = length - 1; k >= 0; --k) {
+                if (from[at(i, k)]) last = k;
+                if (last - k <= radius) to[at(i, k)] = true;
+            }
+        }
+    };
+    auto cell = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
     std::vector<bool> row(mask.size(), false);
-    for (int y = 0; y < h; ++y) {
-        int last = -1 << 20;  // the last marked column seen
-        for (int x = 0; x < w; ++x) {
-            if (mask[static_cast<std::size_t>(y) * w + x]) last = x;
-            if (x - last <= radius) row[static_cast<std::size_t>(y) * w + x] = true;
-        }
-        last = 1 << 20;
-        for (int x = w - 1; x >= 0; --x) {
-            if (mask[static_cast<std::size_t>(y) * w + x]) last = x;
-            if (last - x <= radius) row[static_cast<std::size_t>(y) * w + x] = true;
-        }
-    }
+    pass(mask, row, h, w, [&](int y, int x) { return cell(x, y); });
     std::fill(mask.begin(), mask.end(), false);
-    for (int x = 0; x < w; ++x) {
-        int last = -1 << 20;
-        for (int y = 0; y < h; ++y) {
-            if (row[static_cast<std::size_t>(y) * w + x]) last = y;
-            if (y - last <= radius) mask[static_cast<std::size_t>(y) * w + x] = true;
-        }
-        last = 1 << 20;
-        for (int y = h - 1; y >= 0; --y) {
-            if (row[static_cast<std::size_t>(y) * w + x]) last = y;
-            if (last - y <= radius) mask[static_cast<std::size_t>(y) * w + x] = true;
-        }
-    }
+    pass(row, mask, w, h, cell);
 }
 
 }  // namespace
