@@ -1,9 +1,11 @@
 // Scandinavia's fixed rows: labels where the game draws them, the islet's fill seeds, the open sea
-// and the counts its contents must keep.
+// and the counts its contents must keep; its regions drawn from whole counties.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/game_state.h"
@@ -11,6 +13,9 @@
 #include "maps/map_content.h"
 #include "maps/place_art.h"
 #include "tests/tools/places/place_checks.h"
+#include "tools/places/draw.h"
+#include "tools/places/geo.h"
+#include "tools/places/place_map.h"
 
 namespace {
 
@@ -92,6 +97,67 @@ TEST(Scandinavia, ContentsKeepTheCataloguesCounts) {
             longest, static_cast<std::size_t>(std::count_if(route.begin(), route.end(),
                                                             [](std::int32_t t) { return t > 0; })));
     EXPECT_EQ(longest, 15u);
+}
+
+// The regions are whole counties of the real outlines (Natural Earth's admin-1 divisions), none cut
+// by a straight line and every one drawn once: Sweden's north is Norrland's five län, Norway's
+// north Nord-Trondelag and the fylker beyond it.
+TEST(Scandinavia, RegionsAreWholeCounties) {
+    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
+    std::string error;
+    const auto countries = places::LoadCountries(dir + "/countries.txt", &error);
+    ASSERT_TRUE(countries) << error;
+    const auto layout = places::LoadLayout(dir + "/layout.txt", &error);
+    ASSERT_TRUE(layout) << error;
+    std::map<std::string, int> regionOf;
+    for (const places::Part& part : layout->parts) {
+        if (part.territory < places::kRegionBase) continue;
+        EXPECT_TRUE(part.clip.empty()) << part.country << " is cut by a straight line";
+        EXPECT_TRUE(regionOf.emplace(part.country, part.territory - places::kRegionBase).second)
+            << part.country << " is drawn twice";
+    }
+    for (const places::Country& county : *countries)
+        EXPECT_EQ(regionOf.count(county.name), 1u) << county.name << " is in no region";
+    EXPECT_EQ(regionOf.size(), countries->size());
+    const std::pair<const char*, int> sides[] = {
+        {"Gavleborg", 3},      {"Jamtland", 3},        {"Vasternorrland", 3}, {"Vasterbotten", 3},
+        {"Norrbotten", 3},     {"Dalarna", 2},         {"Uppsala", 2},        {"Varmland", 2},
+        {"Nord-Trondelag", 5}, {"Nordland", 5},        {"Troms", 5},          {"Finnmark", 5},
+        {"Sor-Trondelag", 6},  {"More_og_Romsdal", 6}, {"Hedmark", 6},        {"Lapland", 4},
+        {"Nordjylland", 1}};
+    for (const auto& [name, region] : sides) EXPECT_EQ(regionOf[name], region) << name;
+}
+
+// Every label stands on its own region's land, drawn from the same outlines and layout: a label in
+// the next region over would grow its cell from the wrong county.
+TEST(Scandinavia, LabelsStandOnTheirOwnRegions) {
+    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
+    std::string error;
+    const auto countries = places::LoadCountries(dir + "/countries.txt", &error);
+    ASSERT_TRUE(countries) << error;
+    const auto layout = places::LoadLayout(dir + "/layout.txt", &error);
+    ASSERT_TRUE(layout) << error;
+    std::vector<places::Vec2> from, to;
+    for (const auto& [geo, board] : layout->controls) from.push_back(geo), to.push_back(board);
+    places::Warp warp;
+    ASSERT_TRUE(warp.Fit(from, to));
+    const auto shapes = places::BuildShapes(*countries, *layout, warp, &error);
+    ASSERT_FALSE(shapes.empty()) << error;
+    const places::Board regions =
+        places::Rasterise(shapes, *layout, maps::MapArt{}, {}, 2, false, 0);
+    const BuiltinMap& map = Scandinavia();
+    const places::PlaceMap place{"scandinavia", &map};
+    const CodeMapContent& content = PlaceMapContent(map);
+    std::size_t t = 0;
+    for (int continent = 1; continent <= 6; ++continent)
+        for (int i = 0; i < map.continentRuns[continent - 1].members; ++i, ++t) {
+            ASSERT_LT(t, content.territories.size());
+            const TerritoryContent& row = content.territories[t];
+            const int x = row.x + 10, y = row.y + 13 - place.ShiftY(2);
+            ASSERT_TRUE(regions.Inside(x, y)) << "territory " << t + 1;
+            EXPECT_EQ(regions.At(x, y), places::kRegionBase + continent)
+                << "territory " << t + 1 << " at (" << x << ", " << y << ")";
+        }
 }
 
 }  // namespace
