@@ -128,8 +128,10 @@ TEST(Scandinavia, RegionsAreWholeCounties) {
     for (const auto& [name, region] : sides) EXPECT_EQ(regionOf[name], region) << name;
 }
 
-// Every label stands on its own region's land, drawn from the same outlines and layout: a label in
-// the next region over would grow its cell from the wrong county.
+// Every label's footprint stands mostly on its own region's land, drawn from the same outlines and
+// layout (it may jut out over the sea, where its clearing makes land): a cell grows from its
+// footprint, so a label standing in the next region over would draw its cell from the wrong
+// counties.
 TEST(Scandinavia, LabelsStandOnTheirOwnRegions) {
     const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
     std::string error;
@@ -145,18 +147,22 @@ TEST(Scandinavia, LabelsStandOnTheirOwnRegions) {
     ASSERT_FALSE(shapes.empty()) << error;
     const places::Board regions =
         places::Rasterise(shapes, *layout, maps::MapArt{}, {}, 2, false, 0);
+    const maps::MapArt* art = places_test::PlaceArt(&g_isMapScandinavia);
+    ASSERT_NE(art, nullptr);
     const BuiltinMap& map = Scandinavia();
     const places::PlaceMap place{"scandinavia", &map};
-    const CodeMapContent& content = PlaceMapContent(map);
-    std::size_t t = 0;
+    std::int32_t t = 1;
     for (int continent = 1; continent <= 6; ++continent)
         for (int i = 0; i < map.continentRuns[continent - 1].members; ++i, ++t) {
-            ASSERT_LT(t, content.territories.size());
-            const TerritoryContent& row = content.territories[t];
-            const int x = row.x + 10, y = row.y + 13 - place.ShiftY(2);
-            ASSERT_TRUE(regions.Inside(x, y)) << "territory " << t + 1;
-            EXPECT_EQ(regions.At(x, y), places::kRegionBase + continent)
-                << "territory " << t + 1 << " at (" << x << ", " << y << ")";
+            int own = 0, other = 0;
+            for (const raster::Rect& r : maps::LabelFootprint(*art, 2, t, place.ShiftY(2)))
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x = r.left; x < r.right; ++x) {
+                        if (!regions.Inside(x, y) || regions.At(x, y) < places::kRegionBase)
+                            continue;
+                        ++(regions.At(x, y) == places::kRegionBase + continent ? own : other);
+                    }
+            EXPECT_GT(own, other) << "territory " << t;
         }
 }
 
