@@ -77,4 +77,5 @@ def main():
             print("ring %d %s" % (len(ring), " ".join("%d %d" % p for p in ring)))
 
 
-main()
+if __name__ == "__main__":
+    main()

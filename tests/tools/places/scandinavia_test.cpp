@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,26 +100,39 @@ TEST(Scandinavia, ContentsKeepTheCataloguesCounts) {
     EXPECT_EQ(longest, 15u);
 }
 
+// Scandinavia's outlines and layout, as the generator reads them.
+struct Inputs {
+    std::vector<places::Country> countries;
+    places::Layout layout;
+};
+
+std::optional<Inputs> LoadInputs(std::string* error) {
+    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
+    auto countries = places::LoadCountries(dir + "/countries.txt", error);
+    if (!countries) return std::nullopt;
+    auto layout = places::LoadLayout(dir + "/layout.txt", error);
+    if (!layout) return std::nullopt;
+    return Inputs{std::move(*countries), std::move(*layout)};
+}
+
 // The regions are whole counties of the real outlines (Natural Earth's admin-1 divisions), none cut
 // by a straight line and every one drawn once: Sweden's north is Norrland's five län, Norway's
 // north Nord-Trondelag and the fylker beyond it.
 TEST(Scandinavia, RegionsAreWholeCounties) {
-    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
     std::string error;
-    const auto countries = places::LoadCountries(dir + "/countries.txt", &error);
-    ASSERT_TRUE(countries) << error;
-    const auto layout = places::LoadLayout(dir + "/layout.txt", &error);
-    ASSERT_TRUE(layout) << error;
+    const auto inputs = LoadInputs(&error);
+    ASSERT_TRUE(inputs) << error;
+    const auto& [countries, layout] = *inputs;
     std::map<std::string, int> regionOf;
-    for (const places::Part& part : layout->parts) {
+    for (const places::Part& part : layout.parts) {
         if (part.territory < places::kRegionBase) continue;
         EXPECT_TRUE(part.clip.empty()) << part.country << " is cut by a straight line";
         EXPECT_TRUE(regionOf.emplace(part.country, part.territory - places::kRegionBase).second)
             << part.country << " is drawn twice";
     }
-    for (const places::Country& county : *countries)
+    for (const places::Country& county : countries)
         EXPECT_EQ(regionOf.count(county.name), 1u) << county.name << " is in no region";
-    EXPECT_EQ(regionOf.size(), countries->size());
+    EXPECT_EQ(regionOf.size(), countries.size());
     const std::pair<const char*, int> sides[] = {
         {"Gavleborg", 3},      {"Jamtland", 3},        {"Vasternorrland", 3}, {"Vasterbotten", 3},
         {"Norrbotten", 3},     {"Dalarna", 2},         {"Uppsala", 2},        {"Varmland", 2},
@@ -133,20 +147,18 @@ TEST(Scandinavia, RegionsAreWholeCounties) {
 // footprint, so a label standing in the next region over would draw its cell from the wrong
 // counties.
 TEST(Scandinavia, LabelsStandOnTheirOwnRegions) {
-    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
     std::string error;
-    const auto countries = places::LoadCountries(dir + "/countries.txt", &error);
-    ASSERT_TRUE(countries) << error;
-    const auto layout = places::LoadLayout(dir + "/layout.txt", &error);
-    ASSERT_TRUE(layout) << error;
+    const auto inputs = LoadInputs(&error);
+    ASSERT_TRUE(inputs) << error;
+    const auto& [countries, layout] = *inputs;
     std::vector<places::Vec2> from, to;
-    for (const auto& [geo, board] : layout->controls) from.push_back(geo), to.push_back(board);
+    for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
     places::Warp warp;
     ASSERT_TRUE(warp.Fit(from, to));
-    const auto shapes = places::BuildShapes(*countries, *layout, warp, &error);
+    const auto shapes = places::BuildShapes(countries, layout, warp, &error);
     ASSERT_FALSE(shapes.empty()) << error;
     const places::Board regions =
-        places::Rasterise(shapes, *layout, maps::MapArt{}, {}, 2, false, 0);
+        places::Rasterise(shapes, layout, maps::MapArt{}, {}, 2, false, 0);
     const maps::MapArt* art = places_test::PlaceArt(&g_isMapScandinavia);
     ASSERT_NE(art, nullptr);
     const BuiltinMap& map = Scandinavia();
