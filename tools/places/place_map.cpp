@@ -293,12 +293,12 @@ PlaceTables Estimate(const Board& regions, const std::vector<bool>& band, std::v
     return tables;
 }
 
-Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout) {
-    const maps::MapArt none{};
-    return Rasterise(shapes, layout, none, {}, 2, false, 0);
-}
-
 }  // namespace
+
+Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout, int size) {
+    const maps::MapArt none{};
+    return Rasterise(shapes, layout, none, {}, size, false, 0);
+}
 
 // Land under the players panel (its ten rows of boxes and names) at one size.
 bool LandUnderPanel(const Board& board, const PlaceMap& place) {
@@ -565,18 +565,28 @@ void CloseGaps(std::vector<bool>& land, int w, int h) {
         }
 }
 
-// The countries warped onto the board as the layout places them (none when the controls give no
-// warp or a part names no country).
-std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout) {
+}  // namespace
+
+std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout,
+                                std::string* error) {
     std::vector<Vec2> from, to;
     for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
     Warp warp;
-    std::string error;
-    if (!warp.Fit(from, to)) return {};
-    return BuildShapes(countries, layout, warp, &error);
+    std::string ignored;
+    if (!warp.Fit(from, to)) {
+        if (error) *error = "the controls give no warp";
+        return {};
+    }
+    return BuildShapes(countries, layout, warp, error ? error : &ignored);
 }
 
-}  // namespace
+std::optional<std::vector<Country>> LoadMapCountries(const std::filesystem::path& places,
+                                                     const std::string& folder,
+                                                     std::string* error) {
+    const std::filesystem::path own = places / folder / "countries.txt";
+    return LoadCountries(
+        (std::filesystem::exists(own) ? own : places / "countries-50m.txt").string(), error);
+}
 
 std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
                                           const Layout& layout, const raster::Surface& medium) {

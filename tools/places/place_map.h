@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -92,6 +93,18 @@ std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
 // The coast's faults against the layout's `coast` figure, each naming the map (none when within).
 std::vector<std::string> CellCoastMisses(const std::string& map, const Layout& layout,
                                          const std::optional<CellCoast>& coast);
+
+// The countries warped onto the board as the layout places them (none, with `error` when given,
+// when the controls give no warp or a part names no country).
+std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout,
+                                std::string* error = nullptr);
+// The shapes' land and the layout's strokes and closed sea at screen size 1..3, no label cleared:
+// each pixel its part's territory (a region's land kRegionBase + its continent), 0 at sea.
+Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout, int size = 2);
+// The outlines of the map drawn from `places`/<folder>: its own countries.txt (other countries,
+// or states) where it brings one, else the shared countries-50m.txt.
+std::optional<std::vector<Country>> LoadMapCountries(const std::filesystem::path& places,
+                                                     const std::string& folder, std::string* error);
 
 // The medium board of territories that the cell drawing gives `art`'s label points (before its
 // finishing), and the warp that puts longitudes and latitudes on it; nullopt when the inputs

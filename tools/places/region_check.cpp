@@ -1,8 +1,13 @@
 // Territories against the reference map of their real regions.
 #include "tools/places/region_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+
+#include "maps/map_content.h"
+#include "maps/place_art.h"
+#include "tools/places/real_map.h"
 
 namespace places {
 
@@ -16,11 +21,59 @@ std::vector<int> ReferenceContinents(const FineGrid& grid, int size, int width, 
     return out;
 }
 
-std::vector<std::string> RegionMisses(const std::vector<int>& reference,
+std::vector<int> ReferenceContinents(const Board& regions, const std::vector<int>& continentOf) {
+    std::vector<int> out(regions.id.size(), 0);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int id = regions.id[i];
+        if (id >= kRegionBase)
+            out[i] = id - kRegionBase;
+        else if (id > 0 && static_cast<std::size_t>(id) < continentOf.size())
+            out[i] = continentOf[static_cast<std::size_t>(id)];
+    }
+    return out;
+}
+
+std::optional<RegionReference> RegionReference::Load(const std::filesystem::path& places,
+                                                     const PlaceMap& place, std::string* error) {
+    RegionReference r;
+    r.continentOf_ = ContinentsOf(*place.map);
+    const std::filesystem::path folder = places / place.folder;
+    if (IsRealMap(folder)) {
+        auto real = LoadRealMap(folder, place, error);
+        if (!real) return std::nullopt;
+        r.real_ = std::make_shared<const RealMap>(std::move(*real));
+        return r;
+    }
+    const auto countries = LoadMapCountries(places, place.folder, error);
+    const auto layout =
+        countries ? LoadLayout((folder / "layout.txt").string(), error) : std::nullopt;
+    if (!layout) return std::nullopt;
+    r.layout_ = *layout;
+    r.shapes_ = PlacedShapes(*countries, *layout, error);
+    if (r.shapes_.empty()) return std::nullopt;
+    return r;
+}
+
+std::vector<int> RegionReference::At(int size) const {
+    if (real_) {
+        const auto [w, h] = kBoardSizes[static_cast<std::size_t>(size) - 1];
+        return ReferenceContinents(real_->grid, size, w, h);
+    }
+    return ReferenceContinents(RegionBoard(shapes_, layout_, size), continentOf_);
+}
+
+maps::PictureRules PaintedRules(const PlaceMap& place, int size) {
+    const maps::MapArt* art = maps::ArtOf(*place.map);
+    if (art == nullptr) return {};
+    constexpr raster::Colour kLane = raster::Rgb(176, 176, 176);  // no lane is read here
+    return GameRules(
+        place, maps::RulesFor(*art, PlaceMapContent(*place.map), size, place.ShiftY(size), kLane));
+}
+
+std::vector<RegionShare> RegionShares(const std::vector<int>& reference,
                                       const raster::Surface& picture,
                                       const maps::PictureRules& rules,
-                                      const std::vector<int>& continentOf,
-                                      const std::vector<double>& least) {
+                                      const std::vector<int>& continentOf) {
     const int w = picture.Width(), h = picture.Height();
     constexpr raster::Colour kWhite = 0xFFFFFF;
     // The territory of each white pixel: flooded (4-connected) from paint points and seeds.
@@ -42,30 +95,57 @@ std::vector<std::string> RegionMisses(const std::vector<int>& reference,
     for (std::size_t t = 1; t < rules.paintPoints.size(); ++t)
         flood(rules.paintPoints[t], static_cast<int>(t));
     for (const maps::FillSeed& s : rules.seeds) flood(raster::Point{s.x, s.y}, s.territory);
-    const std::size_t n = rules.paintPoints.size();
+    const std::size_t n = std::min(rules.paintPoints.size(), continentOf.size());
     std::vector<int> all(n, 0), inside(n, 0);
-    for (std::size_t i = 0; i < owner.size(); ++i) {
+    const bool sized = reference.size() == owner.size();
+    for (std::size_t i = 0; i < owner.size() && sized; ++i) {
         const int t = owner[i];
         if (t <= 0 || static_cast<std::size_t>(t) >= n) continue;
         ++all[t];
         if (reference[i] == continentOf[t]) ++inside[t];
     }
+    // How far p stands from continent k: the smallest square ring around it that meets it.
+    auto reach = [&](raster::Point p, int k) {
+        for (int r = 0; r < kFarFromRegion && sized; ++r)
+            for (int y = p.y - r; y <= p.y + r; ++y)
+                for (int x = p.x - r; x <= p.x + r; ++x) {
+                    const bool ring = y == p.y - r || y == p.y + r || x == p.x - r || x == p.x + r;
+                    if (ring && x >= 0 && y >= 0 && x < w && y < h &&
+                        reference[static_cast<std::size_t>(y) * w + x] == k)
+                        return r;
+                }
+        return kFarFromRegion;
+    };
+    std::vector<RegionShare> shares(n);
+    for (std::size_t t = 1; t < n; ++t) {
+        shares[t].reach = reach(rules.paintPoints[t], continentOf[t]);
+        shares[t].share = all[t] > 0 ? static_cast<double>(inside[t]) / all[t] : 0;
+    }
+    return shares;
+}
+
+std::vector<std::string> RegionMisses(const std::vector<int>& reference,
+                                      const raster::Surface& picture,
+                                      const maps::PictureRules& rules,
+                                      const std::vector<int>& continentOf,
+                                      const std::vector<double>& least, int reach) {
+    const std::vector<RegionShare> shares = RegionShares(reference, picture, rules, continentOf);
     std::vector<std::string> misses;
+    if (reference.size() != static_cast<std::size_t>(picture.Width()) * picture.Height())
+        return {"the reference is not the picture's size"};
     char line[160];
-    for (std::size_t t = 1; t < n && t < continentOf.size(); ++t) {
-        const raster::Point p = rules.paintPoints[t];
-        const bool onLand = p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
-        if (!onLand || reference[static_cast<std::size_t>(p.y) * w + p.x] != continentOf[t]) {
-            std::snprintf(line, sizeof line, "territory %zu: its label stands off its region %d", t,
-                          continentOf[t]);
+    for (std::size_t t = 1; t < shares.size(); ++t) {
+        if (shares[t].reach > reach) {
+            std::snprintf(line, sizeof line,
+                          "territory %zu: its label stands %d pixels off its region %d", t,
+                          shares[t].reach, continentOf[t]);
             misses.push_back(line);
         }
-        const double share = all[t] > 0 ? static_cast<double>(inside[t]) / all[t] : 0;
         const double wanted = t < least.size() ? least[t] : 1.0;
-        if (share < wanted) {
+        if (shares[t].share < wanted) {
             std::snprintf(line, sizeof line,
                           "territory %zu: %.0f%% of its land stands on its region %d, not %.0f%%",
-                          t, share * 100, continentOf[t], wanted * 100);
+                          t, shares[t].share * 100, continentOf[t], wanted * 100);
             misses.push_back(line);
         }
     }
