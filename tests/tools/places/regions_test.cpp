@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,37 +91,42 @@ TEST(PlaceRegions, EveryMapDrawnInCellsHasARow) {
     }
 }
 
-const BuiltinMap* MapFrom(std::string_view folder) {
-    for (const BuiltinMap* map : MapsDrawnBy(MapSource::kPlaceDrawing))
-        if (map->drawnFrom == folder) return map;
-    return nullptr;
-}
+// A row's map, its reference and its least shares per territory.
+struct Loaded {
+    places::PlaceMap place;
+    std::optional<places::RegionReference> reference;
+    std::vector<double> least;
+};
 
-std::vector<double> LeastOf(const MapRow& row, int territories) {
-    std::vector<double> least(static_cast<std::size_t>(territories) + 1, row.least);
+Loaded Load(const MapRow& row) {
+    Loaded l{{std::string(row.folder), nullptr}, std::nullopt, {}};
+    for (const BuiltinMap* map : MapsDrawnBy(MapSource::kPlaceDrawing))
+        if (map->drawnFrom == row.folder) l.place.map = map;
+    if (l.place.map == nullptr) return l;
+    std::string error;
+    l.reference = places::RegionReference::Load(kPlaces, l.place, &error);
+    EXPECT_TRUE(l.reference) << error;
+    l.least.assign(static_cast<std::size_t>(l.place.map->territories) + 1, row.least);
     for (const auto& [t, share] : row.over)
-        if (t > 0 && t <= territories) least[static_cast<std::size_t>(t)] = share;
-    return least;
+        if (t > 0 && t <= l.place.map->territories) l.least[static_cast<std::size_t>(t)] = share;
+    return l;
 }
 
 // The shipped medium and large pictures against the reference of the same size.
 TEST(PlaceRegions, TerritoriesStandOnTheirRealRegions) {
     for (const MapRow& row : Rows()) {
         SCOPED_TRACE(std::string(row.folder));
-        const BuiltinMap* map = MapFrom(row.folder);
-        ASSERT_NE(map, nullptr);
-        const places::PlaceMap place{std::string(row.folder), map};
-        std::string error;
-        const auto reference = places::RegionReference::Load(kPlaces, place, &error);
-        ASSERT_TRUE(reference) << error;
-        const std::vector<double> least = LeastOf(row, map->territories);
+        const Loaded l = Load(row);
+        ASSERT_NE(l.place.map, nullptr);
+        ASSERT_TRUE(l.reference);
         for (const int size : {2, 3}) {
             SCOPED_TRACE("size " + std::to_string(size));
-            const auto picture = places_test::MapPicture(*map, size, &error);
+            std::string error;
+            const auto picture = places_test::MapPicture(*l.place.map, size, &error);
             ASSERT_TRUE(picture) << error;
-            EXPECT_EQ(places::RegionMisses(reference->At(size), *picture,
-                                           places::PaintedRules(place, size),
-                                           reference->ContinentOf(), least, row.reach),
+            EXPECT_EQ(places::RegionMisses(l.reference->At(size), *picture,
+                                           places::PaintedRules(l.place, size),
+                                           l.reference->ContinentOf(), l.least, row.reach),
                       std::vector<std::string>{});
         }
     }
@@ -131,17 +137,17 @@ TEST(PlaceRegions, TerritoriesStandOnTheirRealRegions) {
 TEST(PlaceRegions, ReportsSwappedLabelsAndAMovedPicture) {
     const MapRow& row = Rows()[3];
     ASSERT_EQ(row.folder, "japankorea");
-    const BuiltinMap* map = MapFrom(row.folder);
-    ASSERT_NE(map, nullptr);
-    const places::PlaceMap place{std::string(row.folder), map};
+    const Loaded l = Load(row);
+    ASSERT_NE(l.place.map, nullptr);
+    ASSERT_TRUE(l.reference);
+    const BuiltinMap* map = l.place.map;
+    const places::PlaceMap& place = l.place;
     std::string error;
-    const auto reference = places::RegionReference::Load(kPlaces, place, &error);
-    ASSERT_TRUE(reference) << error;
     const auto picture = places_test::MapPicture(*map, 2, &error);
     ASSERT_TRUE(picture) << error;
-    const std::vector<int> regions = reference->At(2);
-    const std::vector<double> least = LeastOf(row, map->territories);
-    const std::vector<int>& continentOf = reference->ContinentOf();
+    const std::vector<int> regions = l.reference->At(2);
+    const std::vector<double>& least = l.least;
+    const std::vector<int>& continentOf = l.reference->ContinentOf();
 
     maps::PictureRules swapped = places::PaintedRules(place, 2);
     const int last = map->territories;
