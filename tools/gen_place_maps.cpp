@@ -11,12 +11,10 @@
 // same for a map whose territories are drawn whole from their parts, at the label points of its
 // cells.txt. Broken rules are reported; with --strict they fail the run.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -90,79 +88,19 @@ void PrintCoast(const std::optional<CellCoast>& coast) {
                     coast->realFromDrawn, coast->drawnX, coast->drawnY, coast->realX, coast->realY);
 }
 
-// A colour of its own for continent k (twelve apart, then again): `light` for the land of the
-// reference, full for the paint points marked on it.
-raster::Colour ContinentColour(int k, bool light) {
-    static constexpr std::uint8_t kFull[12][3] = {{230, 25, 75},   {60, 180, 75},  {255, 200, 25},
-                                                  {0, 130, 200},   {245, 130, 48}, {145, 30, 180},
-                                                  {70, 240, 240},  {240, 50, 230}, {150, 200, 20},
-                                                  {250, 150, 170}, {0, 128, 128},  {170, 110, 40}};
-    const auto& c = kFull[(k - 1 + 12) % 12];
-    auto mix = [&](int v) { return static_cast<std::uint8_t>(light ? (v + 2 * 255) / 3 : v); };
-    return raster::Rgb(mix(c[0]), mix(c[1]), mix(c[2]));
-}
-
-// The map's reference at `size` (each continent's region in a light colour of its own, their
-// borders dark, every territory's paint point a square of its continent's full colour, ringed
-// black, or white where it stands off its region) beside its drawn picture from <res>/bitmaps,
-// written to `out`; every territory's share of its white pixels on its region is printed.
+// The map's reference at `size` beside its drawn picture from <res>/bitmaps (see
+// RegionSideBySide), written to `out`; every territory's share on its region is printed.
 int SideBySide(const std::filesystem::path& dir, const std::filesystem::path& res,
                const PlaceMap& place, const std::string& out, int size) {
     std::string error;
     const auto reference = RegionReference::Load(dir, place, &error);
     if (!reference) return Fail(error);
-    const std::filesystem::path drawnPath =
+    const std::filesystem::path drawn =
         res / "bitmaps" / (std::to_string(place.map->bitmaps[size - 1]) + ".bmp");
-    std::ifstream in(drawnPath, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    const auto drawn = raster::ReadBmp(bytes, &error);
-    if (!drawn) return Fail(drawnPath.string() + ": " + error);
-    const std::vector<int> continent = reference->At(size);
-    const int w = drawn->Width(), h = drawn->Height();
-    if (continent.size() != static_cast<std::size_t>(w) * h)
-        return Fail(drawnPath.string() + " is not the board's size");
-    const maps::PictureRules rules = PaintedRules(place, size);
-    const std::vector<int>& continentOf = reference->ContinentOf();
-    const auto shares = RegionShares(continent, *drawn, rules, continentOf);
-    constexpr int kGap = 8;
-    raster::Surface both(2 * w + kGap, h, raster::Rgb(255, 255, 255));
-    auto at = [&](int x, int y) { return continent[static_cast<std::size_t>(y) * w + x]; };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int k = at(x, y);
-            const bool edge =
-                k != 0 && ((x + 1 < w && at(x + 1, y) != k) || (y + 1 < h && at(x, y + 1) != k));
-            both.SetPixel(x, y,
-                          k == 0 ? 0
-                          : edge ? raster::Rgb(64, 64, 64)
-                                 : ContinentColour(k, true));
-            both.SetPixel(w + kGap + x, y, drawn->Pixel(x, y));
-        }
-    double least = 1;
-    int worst = 1, farthest = 0;
-    for (std::size_t t = 1; t < shares.size(); ++t) {
-        const raster::Point p = rules.paintPoints[t];
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const bool ring = std::abs(dx) == 3 || std::abs(dy) == 3;
-                both.SetPixel(std::clamp(p.x + dx, 0, w - 1), p.y + dy,
-                              !ring                  ? ContinentColour(continentOf[t], false)
-                              : shares[t].reach == 0 ? raster::Rgb(0, 0, 0)
-                                                     : raster::Rgb(255, 255, 255));
-            }
-        std::printf(
-            "%s size %d territory %zu continent %d: %.1f%% on its region, label %d px off\n",
-            place.folder.c_str(), size, t, continentOf[t], shares[t].share * 100, shares[t].reach);
-        if (shares[t].share < least) least = shares[t].share, worst = static_cast<int>(t);
-        farthest = std::max(farthest, shares[t].reach);
-    }
-    std::printf("%s size %d: least %.1f%% (territory %d), labels at most %d px off\n",
-                place.folder.c_str(), size, least * 100, worst, farthest);
-    const auto written = raster::WriteBmp(both);
-    std::ofstream(out, std::ios::binary)
-        .write(reinterpret_cast<const char*>(written.data()),
-               static_cast<std::streamsize>(written.size()));
+    if (!WriteRegionSideBySide(reference->At(size), drawn, PaintedRules(place, size),
+                               reference->ContinentOf(),
+                               place.folder + " size " + std::to_string(size), out, &error))
+        return Fail(error);
     return 0;
 }
 

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "maps/map_content.h"
 #include "maps/place_art.h"
+#include "platform/raster/bmp.h"
 #include "tools/places/real_map.h"
 
 namespace places {
@@ -124,6 +128,89 @@ std::vector<RegionShare> RegionShares(const std::vector<int>& reference,
     return shares;
 }
 
+namespace {
+
+// A colour of its own for continent k (twelve apart, then again): `light` for the land of the
+// reference, full for the paint points marked on it.
+raster::Colour ContinentColour(int k, bool light) {
+    static constexpr std::uint8_t kFull[12][3] = {{230, 25, 75},   {60, 180, 75},  {255, 200, 25},
+                                                  {0, 130, 200},   {245, 130, 48}, {145, 30, 180},
+                                                  {70, 240, 240},  {240, 50, 230}, {150, 200, 20},
+                                                  {250, 150, 170}, {0, 128, 128},  {170, 110, 40}};
+    const auto& c = kFull[(k % 12 + 11) % 12];
+    auto mix = [&](int v) { return static_cast<std::uint8_t>(light ? (v + 2 * 255) / 3 : v); };
+    return raster::Rgb(mix(c[0]), mix(c[1]), mix(c[2]));
+}
+
+}  // namespace
+
+std::optional<raster::Surface> RegionSideBySide(const std::vector<int>& reference,
+                                                const raster::Surface& drawn,
+                                                const maps::PictureRules& rules,
+                                                const std::vector<int>& continentOf,
+                                                const std::string& name, std::string* report) {
+    const int w = drawn.Width(), h = drawn.Height();
+    if (reference.size() != static_cast<std::size_t>(w) * h) return std::nullopt;
+    const auto shares = RegionShares(reference, drawn, rules, continentOf);
+    constexpr int kGap = 8;
+    raster::Surface both(2 * w + kGap, h, raster::Rgb(255, 255, 255));
+    auto at = [&](int x, int y) { return reference[static_cast<std::size_t>(y) * w + x]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int k = at(x, y);
+            const bool edge =
+                k != 0 && ((x + 1 < w && at(x + 1, y) != k) || (y + 1 < h && at(x, y + 1) != k));
+            both.SetPixel(x, y,
+                          k == 0 ? 0
+                          : edge ? raster::Rgb(64, 64, 64)
+                                 : ContinentColour(k, true));
+            both.SetPixel(w + kGap + x, y, drawn.Pixel(x, y));
+        }
+    double least = 1;
+    int worst = 1, farthest = 0;
+    char line[200];
+    for (std::size_t t = 1; t < shares.size(); ++t) {
+        const raster::Point p = rules.paintPoints[t];
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const bool ring = std::abs(dx) == 3 || std::abs(dy) == 3;
+                both.SetPixel(std::clamp(p.x + dx, 0, w - 1), p.y + dy,
+                              !ring                  ? ContinentColour(continentOf[t], false)
+                              : shares[t].reach == 0 ? raster::Rgb(0, 0, 0)
+                                                     : raster::Rgb(255, 255, 255));
+            }
+        std::snprintf(line, sizeof line,
+                      "%s territory %zu continent %d: %.1f%% on its region, label %d px off\n",
+                      name.c_str(), t, continentOf[t], shares[t].share * 100, shares[t].reach);
+        *report += line;
+        if (shares[t].share < least) least = shares[t].share, worst = static_cast<int>(t);
+        farthest = std::max(farthest, shares[t].reach);
+    }
+    std::snprintf(line, sizeof line, "%s: least %.1f%% (territory %d), labels at most %d px off\n",
+                  name.c_str(), least * 100, worst, farthest);
+    *report += line;
+    return both;
+}
+
+bool WriteRegionSideBySide(const std::vector<int>& reference,
+                           const std::filesystem::path& drawnPath, const maps::PictureRules& rules,
+                           const std::vector<int>& continentOf, const std::string& name,
+                           const std::filesystem::path& out, std::string* error) {
+    std::ifstream in(drawnPath, std::ios::binary);
+    const auto drawn = raster::ReadBmp(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, error);
+    if (!drawn) return *error = drawnPath.string() + ": " + *error, false;
+    std::string report;
+    const auto both = RegionSideBySide(reference, *drawn, rules, continentOf, name, &report);
+    if (!both) return *error = drawnPath.string() + " is not the reference's size", false;
+    std::printf("%s", report.c_str());
+    const auto written = raster::WriteBmp(*both);
+    std::ofstream(out, std::ios::binary)
+        .write(reinterpret_cast<const char*>(written.data()),
+               static_cast<std::streamsize>(written.size()));
+    return true;
+}
+
 std::vector<std::string> RegionMisses(const std::vector<int>& reference,
                                       const raster::Surface& picture,
                                       const maps::PictureRules& rules,
@@ -137,8 +224,9 @@ std::vector<std::string> RegionMisses(const std::vector<int>& reference,
     for (std::size_t t = 1; t < shares.size(); ++t) {
         if (shares[t].reach > reach) {
             std::snprintf(line, sizeof line,
-                          "territory %zu: its label stands %d pixels off its region %d", t,
-                          shares[t].reach, continentOf[t]);
+                          "territory %zu: its label stands %d%s pixels off its region %d", t,
+                          shares[t].reach, shares[t].reach >= kFarFromRegion ? " or more" : "",
+                          continentOf[t]);
             misses.push_back(line);
         }
         const double wanted = t < least.size() ? least[t] : 1.0;

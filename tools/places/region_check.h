@@ -62,6 +62,25 @@ std::vector<RegionShare> RegionShares(const std::vector<int>& reference,
                                       const maps::PictureRules& rules,
                                       const std::vector<int>& continentOf);
 
+// The reference (each continent's region in a light colour of its own, their borders dark, every
+// territory's paint point a square of its continent's full colour, ringed black on its region
+// and white off it) beside the drawn picture; `report` gets a line per territory (its share and
+// its paint point's distance) and one for the map, each opening with `name`. Nullopt when the
+// reference is not the picture's size.
+std::optional<raster::Surface> RegionSideBySide(const std::vector<int>& reference,
+                                                const raster::Surface& drawn,
+                                                const maps::PictureRules& rules,
+                                                const std::vector<int>& continentOf,
+                                                const std::string& name, std::string* report);
+
+// The picture read from `drawnPath` beside the reference (RegionSideBySide), written to `out` as
+// BMP, the report printed; false with `error` when the picture cannot be read or is not the
+// reference's size.
+bool WriteRegionSideBySide(const std::vector<int>& reference,
+                           const std::filesystem::path& drawnPath, const maps::PictureRules& rules,
+                           const std::vector<int>& continentOf, const std::string& name,
+                           const std::filesystem::path& out, std::string* error);
+
 // One line for every territory whose white pixels stand less than `least` (per territory) on its
 // continent of the reference map, or whose paint point stands off it by more than `reach` pixels
 // (the label's clear land of a small island or a coast may stand over the real sea).
