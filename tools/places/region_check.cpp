@@ -130,14 +130,15 @@ std::vector<RegionShare> RegionShares(const std::vector<int>& reference,
 
 namespace {
 
-// A colour of its own for continent k (twelve apart, then again): `light` for the land of the
+// A colour of its own for continent k (sixteen apart, then again): `light` for the land of the
 // reference, full for the paint points marked on it.
 raster::Colour ContinentColour(int k, bool light) {
-    static constexpr std::uint8_t kFull[12][3] = {{230, 25, 75},   {60, 180, 75},  {255, 200, 25},
-                                                  {0, 130, 200},   {245, 130, 48}, {145, 30, 180},
-                                                  {70, 240, 240},  {240, 50, 230}, {150, 200, 20},
-                                                  {250, 150, 170}, {0, 128, 128},  {170, 110, 40}};
-    const auto& c = kFull[(k % 12 + 11) % 12];
+    static constexpr std::uint8_t kFull[16][3] = {
+        {230, 25, 75},  {60, 180, 75},   {255, 200, 25}, {0, 130, 200},
+        {245, 130, 48}, {145, 30, 180},  {70, 240, 240}, {240, 50, 230},
+        {150, 200, 20}, {250, 150, 170}, {0, 128, 128},  {170, 110, 40},
+        {128, 0, 0},    {0, 0, 128},     {128, 128, 0},  {90, 60, 150}};
+    const auto& c = kFull[(k % 16 + 15) % 16];
     auto mix = [&](int v) { return static_cast<std::uint8_t>(light ? (v + 2 * 255) / 3 : v); };
     return raster::Rgb(mix(c[0]), mix(c[1]), mix(c[2]));
 }
