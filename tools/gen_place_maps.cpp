@@ -333,7 +333,8 @@ int main(int argc, char** argv) {
                           d.sizes[size - 1], &error);
         for (const auto& w : d.warnings) std::fprintf(stderr, "gen_place_maps: %s\n", w.c_str());
         for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());
-        std::printf("%s%s\n%s", placed.c_str(), ArtSource(prefix, art.View()).c_str(),
+        std::printf("%s%s\n%s\n%s", placed.c_str(), ArtSource(prefix, art.View()).c_str(),
+                    FillSource(prefix, d.fills).c_str(),
                     ContentSource(prefix, d.tables, art.View()).c_str());
         PrintCoast(MeasureCellCoast(*countries, *layout, d.sizes[1].picture));
         return d.errors.empty() ? 0 : 1;
@@ -367,6 +368,8 @@ int main(int argc, char** argv) {
     Drawing d = Draw(*place, *countries, *layout, *plan, *art);
     for (const auto& miss : CompiledMisses(d.tables, *art, PlaceMapContent(*place->map)))
         d.errors.push_back(miss);
+    for (const auto& miss : CompiledFillMisses(d.fills, *art)) d.errors.push_back(miss);
+    if (mode == "--fills") std::printf("%s", FillSource(prefix, d.fills).c_str());
     if (d.errors.empty()) {  // a drawing that stopped early has no medium picture to measure
         const auto coast = MeasureCellCoast(*countries, *layout, d.sizes[1].picture);
         if (mode == "--coast") PrintCoast(coast);

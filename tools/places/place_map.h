@@ -47,6 +47,10 @@ struct CellPlan {
     std::vector<std::pair<int, Vec2>> labels;
     std::vector<maps::CodeBoxSize> narrowCodeBoxes;
     bool iconsUndoCounts = false;
+    // Pieces of land that the finished picture cuts off from their territory (a strait narrower
+    // than its border, a strip along a coast) get fill seeds of their own instead of going grey
+    // (`islets 1`); the seeds found are the drawing's.
+    bool claimIslets = false;
     // Medium pixels of shared edge that the search's estimate asks of every contact (`firm`).
     int firmContact = 3;
     // A faulty contact sends the search back to either of its two territories' regions, not
@@ -72,7 +76,8 @@ struct PlaceMap {
 // Everything one drawing came to.
 struct Drawing {
     PlaceTables tables;
-    std::array<Finished, 3> sizes;  // screen sizes 1..3
+    std::array<Finished, 3> sizes;                     // screen sizes 1..3
+    std::array<std::vector<maps::FillSeed>, 3> fills;  // the fill seeds drawn with, sizes 1..3
     std::vector<std::string> errors, warnings;
 };
 
