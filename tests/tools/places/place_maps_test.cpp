@@ -159,7 +159,13 @@ TEST(PlaceMaps, AustraliaKeepsItsFixedRows) {
         EXPECT_EQ(row->dy, -1);
         EXPECT_EQ(row->dx, 0);
     }
-    EXPECT_TRUE(maps::SeedsFor(*art, 2).empty());
+    // The Tiwi Islands and Groote Eylandt, claimed by the territories beside them at every size.
+    for (int size = 1; size <= 3; ++size) {
+        const auto seeds = maps::SeedsFor(*art, size);
+        ASSERT_EQ(seeds.size(), 2u) << size;
+        EXPECT_EQ(seeds[0].territory, 13);
+        EXPECT_EQ(seeds[1].territory, 14);
+    }
 }
 
 // China has no label table of its own in the game: its labels stand at its contents' label
