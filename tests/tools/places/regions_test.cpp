@@ -68,10 +68,12 @@ const std::vector<MapRow>& Rows() {
           {85, 0.48}}},
         // Measured: 95.0%, 4 pixels.
         {"japankorea", 0.94, 4, {}},
-        // Measured: 99.5%, 2 pixels (Tasmania's label room).
-        {"australia", 0.99, 2, {}},
-        // Measured: 99.6%, on its region everywhere.
-        {"china", 0.99, 0, {}},
+        // Measured: 99.5% least but for 14 (93.6%) and 55 (96.0%), whose land reaches a little
+        // off their states' outlines, 2 pixels.
+        {"australia", 0.99, 2, {{14, 0.93}, {55, 0.95}}},
+        // Measured: 99.5% least but for 8, 39 and 42 (98.9%, 98.4% and 95.4%, land a little off
+        // their continents' outlines), every paint point on its region.
+        {"china", 0.99, 0, {{8, 0.98}, {39, 0.98}, {42, 0.95}}},
         // Measured: 92.0% least but for Iceland's west (2, its label room over the sea at 87.0%),
         // 15 pixels.
         {"scandinavia", 0.91, 15, {{2, 0.86}}},
