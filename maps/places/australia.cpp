@@ -218,10 +218,29 @@ const ArtOffset kAustraliaCountOffsets[] = {
     {3, 59, false, 0, -1, -1},
     {3, 60, false, 0, -1, -1},
 };
-// The Tiwi Islands (Darwin's territory) and Groote Eylandt (East Arnhem's), apart from the land.
-const FillSeed kAustraliaSeedsSize1[] = {{13, 297, 50}, {14, 356, 78}};
-const FillSeed kAustraliaSeedsSize2[] = {{13, 425, 71}, {14, 509, 112}};
-const FillSeed kAustraliaSeedsSize3[] = {{13, 531, 89}, {14, 636, 140}};
+// The Tiwi Islands (Darwin's territory) and Groote Eylandt (East Arnhem's), apart from the land,
+// then the pieces that border lines cut off (Wilsons Promontory, spits and peninsulas), found by
+// the drawing.
+const FillSeed kAustraliaSeedsSize1[] = {
+    {13, 297, 50},
+    {14, 356, 78},
+    {2, 121, 206},
+    {7, 225, 102},
+    {22, 341, 321},
+    {24, 363, 293},
+};
+const FillSeed kAustraliaSeedsSize2[] = {
+    {13, 425, 71},
+    {14, 509, 112},
+    {13, 418, 70},
+    {56, 639, 572},
+};
+const FillSeed kAustraliaSeedsSize3[] = {
+    {13, 531, 89},
+    {14, 636, 140},
+    {13, 522, 88},
+    {56, 799, 717},
+};
 // clang-format on
 
 }  // namespace

@@ -159,13 +159,9 @@ TEST(PlaceMaps, AustraliaKeepsItsFixedRows) {
         EXPECT_EQ(row->dy, -1);
         EXPECT_EQ(row->dx, 0);
     }
-    // The Tiwi Islands and Groote Eylandt, claimed by the territories beside them at every size.
-    for (int size = 1; size <= 3; ++size) {
-        const auto seeds = maps::SeedsFor(*art, size);
-        ASSERT_EQ(seeds.size(), 2u) << size;
-        EXPECT_EQ(seeds[0].territory, 13);
-        EXPECT_EQ(seeds[1].territory, 14);
-    }
+    // The Tiwi Islands and Groote Eylandt, claimed by the territories beside them at every size,
+    // then the land that border lines cut off.
+    places_test::ExpectSeedsPerTerritory(*art, {{13, 1}, {14, 1}}, true);
 }
 
 // China has no label table of its own in the game: its labels stand at its contents' label
