@@ -403,11 +403,6 @@ bool ReadCellLine(const std::string& kind, std::istringstream& words, CellPlan& 
         return static_cast<bool>(words >> style.divisionCost >> style.wander >> style.grain) &&
                style.divisionCost >= 0 && style.wander >= 0 && style.grain > 0;
     }
-    if (kind == "warp") {
-        CellWarp& warp = plan.style.warp;
-        return static_cast<bool>(words >> warp.amplitude >> warp.wavelength >> warp.seed) &&
-               warp.amplitude >= 0 && warp.wavelength > 0;
-    }
     if (!ReadInts(words, v)) return false;
     if (kind == "pull" && v.size() == 3) {
         plan.style.pulls.push_back({v[0], Vec2{double(v[1]), double(v[2])}});

@@ -36,7 +36,7 @@ struct CellPlan {
     std::vector<Lanes> lanes;
     double clearance = 14, spacing = 40, band = 6;
     CellStyle style;  // how cells meet inside a region (`divisions <cost> <wander> <grain>`,
-                      // `warp <amplitude> <wavelength> <seed>`, `pull`)
+                      // `pull`)
     int size1Dy = 0;  // size-1 label rows lie this much lower
     std::vector<int> ownSize3;  // rows with a size-3 position of their own (x + 2)
     std::vector<maps::ArtOffset> countOffsets;
