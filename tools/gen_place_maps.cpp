@@ -3,11 +3,14 @@
 // Usage: gen_place_maps <tools/places folder> <res folder> <map> [--strict | --search N SEED]
 //        gen_place_maps <tools/places folder> <res folder> --all [--strict]
 // --coast draws one map drawn in cells and prints how far its coast strays from its outlines.
+// --reference <out.bmp> [size] writes the map's reference of its real regions beside its drawn
+// picture in <res>/bitmaps and prints each territory's share on its region.
 // --all draws every map of real places that the catalogue names, each in a run of its own;
 // --search looks for label points (the cells' sites) that give the catalogue's counts and prints
 // the label rows and content rows to be copied into maps/places/<map>.cpp; --draw does the
 // same for a map whose territories are drawn whole from their parts, at the label points of its
 // cells.txt. Broken rules are reported; with --strict they fail the run.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "tools/places/label_packing.h"
 #include "tools/places/place_map.h"
 #include "tools/places/real_map.h"
+#include "tools/places/region_check.h"
 #include "tools/places/seed_search.h"
 #include "tools/places/transport.h"
 #include "tools/run_each.h"
@@ -82,6 +86,22 @@ void PrintCoast(const std::optional<CellCoast>& coast) {
     if (coast)
         std::printf("// coast: %.2f %.2f (drawn at %d %d, real at %d %d)\n", coast->drawnFromReal,
                     coast->realFromDrawn, coast->drawnX, coast->drawnY, coast->realX, coast->realY);
+}
+
+// The map's reference at `size` beside its drawn picture from <res>/bitmaps (see
+// RegionSideBySide), written to `out`; every territory's share on its region is printed.
+int SideBySide(const std::filesystem::path& dir, const std::filesystem::path& res,
+               const PlaceMap& place, const std::string& out, int size) {
+    std::string error;
+    const auto reference = RegionReference::Load(dir, place, &error);
+    if (!reference) return Fail(error);
+    const std::filesystem::path drawn =
+        res / "bitmaps" / (std::to_string(place.map->bitmaps[size - 1]) + ".bmp");
+    if (!WriteRegionSideBySide(reference->At(size), drawn, PaintedRules(place, size),
+                               reference->ContinentOf(),
+                               place.folder + " size " + std::to_string(size), out, &error))
+        return Fail(error);
+    return 0;
 }
 
 void Report(const Drawing& d) {
@@ -282,12 +302,12 @@ int main(int argc, char** argv) {
     const auto place = PlaceNamed(argv[3]);
     if (!place || place->map == nullptr) return Fail(std::string("no map of places ") + argv[3]);
     const std::string_view mode = argc > 4 ? argv[4] : "";
+    if (mode == "--reference")
+        return SideBySide(dir, res, *place, argc > 5 ? argv[5] : place->folder + "-side.bmp",
+                          argc > 6 ? std::clamp(std::atoi(argv[6]), 1, 3) : 3);
     if (IsRealMap(dir / place->folder)) return RunReal(dir, res, *place, mode, argc, argv);
     std::string error;
-    // A map may bring its own outlines (other countries, or states); else the shared file.
-    const std::filesystem::path own = dir / place->folder / "countries.txt";
-    const auto countries = LoadCountries(
-        (std::filesystem::exists(own) ? own : dir / "countries-50m.txt").string(), &error);
+    const auto countries = LoadMapCountries(dir, place->folder, &error);
     if (!countries) return Fail(error);
     const auto layout = LoadLayout((dir / place->folder / "layout.txt").string(), &error);
     if (!layout) return Fail(error);
@@ -296,13 +316,7 @@ int main(int argc, char** argv) {
     const std::string prefix = PrefixOf(*place->map);
 
     if (mode == "--regions") {  // the regions' land and divisions, to look at (the reference)
-        std::vector<Vec2> from, to;
-        for (const auto& [geo, board] : layout->controls) from.push_back(geo), to.push_back(board);
-        Warp warp;
-        warp.Fit(from, to);
-        const auto shapes = BuildShapes(*countries, *layout, warp, &error);
-        const maps::MapArt none{};
-        Board regions = Rasterise(shapes, *layout, none, {}, 2, false, 0);
+        Board regions = RegionBoard(PlacedShapes(*countries, *layout), *layout);
         // Each region's real divisions (states, counties) outlined too.
         for (std::size_t i = 0; i < regions.id.size(); ++i)
             if (regions.id[i] >= kRegionBase)
@@ -319,7 +333,8 @@ int main(int argc, char** argv) {
                           d.sizes[size - 1], &error);
         for (const auto& w : d.warnings) std::fprintf(stderr, "gen_place_maps: %s\n", w.c_str());
         for (const auto& e : d.errors) std::fprintf(stderr, "gen_place_maps: %s\n", e.c_str());
-        std::printf("%s%s\n%s", placed.c_str(), ArtSource(prefix, art.View()).c_str(),
+        std::printf("%s%s\n%s\n%s", placed.c_str(), ArtSource(prefix, art.View()).c_str(),
+                    FillSource(prefix, d.fills).c_str(),
                     ContentSource(prefix, d.tables, art.View()).c_str());
         PrintCoast(MeasureCellCoast(*countries, *layout, d.sizes[1].picture));
         return d.errors.empty() ? 0 : 1;
@@ -353,6 +368,8 @@ int main(int argc, char** argv) {
     Drawing d = Draw(*place, *countries, *layout, *plan, *art);
     for (const auto& miss : CompiledMisses(d.tables, *art, PlaceMapContent(*place->map)))
         d.errors.push_back(miss);
+    for (const auto& miss : CompiledFillMisses(d.fills, *art)) d.errors.push_back(miss);
+    if (mode == "--fills") std::printf("%s", FillSource(prefix, d.fills).c_str());
     if (d.errors.empty()) {  // a drawing that stopped early has no medium picture to measure
         const auto coast = MeasureCellCoast(*countries, *layout, d.sizes[1].picture);
         if (mode == "--coast") PrintCoast(coast);

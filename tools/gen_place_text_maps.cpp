@@ -12,11 +12,15 @@
 //        gen_place_text_maps <inputs folder> --print <map>
 //          prints maps/place_texts/<map in lower case>.cpp;
 //        gen_place_text_maps <inputs folder> --lenses <map>
-//          prints the least lenses that give room to the territories that have none.
+//          prints the least lenses that give room to the territories that have none;
+//        gen_place_text_maps <inputs folder> <res folder> --reference <map> <out.bmp> [size]
+//          writes the map's reference of its real regions beside its picture in <res>/mapfiles
+//          (size 2 or 3, default 3) and prints each territory's share on its region.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,6 +32,7 @@
 #include "maps/map_texts.h"
 #include "maps/place_texts.h"
 #include "tools/mapgen/text_map_files.h"
+#include "tools/places/region_check.h"
 #include "tools/placetexts/place_text_map.h"
 #include "tools/run_each.h"
 
@@ -203,6 +208,29 @@ int SearchLenses(const fs::path& inputs, std::string_view name) {
     return 0;
 }
 
+int SideBySide(const fs::path& inputs, const fs::path& res, const std::string& name,
+               const std::string& out, int size) {
+    std::string error;
+    const fs::path dir = inputs / name;
+    const auto in = placetexts::LoadPlaceInputs(dir.string(), &error);
+    const auto outlines =
+        in ? placetexts::LoadPlaceOutlines(dir.string(), *in, &error) : std::nullopt;
+    const auto reference =
+        outlines ? placetexts::PlaceReference(*in, *outlines, &error) : std::nullopt;
+    if (!reference) return Fail(error);
+    const MapTextContent* text = PlaceTextContent(in->name);
+    if (text == nullptr) return Fail(in->name + " has no compiled lines");
+    std::vector<int> continentOf{0};
+    for (const placetexts::PlaceTerritory& t : in->territories) continentOf.push_back(t.continent);
+    if (!places::WriteRegionSideBySide(
+            placetexts::ReferenceContinents(*reference, *in, size),
+            res / "mapfiles" / (in->name + (size == 3 ? "_2.bmp" : ".bmp")),
+            placetexts::TextPaintRules(*text, size), continentOf,
+            in->name + " size " + std::to_string(size), out, &error))
+        return Fail(error);
+    return 0;
+}
+
 int WriteAll(const fs::path& inputs, const std::string& res) {
     std::vector<std::vector<std::string>> runs;
     for (const fs::directory_entry& entry : fs::directory_iterator(inputs))
@@ -224,6 +252,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (std::string_view(argv[3]) == "--all") return WriteAll(argv[1], argv[2]);
+    if (std::string_view(argv[3]) == "--reference" && argc > 5)
+        return SideBySide(argv[1], argv[2], argv[4], argv[5],
+                          argc > 6 && std::atoi(argv[6]) == 2 ? 2 : 3);
     const bool draft = std::string_view(argv[3]) == "--draft";
     for (int i = draft ? 4 : 3; i < argc; ++i)
         if (const int rc = Write(argv[1], argv[2], argv[i], draft); rc != 0) return rc;

@@ -244,14 +244,31 @@ const ArtLabel kJapanKoreaLabelsSize23[] = {
 const ArtOffset kJapanKoreaCountOffsets[] = {
     {1, 2, false, 0, -1, -1},
 };
+// The pieces that border lines cut off (spits and islets beside the coast), found by the
+// drawing; the large board has none.
+const FillSeed kJapanKoreaSeedsSize1[] = {
+    {2, 652, 53},
+    {28, 522, 291},
+    {50, 225, 417},
+    {52, 62, 203},
+};
+const FillSeed kJapanKoreaSeedsSize2[] = {
+    {50, 320, 599},
+    {50, 320, 615},
+    {59, 115, 411},
+};
 // clang-format on
 
 }  // namespace
 
 const PlaceData& JapanKoreaPlace() {
-    static const PlaceData data{
-        {kJapanKoreaLabelsSize1, kJapanKoreaLabelsSize23, kJapanKoreaCountOffsets, {}, {}, {}},
-        {kJapanKoreaTerritories, kJapanKoreaBorders, kJapanKoreaRoutes}};
+    static const PlaceData data{{kJapanKoreaLabelsSize1,
+                                 kJapanKoreaLabelsSize23,
+                                 kJapanKoreaCountOffsets,
+                                 {},
+                                 {},
+                                 {kJapanKoreaSeedsSize1, kJapanKoreaSeedsSize2, {}}},
+                                {kJapanKoreaTerritories, kJapanKoreaBorders, kJapanKoreaRoutes}};
     return data;
 }
 

@@ -302,8 +302,9 @@ const ArtLabel kRealWorldLabelsSize23[] = {
     {859, 481, ""},  // 86
 };
 
-// Extra fill seeds, sizes 1, 2 and 3: the islands and exclaves of territories 2, 13, 55, 59, 62,
-// 65, 66, 67, 69, 78, 80, 84, 85 and 86.
+// Extra fill seeds, sizes 1, 2 and 3: the islands and exclaves of the cells file, then the
+// pieces that border lines cut off (islands across narrow straits, coastal strips), found by
+// the drawing.
 const FillSeed kRealWorldSeedsSize1[] = {
     {2, 171, 28},
     {2, 86, 32},
@@ -342,6 +343,15 @@ const FillSeed kRealWorldSeedsSize1[] = {
     {80, 588, 149},
     {85, 662, 385},
     {86, 595, 401},
+    {1, 19, 57},
+    {1, 14, 59},
+    {2, 137, 25},
+    {4, 172, 88},
+    {6, 21, 137},
+    {6, 20, 141},
+    {14, 118, 357},
+    {14, 124, 338},
+    {27, 307, 215},
 };
 const FillSeed kRealWorldSeedsSize2[] = {
     {2, 245, 40},
@@ -381,6 +391,17 @@ const FillSeed kRealWorldSeedsSize2[] = {
     {80, 841, 213},
     {85, 946, 550},
     {86, 851, 573},
+    {2, 191, 55},
+    {2, 225, 58},
+    {2, 168, 87},
+    {4, 246, 126},
+    {4, 214, 134},
+    {14, 159, 547},
+    {14, 177, 493},
+    {82, 865, 368},
+    {83, 822, 279},
+    {84, 824, 375},
+    {86, 867, 425},
 };
 const FillSeed kRealWorldSeedsSize3[] = {
     {2, 306, 50},
@@ -420,6 +441,18 @@ const FillSeed kRealWorldSeedsSize3[] = {
     {80, 1051, 266},
     {85, 1182, 687},
     {86, 1063, 716},
+    {2, 282, 33},
+    {2, 221, 108},
+    {4, 269, 161},
+    {6, 40, 243},
+    {13, 206, 736},
+    {14, 203, 667},
+    {14, 205, 750},
+    {14, 225, 604},
+    {82, 1079, 459},
+    {83, 1028, 349},
+    {83, 1029, 361},
+    {84, 1030, 446},
 };
 // clang-format on
 

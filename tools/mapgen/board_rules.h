@@ -28,6 +28,8 @@ double ScaleOf(int size);
 // screen, 125/100 on the large one, truncating.
 int Scaled(int value, int size);
 
+// How far the board raises a map file's paint point above its label point.
+inline constexpr int kMapFilePaintShift = 12;
 // How far above the scaled label point the paint point stands (the board's own rule).
 int PaintShift(const BuiltinMap& map, int size);
 // The rectangle the players panel may cover (ten rows of boxes and names), which stays sea.

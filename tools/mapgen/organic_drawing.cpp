@@ -34,6 +34,8 @@ constexpr int kEaseRounds = 10;          // the drawings of a bent map tried at 
 constexpr double kEasing = 0.88;         // the sway and spread kept from one try to the next
 constexpr double kEasingNear = 0.5;      // and round a territory without room for its label
 constexpr double kEaseReach = 70;        // how near its label the labels eased with it lie
+constexpr double kSettleEaseReach = 30;  // and those whose settling eases with it
+constexpr double kSettleStagger = 0.4;   // how far a pair's settled distance strays
 constexpr double kSpreadReach = 30;      // the most a territory's distances add for its spread
 
 using Pair = std::pair<int, int>;
@@ -46,6 +48,7 @@ struct Seed {
     int territory;
     double x;
     double y;
+    int partner = 0;  // a contact's seed: the territory across the contact
 };
 
 // Where the strips of two territories meet: the mean of each side's pixels along the contact.
@@ -149,8 +152,10 @@ std::set<Pair> StripContacts(const std::vector<int>& owner,
         const double mx = (ax + bx) / 2, my = (ay + by) / 2;
         const double len = std::max(1e-9, std::hypot(bx - ax, by - ay));
         const double nx = (bx - ax) / len, ny = (by - ay) / len;
-        seeds.push_back({pair.first, mx - nx * kContactOffset, my - ny * kContactOffset});
-        seeds.push_back({pair.second, mx + nx * kContactOffset, my + ny * kContactOffset});
+        seeds.push_back(
+            {pair.first, mx - nx * kContactOffset, my - ny * kContactOffset, pair.second});
+        seeds.push_back(
+            {pair.second, mx + nx * kContactOffset, my + ny * kContactOffset, pair.first});
     }
     return pairs;
 }
@@ -165,6 +170,81 @@ struct Box {
     }
 };
 
+// How far each territory's seeds move as the label seeds of a bent map (the first n seeds,
+// territories 1..n) settle as springs: the neighbours in other rows whose strips touch
+// (`touching`) draw together to `settleTogether`, the territories that are not neighbours but
+// lie nearer than `settleApart` push apart, and none moves farther than `settleMost` from where
+// the strips put it, nor off the strips' land (`fromStrips`, medium units from it). Each
+// contact's two seeds follow the mean move of their territories, and a label's box its seed.
+// On the strips a territory faces the next row over its whole length but meets only some of
+// it; settled, the territories it meets lean in and the others lean away, so that the rows
+// interlock and the creeks between them break into lakes.
+std::vector<Vec> Settle(const Layout& layout, const std::set<Pair>& touching,
+                        const std::vector<double>& fromStrips, const std::vector<Seed>& seeds) {
+    constexpr int kSteps = 160;
+    constexpr double kRate = 0.2;
+    const OrganicInputs& style = layout.inputs.organic;
+    const auto& neighbours = layout.neighbours;
+    const auto count = static_cast<std::size_t>(layout.territories);
+    std::vector<int> rowOf(count + 1, -1);
+    for (std::size_t r = 0; r < layout.inputs.rows.size(); ++r)
+        for (const int t : layout.inputs.rows[r].territories)
+            rowOf[static_cast<std::size_t>(t)] = static_cast<int>(r);
+    std::vector<Vec> start(count + 1), at(count + 1), push(count + 1);
+    for (std::size_t t = 1; t <= count; ++t) start[t] = at[t] = {seeds[t - 1].x, seeds[t - 1].y};
+    // Per pair: 2 for neighbours that draw together, 1 for the other neighbours; and how near
+    // those draw, each pair its own way, so that the rows' cells stagger unevenly.
+    std::vector<char> joined((count + 1) * (count + 1), 0);
+    std::vector<double> near(joined.size(), 0);
+    Rng rng(style.seed ^ 0x5E771Eu);
+    for (std::size_t t = 1; t <= count; ++t)
+        for (const int u : neighbours[t]) {
+            const auto pair = t * (count + 1) + static_cast<std::size_t>(u);
+            const bool across = rowOf[t] != rowOf[static_cast<std::size_t>(u)];
+            joined[pair] = across && touching.contains(Ordered(static_cast<int>(t), u)) ? 2 : 1;
+            near[pair] = style.settleTogether * (1 + (2 * rng.Unit() - 1) * kSettleStagger);
+        }
+    const PictureSize medium = BoardSize(2);
+    auto onLand = [&](const Vec& p) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        return x >= 0 && y >= 0 && x < medium.width && y < medium.height &&
+               fromStrips[static_cast<std::size_t>(y * medium.width + x)] == 0;
+    };
+    for (int step = 0; step < kSteps; ++step) {
+        std::fill(push.begin(), push.end(), Vec{});
+        for (std::size_t a = 1; a <= count; ++a)
+            for (std::size_t b = a + 1; b <= count; ++b) {
+                const double dx = at[b].x - at[a].x, dy = at[b].y - at[a].y;
+                const double d = std::max(1e-6, std::hypot(dx, dy));
+                const char join = joined[a * (count + 1) + b];
+                double f = 0;  // positive: together
+                if (join == 2)
+                    f = std::max(0.0, d - near[a * (count + 1) + b]);
+                else if (join == 0)
+                    f = -std::max(0.0, style.settleApart - d);
+                if (f == 0) continue;
+                const double k = kRate * f / 2 / d;
+                push[a].x += dx * k, push[a].y += dy * k;
+                push[b].x -= dx * k, push[b].y -= dy * k;
+            }
+        for (std::size_t t = 1; t <= count; ++t) {
+            // A territory with many neighbours moves no faster than one with few.
+            const double share = 1.0 / std::max<std::size_t>(1, neighbours[t].size());
+            Vec p{at[t].x + push[t].x * share, at[t].y + push[t].y * share};
+            const double ox = p.x - start[t].x, oy = p.y - start[t].y;
+            const double off = std::hypot(ox, oy);
+            if (off > style.settleMost)
+                p = {start[t].x + ox * style.settleMost / off,
+                     start[t].y + oy * style.settleMost / off};
+            if (onLand(p)) at[t] = p;
+        }
+    }
+    std::vector<Vec> moves(count + 1);
+    for (std::size_t t = 1; t <= count; ++t)
+        moves[t] = {at[t].x - start[t].x, at[t].y - start[t].y};
+    return moves;
+}
+
 struct Near {
     int territory;
     double distance;
@@ -178,7 +258,8 @@ class OwnerField {
   public:
     OwnerField(const OrganicInputs& style, const SeedIndex& seeds, const SeedIndex& labelSeeds,
                const std::set<Pair>& touching, raster::Rect panel, std::vector<Box> labels,
-               std::vector<double> fromStrips, const std::vector<int>& areas)
+               std::vector<double> fromStrips, const std::vector<int>& areas,
+               std::vector<Vec> moves)
         : style_(style),
           bent_(style.Bent()),
           seeds_(seeds),
@@ -192,7 +273,11 @@ class OwnerField {
           slots_(labels_.size(), 0),
           spreads_(labels_.size(), 0.0),
           factors_(labels_.size(), 1.0),
-          offsets_(labels_.size(), 0.0) {
+          offsets_(labels_.size(), 0.0),
+          moves_(std::move(moves)),
+          settles_(labels_.size(), 1.0),
+          shifts_(labels_.size()) {
+        moves_.resize(labels_.size());
         for (const auto& [a, b] : touching) touching_[Index(a, b)] = touching_[Index(b, a)] = 1;
         // Each territory's share of the spread in sizes, from -1 to 1; the territories smaller
         // than the middle one on the strips only grow, so that none shrinks out of its label.
@@ -210,22 +295,25 @@ class OwnerField {
             boxReach_ = std::max(boxReach_, std::hypot(b.right - b.left, b.bottom - b.top) / 2);
     }
 
-    // The sway and the spread in sizes scaled by `k` (from the inputs' on the first call).
+    // The sway, the spread in sizes and the settling scaled by `k` (from the inputs' on the
+    // first call).
     void Ease(double k) {
         ease_ *= k;
         for (std::size_t t = 0; t < factors_.size(); ++t) {
             factors_[t] = std::exp(2 * style_.vary * ease_ * spreads_[t]);
             offsets_[t] = (1 + spreads_[t]) * style_.vary * ease_ * kSpreadReach;
+            shifts_[t] = {moves_[t].x * ease_ * settles_[t], moves_[t].y * ease_ * settles_[t]};
         }
     }
-    // The spread in sizes of territory t and of those whose labels lie near its label eased
-    // off by `k`, for good.
+    // The spread in sizes and the settling of territory t and of those whose labels lie near
+    // its label eased off by `k`, for good.
     void EaseNear(int t, double k) {
         const Box& b = labels_[static_cast<std::size_t>(t)];
         const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
         labelSeeds_.Near(x, y, kEaseReach, [&](int i) {
-            if (labels_[static_cast<std::size_t>(i + 1)].Distance(x, y) < kEaseReach)
-                spreads_[static_cast<std::size_t>(i + 1)] *= k;
+            const double d = LabelDistance(i + 1, x, y);
+            if (d < kEaseReach) spreads_[static_cast<std::size_t>(i + 1)] *= k;
+            if (d < kSettleEaseReach) settles_[static_cast<std::size_t>(i + 1)] *= k;
         });
         calm_.push_back({x, y, k});
         Ease(1);
@@ -248,9 +336,8 @@ class OwnerField {
         }
         // The warp calms down near the labels, so that each label's box stays its own.
         double nearestLabel = kCalm;
-        labelSeeds_.Near(x, y, kCalm + kCell, [&](int i) {
-            nearestLabel =
-                std::min(nearestLabel, labels_[static_cast<std::size_t>(i + 1)].Distance(x, y));
+        labelSeeds_.Near(x, y, kCalm + kCell + style_.settleMost, [&](int i) {
+            nearestLabel = std::min(nearestLabel, LabelDistance(i + 1, x, y));
         });
         const double warp =
             style_.warp * std::clamp((nearestLabel - kLabelMargin) / kCalm, 0.0, 1.0);
@@ -274,7 +361,7 @@ class OwnerField {
         // Land: near enough to its seeds, the reach bent by noise and held off the edges; the
         // land round a label swells so that the coast bends round it (not on bent strips,
         // whose labels are chosen again on the picture).
-        const double fromLabel = labels_[static_cast<std::size_t>(a.territory)].Distance(x, y);
+        const double fromLabel = LabelDistance(a.territory, x, y);
         const bool swells = !bent_ && fromLabel <= kLabelSwell;
         double land = 1 - a.distance / style_.reach +
                       (art::FractalNoise(x / 80.0, y / 80.0, seed, 4) - 0.5) * 0.45 +
@@ -322,6 +409,12 @@ class OwnerField {
         return fromStrips_[static_cast<std::size_t>(sy * medium.width + sx)] > shore;
     }
 
+    // How far (x, y) lies from territory t's label box, moved as far as it settled.
+    double LabelDistance(int t, double x, double y) const {
+        const Vec& s = shifts_[static_cast<std::size_t>(t)];
+        return labels_[static_cast<std::size_t>(t)].Distance(x - s.x, y - s.y);
+    }
+
     std::size_t Index(int a, int b) const {
         return static_cast<std::size_t>(a) * labels_.size() + static_cast<std::size_t>(b);
     }
@@ -330,12 +423,17 @@ class OwnerField {
     void Gather(double wx, double wy, double radius) const {
         near_.clear();
         ++stamp_;
-        seeds_.Near(wx, wy, radius + boxReach_, [&](int i) {
+        seeds_.Near(wx, wy, radius + boxReach_ + style_.settleMost, [&](int i) {
             const Seed& s = seeds_[i];
-            double px = s.x, py = s.y;
+            // A contact's seed moves half as far as each of its two territories settled.
+            const Vec& own = shifts_[static_cast<std::size_t>(s.territory)];
+            const Vec& across = shifts_[static_cast<std::size_t>(s.partner)];
+            double px = s.x + (s.partner == 0 ? own.x : (own.x + across.x) / 2);
+            double py = s.y + (s.partner == 0 ? own.y : (own.y + across.y) / 2);
             if (i < territories_) {  // a label seeds its whole box
                 const Box& b = labels_[static_cast<std::size_t>(i + 1)];
-                px = std::clamp(wx, b.left, b.right), py = std::clamp(wy, b.top, b.bottom);
+                px = std::clamp(wx, b.left + own.x, b.right + own.x);
+                py = std::clamp(wy, b.top + own.y, b.bottom + own.y);
             }
             // Squared until the nearest of each territory is known.
             const auto t = static_cast<std::size_t>(s.territory);
@@ -387,6 +485,9 @@ class OwnerField {
     std::vector<double> factors_;  // per territory: its squared distances' scale
     std::vector<double> offsets_;  // and what its distances add, so that even near the seeds
                                    // of its contacts its borders move
+    std::vector<Vec> moves_;       // per territory: how far its seeds settled
+    std::vector<double> settles_;  // and how much of that it keeps
+    std::vector<Vec> shifts_;      // and so how far they stand moved now
 };
 
 // Sinks every piece of a territory but its largest (4-connected), so each is one piece.
@@ -638,6 +739,10 @@ OrganicDrawing DrawOrganic(const Layout& layout, const std::vector<int>& strips,
     }
     const PictureSize medium = BoardSize(2);
     std::set<Pair> touching = StripContacts(strips, layout.neighbours, seeds);
+    std::vector<double> fromStrips = DistanceFromStrips(strips, medium.width, medium.height);
+    std::vector<Vec> moves;
+    if (bent && layout.inputs.organic.Settles())
+        moves = Settle(layout, touching, fromStrips, seeds);
     std::set<Pair> lanes;
     for (int t = 1; t <= n; ++t)
         for (int u : layout.neighbours[static_cast<std::size_t>(t)])
@@ -657,10 +762,11 @@ OrganicDrawing DrawOrganic(const Layout& layout, const std::vector<int>& strips,
     std::vector<int> areas(static_cast<std::size_t>(n) + 1, 0);
     for (const int t : strips) ++areas[static_cast<std::size_t>(t)];
     OwnerField field(layout.inputs.organic, index, labelIndex, touching, clear, std::move(labels),
-                     DistanceFromStrips(strips, medium.width, medium.height), areas);
-    // On bent strips, while the pictures break a drawing rule, the spread in sizes eases off
-    // round the territories without room for their labels, or (when all have room) the sway and
-    // the spread ease off everywhere; the last try has neither, the plain organic drawing.
+                     std::move(fromStrips), areas, std::move(moves));
+    // On bent strips, while the pictures break a drawing rule, the spread in sizes and the
+    // settling ease off round the territories without room for their labels, or (when all have
+    // room) the sway, the spread and the settling ease off everywhere; the last try has none of
+    // them, the plain organic drawing.
     OrganicDrawing out = DrawRound(field, layout, map, content, lanes);
     for (int round = 1; bent && round < kEaseRounds && Faults(out, map, content) > 0; ++round) {
         if (round + 1 == kEaseRounds)

@@ -13,6 +13,9 @@ namespace mapgen {
 namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
+// The farthest a territory's seeds may settle (medium units): the drawing looks that much
+// farther for the seeds of every point.
+constexpr double kMostSettle = 100;
 
 double WaveOffset(const std::vector<double>& p, double u, double v) {
     return p[0] * std::sin(kTau * u / p[1] + kTau * v / p[2] + p[3]);
@@ -105,6 +108,12 @@ bool ReadLine(const std::string& key, std::istringstream& in, MapInputs& inputs)
         OrganicInputs& o = inputs.organic;
         in >> o.sway >> o.swayScale;
         if (o.sway < 0 || o.swayScale < 20) return false;
+    } else if (key == "settle") {
+        OrganicInputs& o = inputs.organic;
+        in >> o.settleTogether >> o.settleApart >> o.settleMost;
+        if (o.settleTogether <= 0 || o.settleApart < o.settleTogether || o.settleMost <= 0 ||
+            o.settleMost > kMostSettle)
+            return false;
     } else if (key == "bend") {
         BendInputs b;
         in >> b.x >> b.y >> b.radius >> b.turn >> b.swell >> b.dx >> b.dy;
@@ -227,6 +236,10 @@ std::optional<MapInputs> LoadMapInputs(const std::string& path, std::string* err
     }
     if (inputs.organic.Bent() && !inputs.organic.on) {
         *error = path + ": moves or bends without an organic line";
+        return std::nullopt;
+    }
+    if (inputs.organic.Settles() && !inputs.organic.Bent()) {
+        *error = path + ": settling without moves or bends";
         return std::nullopt;
     }
     return inputs;

@@ -115,6 +115,14 @@ struct OrganicInputs {
     // about `swayScale`, so that its rows curve and wander.
     double sway = 0;
     double swayScale = 250;
+    // Bent maps: before the drawing the label seeds settle (each by at most `settleMost`
+    // medium units), the neighbours in other rows drawing to within about `settleTogether` of
+    // each other and the territories that are not neighbours apart to `settleApart`, so that
+    // the rows interlock and the sea between them breaks into lakes.
+    double settleTogether = 0;
+    double settleApart = 0;
+    double settleMost = 0;
+    bool Settles() const { return settleMost > 0; }
     // With moves or bends the strips are bent onto the board (moves first), and the label
     // points and the organic drawing follow the bent strips.
     std::vector<MoveInputs> moves;

@@ -23,7 +23,6 @@
 namespace mapgen {
 namespace {
 
-constexpr int kMapFilePaintShift = 12;  // the board raises a map file's paint point this far
 constexpr int kContinentAttempts = 60;
 
 struct Centre {

@@ -21,28 +21,8 @@ std::vector<Vec2> Middles(const std::vector<Site>& sites) {
     return at;
 }
 
-// Smooth noise in [-1, 1] on the lattice of `seed`: random values at the integer points, blended
-// with a quintic so that the result has no kinks.
-double ValueNoise(double x, double y, std::uint64_t seed) {
-    auto corner = [seed](std::int64_t i, std::int64_t j) {
-        std::uint64_t h = seed ^ (static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^
-                          (static_cast<std::uint64_t>(j) * 0xC2B2AE3D27D4EB4Full);
-        h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 29)) * 0x94D049BB133111EBull;
-        h ^= h >> 32;
-        return static_cast<double>(h & 0xFFFFFF) / 0x7FFFFF - 1.0;
-    };
-    const double fx = std::floor(x), fy = std::floor(y);
-    const auto i = static_cast<std::int64_t>(fx), j = static_cast<std::int64_t>(fy);
-    auto fade = [](double t) { return t * t * t * (t * (t * 6 - 15) + 10); };
-    const double u = fade(x - fx), v = fade(y - fy);
-    const double top = corner(i, j) + u * (corner(i + 1, j) - corner(i, j));
-    const double bottom = corner(i, j + 1) + u * (corner(i + 1, j + 1) - corner(i, j + 1));
-    return top + v * (bottom - top);
-}
-
 // The site of `sites` nearest to the medium point p among those of `region` (edge sites only
-// when `edgeOnly`); -1 without one. `at` holds the sites' points as measured (warped), p is too.
+// when `edgeOnly`); -1 without one. `at` holds the sites' points, p the point measured.
 int Nearest(const std::vector<Site>& sites, const std::vector<Vec2>& at, int region, Vec2 p,
             bool edgeOnly) {
     int best = -1;
@@ -127,18 +107,6 @@ std::vector<bool> NearOtherRegion(const Board& board, int reach) {
 }
 
 }  // namespace
-
-Vec2 CellWarp::At(Vec2 p) const {
-    if (amplitude == 0) return p;
-    Vec2 out = p;
-    double a = amplitude, l = wavelength;
-    for (std::uint64_t octave = 0; octave < 3; ++octave, a /= 2, l /= 2) {
-        const std::uint64_t s = seed * 6 + octave * 2;
-        out.x += a * ValueNoise(p.x / l, p.y / l, s);
-        out.y += a * ValueNoise(p.x / l, p.y / l, s + 1);
-    }
-    return out;
-}
 
 std::uint64_t Rng::Next() {
     // splitmix64
@@ -347,54 +315,17 @@ void AssignCells(Board& board, const std::vector<Site>& sites, const std::vector
         board.id = out;
         return;
     }
-    // Every region pixel to the nearest site, measured from where `taper` (per pixel, none: 0
-    // everywhere) moves it along the warp; the sites stay, so that where the taper is 0 the
-    // cells are the straight ones.
-    auto assign = [&](const std::vector<double>& taper) {
-        auto moved = [&](Vec2 p, double t) {
-            if (t <= 0) return p;
-            const Vec2 w = style.warp.At(p);
-            return Vec2{p.x + t * (w.x - p.x), p.y + t * (w.y - p.y)};
-        };
-        const std::vector<Vec2> at = Middles(sites);
-        for (int y = 0; y < board.height; ++y)
-            for (int x = 0; x < board.width; ++x) {
-                const int id = board.At(x, y);
-                if (!IsRegion(id)) continue;
-                const Vec2 p = moved(Vec2{(x + 0.5) / s, (y + 0.5) / s},
-                                     taper.empty() ? 0.0 : taper[y * board.width + x]);
-                int i = Nearest(sites, at, id - kRegionBase, p, near[y * board.width + x]);
-                if (i < 0) i = Nearest(sites, at, id - kRegionBase, p, false);
-                out[y * board.width + x] = i < 0 ? 0 : sites[i].territory;
-            }
-    };
-    assign({});
-    if (style.warp.amplitude > 0) {
-        // The warp fades out towards the points where three cells (or a cell, another and the
-        // sea) meet and towards other regions, so that the cuts bend between their ends while
-        // every contact, corner and band stays where the straight cuts have it.
-        const Board straight{board.size, board.width, board.height, out, {}, {}};
-        const auto fromEnds = DistanceFrom(straight, [&](int x, int y) {
-            int seen[3] = {straight.At(x, y), -1, -1};
-            int kinds = 1;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!straight.Inside(x + dx, y + dy)) continue;
-                    const int v = straight.At(x + dx, y + dy);
-                    const int r = board.At(x + dx, y + dy);
-                    if (IsRegion(board.At(x, y)) && IsRegion(r) && r != board.At(x, y)) return true;
-                    if (v != seen[0] && v != seen[1] && kinds < 3) seen[kinds++] = v;
-                }
-            return kinds >= 3;
-        });
-        const double calm = 2, fade = 2 * style.warp.amplitude + 4;  // medium pixels
-        std::vector<double> taper(fromEnds.size(), 0.0);
-        for (std::size_t i = 0; i < taper.size(); ++i) {
-            const double t = std::clamp((fromEnds[i] / s - calm) / fade, 0.0, 1.0);
-            taper[i] = fromEnds[i] < 0 ? 1.0 : t * t * (3 - 2 * t);
+    // Every region pixel to the nearest site: the straight cuts halfway between them.
+    const std::vector<Vec2> at = Middles(sites);
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x) {
+            const int id = board.At(x, y);
+            if (!IsRegion(id)) continue;
+            const Vec2 p{(x + 0.5) / s, (y + 0.5) / s};
+            int i = Nearest(sites, at, id - kRegionBase, p, near[y * board.width + x]);
+            if (i < 0) i = Nearest(sites, at, id - kRegionBase, p, false);
+            out[y * board.width + x] = i < 0 ? 0 : sites[i].territory;
         }
-        assign(taper);
-    }
     board.id = out;
 }
 

@@ -24,19 +24,8 @@ struct Site {
     Vec2 Middle() const { return Vec2{at.x + middle.x, at.y + middle.y}; }
 };
 
-// A smooth displacement of the plane in which the cells are measured (medium units, the same at
-// every size), so that the cuts between the territories of one region wander like real county
-// lines instead of running straight: three octaves of value noise, the coarsest `amplitude`
-// pixels strong over `wavelength` pixels, each next one half as strong over half the length.
-struct CellWarp {
-    double amplitude = 0;
-    double wavelength = 60;
-    std::uint64_t seed = 0;
-    Vec2 At(Vec2 p) const;  // p itself without amplitude
-};
-
-// How cells meet inside a region. By default a straight line halfway between two sites, bent by
-// `warp` where it has an amplitude; with a division cost, distance is measured along the land,
+// How cells meet inside a region. By default a straight line halfway between two sites; with a
+// division cost, distance is measured along the land,
 // each step dearer or cheaper by smooth noise (`wander`, a fraction, over patches of about
 // `grain` medium pixels) and each step into another real division (state, province) dearer by
 // `divisionCost` medium pixels, so that cells follow real borders where they can and wander like
@@ -49,7 +38,6 @@ struct CellStyle {
     // Medium points that a territory's cell also grows from, where a real division is cut so
     // that the cell must reach past its label point's neighbours (`pull <territory> <x> <y>`).
     std::vector<std::pair<int, Vec2>> pulls;
-    CellWarp warp;  // the straight cuts only
     bool Measured() const { return divisionCost > 0 || wander > 0; }
 };
 

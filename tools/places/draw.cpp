@@ -571,8 +571,35 @@ void KeepPiecesApart(Board& board, const Board& thin, const maps::PictureRules& 
     }
 }
 
+int CutApart(Board& board, const Surface& picture, const maps::FillSeed& piece, int other,
+             int reach) {
+    const Pieces pieces = FindPieces(picture);
+    if (!board.Inside(piece.x, piece.y)) return 0;
+    const int id = pieces.of[static_cast<std::size_t>(piece.y) * board.width + piece.x];
+    if (id < 0) return 0;
+    int left = board.width, top = board.height, right = -1, bottom = -1;
+    for (const int i : pieces.pixels[id]) {
+        const int x = i % board.width, y = i / board.width;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    std::vector<int> turned;
+    for (int y = std::max(0, top - reach); y <= std::min(board.height - 1, bottom + reach); ++y)
+        for (int x = std::max(0, left - reach); x <= std::min(board.width - 1, right + reach);
+             ++x) {
+            if (board.At(x, y) != piece.territory) continue;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = board.Inside(x + dx, y + dy) && board.At(x + dx, y + dy) == other;
+            if (near) turned.push_back(y * board.width + x);
+        }
+    for (const int i : turned) board.id[static_cast<std::size_t>(i)] = 0;
+    return static_cast<int>(turned.size());
+}
+
 void DropUnclaimedPieces(Board& board, const maps::PictureRules& rules, Colour border,
-                         std::vector<std::string>& warnings) {
+                         std::vector<std::string>& warnings, std::vector<maps::FillSeed>* hanging) {
     const Surface picture = Render(board, border);
     const Pieces pieces = FindPieces(picture);
     std::vector<bool> claimed(pieces.pixels.size(), false);
@@ -608,9 +635,17 @@ void DropUnclaimedPieces(Board& board, const maps::PictureRules& rules, Colour b
         }
     }
     const double s2 = Scale(board.size) * Scale(board.size);
+    // Medium pixels: smaller pieces hanging on a claimed one stay grey, a thickening of the
+    // border line, even where they could be claimed.
+    constexpr double kClaimedCrumb = 8;
     for (std::size_t id = 0; id < pieces.pixels.size(); ++id) {
         const int first = pieces.pixels[id][0];
         if (claimed[id] || !keep[land[first]]) continue;
+        if (hanging && static_cast<double>(pieces.pixels[id].size()) >= kClaimedCrumb * s2) {
+            const Point at = InnermostPixel(pieces, static_cast<int>(id), board.width);
+            hanging->push_back(maps::FillSeed{board.id[first], at.x, at.y});
+            continue;
+        }
         for (int i : pieces.pixels[id]) board.grey[i] = true;
         if (static_cast<double>(pieces.pixels[id].size()) < kLargePocket * s2) continue;
         char text[160];

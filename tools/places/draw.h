@@ -80,11 +80,19 @@ std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRu
 std::vector<maps::FillSeed> UnclaimedPieceSeeds(const raster::Surface& picture, const Board& board,
                                                 const maps::PictureRules& rules);
 
+// Turns to sea the land of territory `piece.territory` near the white piece at `piece` (its
+// bounding box grown by `reach`) that lies within `reach` pixels of territory `other`'s land:
+// a piece given its own seed is kept off a territory it must not touch. The pixels turned.
+int CutApart(Board& board, const raster::Surface& picture, const maps::FillSeed& piece, int other,
+             int reach);
+
 // Turns to sea every land piece that no paint point or seed claims (to the surrounding
 // territory's land where one territory alone encloses it); a piece joined to a claimed
-// one only by a border line is drawn all grey instead, and reported when it is large.
+// one only by a border line is drawn all grey instead, and reported when it is large; with
+// `hanging`, such a piece gets a fill seed there instead and stays white.
 void DropUnclaimedPieces(Board& board, const maps::PictureRules& rules, raster::Colour border,
-                         std::vector<std::string>& warnings);
+                         std::vector<std::string>& warnings,
+                         std::vector<maps::FillSeed>* hanging = nullptr);
 
 // Two white pieces that meet only at a corner: the smaller one's corner pixel drawn grey, so
 // that every piece is closed by grey on all eight sides.

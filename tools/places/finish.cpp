@@ -6,10 +6,11 @@
 namespace places {
 
 Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRules& rules,
-                     std::vector<std::string>& errors, std::vector<std::string>& warnings) {
+                     std::vector<std::string>& errors, std::vector<std::string>& warnings,
+                     std::vector<maps::FillSeed>* hanging) {
     const raster::Colour border = raster::Rgb(layout.border, layout.border, layout.border);
     WidenLaneEnds(board, layout, border);
-    DropUnclaimedPieces(board, rules, border, warnings);
+    DropUnclaimedPieces(board, rules, border, warnings, hanging);
     Finished done{Render(board, border), {}};
     CloseCorners(done.picture, border);
     DrawLanes(done.picture, board, layout, rules.laneColour, errors);

@@ -20,9 +20,11 @@ struct Finished {
 
 // Lane ends widened, unclaimed pieces sunk, borders drawn grey, corners closed, lanes drawn,
 // outlines traced and lakes greyed. Broken drawing rules go to `errors` (prefixed with the size),
-// grey blobs too where the layout asks.
+// grey blobs too where the layout asks. With `hanging`, the pieces joined to a claimed one only
+// by a border line get fill seeds there (see DropUnclaimedPieces).
 Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRules& rules,
-                     std::vector<std::string>& errors, std::vector<std::string>& warnings);
+                     std::vector<std::string>& errors, std::vector<std::string>& warnings,
+                     std::vector<maps::FillSeed>* hanging = nullptr);
 
 // The picture as <res>/bitmaps/<bitmapId>.bmp (tools::WritePictureFile) and the outlines as
 // <res>/maps/Mrvekmap<code><size>.dat; false with `error` set when either cannot be written.

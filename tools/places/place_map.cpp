@@ -293,12 +293,12 @@ PlaceTables Estimate(const Board& regions, const std::vector<bool>& band, std::v
     return tables;
 }
 
-Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout) {
-    const maps::MapArt none{};
-    return Rasterise(shapes, layout, none, {}, 2, false, 0);
-}
-
 }  // namespace
+
+Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout, int size) {
+    const maps::MapArt none{};
+    return Rasterise(shapes, layout, none, {}, size, false, 0);
+}
 
 // Land under the players panel (its ten rows of boxes and names) at one size.
 bool LandUnderPanel(const Board& board, const PlaceMap& place) {
@@ -403,11 +403,6 @@ bool ReadCellLine(const std::string& kind, std::istringstream& words, CellPlan& 
         return static_cast<bool>(words >> style.divisionCost >> style.wander >> style.grain) &&
                style.divisionCost >= 0 && style.wander >= 0 && style.grain > 0;
     }
-    if (kind == "warp") {
-        CellWarp& warp = plan.style.warp;
-        return static_cast<bool>(words >> warp.amplitude >> warp.wavelength >> warp.seed) &&
-               warp.amplitude >= 0 && warp.wavelength > 0;
-    }
     if (!ReadInts(words, v)) return false;
     if (kind == "pull" && v.size() == 3) {
         plan.style.pulls.push_back({v[0], Vec2{double(v[1]), double(v[2])}});
@@ -433,6 +428,8 @@ bool ReadCellLine(const std::string& kind, std::istringstream& words, CellPlan& 
         plan.iconsUndoCounts = v[0] != 0;
     } else if (kind == "reseek" && v.size() == 1) {
         plan.reseekBoth = v[0] == 2;
+    } else if (kind == "islets" && v.size() == 1) {
+        plan.claimIslets = v[0] != 0;
     } else if (kind == "firm" && v.size() == 1) {
         plan.firmContact = v[0];
     } else if (kind == "count" && v.size() == 5) {
@@ -467,8 +464,18 @@ std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error
 }
 
 Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const Layout& layout,
-             const CellPlan& plan, const maps::MapArt& art) {
+             const CellPlan& plan, const maps::MapArt& compiled) {
     Drawing d;
+    // With `islets`, the drawing starts from the cells file's seeds and finds the others itself,
+    // whatever seeds the art was compiled with: so both give the same picture.
+    std::array<std::vector<maps::FillSeed>, 3> planSeeds;
+    maps::MapArt art = compiled;
+    if (plan.claimIslets) {
+        for (const auto& seed : plan.seeds)
+            for (std::size_t k = 0; k < 3; ++k)
+                if (seed[k].territory > 0) planSeeds[k].push_back(seed[k]);
+        for (std::size_t k = 0; k < 3; ++k) art.seeds[k] = planSeeds[k];
+    }
     std::vector<Vec2> from, to;
     for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
     Warp warp;
@@ -501,13 +508,88 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
         return GameRules(place, maps::RulesFor(art, noNeighbours, size, place.ShiftY(size), lane));
     };
 
+    // The board finished at the size of `rules`. With `islets`, every piece that the finishing
+    // would leave grey gets a seed of its own (added to `rules`) and the board is finished again;
+    // where such a piece touches a territory that its own does not touch without it, the land
+    // between them turns to sea; a seed that ends off white, or whose territory still gains a
+    // contact, is taken back, and its piece stays grey.
+    auto finish = [&](maps::PictureRules& rules, std::vector<std::string>& errors,
+                      std::vector<std::string>& warnings) {
+        Board board = boardAt(rules);
+        const std::size_t given = rules.seeds.size();
+        std::vector<std::pair<int, int>> before;
+        std::vector<maps::FillSeed> refused;
+        auto same = [](const maps::FillSeed& a, const maps::FillSeed& b) {
+            return a.territory == b.territory && a.x == b.x && a.y == b.y;
+        };
+        bool settled = false;
+        for (int pass = 0;; ++pass) {
+            Board finished = board;
+            std::vector<std::string> e, w;
+            std::vector<maps::FillSeed> more;
+            const bool claim = plan.claimIslets && pass > 0 && pass < 16 && !settled;
+            Finished done = FinishBoard(finished, drawn, rules, e, w, claim ? &more : nullptr);
+            if (plan.claimIslets && pass == 0) {
+                before = maps::ContactPairs(done.picture, rules);
+                continue;
+            }
+            if (claim) {
+                if (more.empty()) more = UnclaimedPieceSeeds(done.picture, finished, rules);
+                std::erase_if(more, [&](const maps::FillSeed& m) {
+                    return std::any_of(refused.begin(), refused.end(),
+                                       [&](const auto& r) { return same(r, m); });
+                });
+                if (more.empty()) {
+                    bool cut = false;
+                    std::set<int> touching;  // territories of contacts that no cut undid
+                    for (const auto& [a, b] : maps::ContactPairs(done.picture, rules)) {
+                        if (std::find(before.begin(), before.end(), std::pair{a, b}) !=
+                            before.end())
+                            continue;
+                        touching.insert({a, b});
+                        for (auto f = rules.seeds.begin() + static_cast<std::ptrdiff_t>(given);
+                             f != rules.seeds.end();) {
+                            const int other = f->territory == a ? b : f->territory == b ? a : 0;
+                            if (other != 0 && CutApart(board, done.picture, *f, other, 2) > 0) {
+                                f = rules.seeds.erase(f), cut = true;
+                                continue;
+                            }
+                            ++f;
+                        }
+                    }
+                    if (cut) continue;  // the cut pieces are claimed again as they now stand
+                    const auto back = std::stable_partition(
+                        rules.seeds.begin() + static_cast<std::ptrdiff_t>(given), rules.seeds.end(),
+                        [&](const maps::FillSeed& f) {
+                            return done.picture.Pixel(f.x, f.y) == raster::Rgb(255, 255, 255) &&
+                                   !touching.contains(f.territory);
+                        });
+                    refused.insert(refused.end(), back, rules.seeds.end());
+                    more.clear();
+                    if (back != rules.seeds.end()) rules.seeds.erase(back, rules.seeds.end());
+                    // Once more without claiming: the pieces taken back go grey.
+                    settled = true;
+                    continue;
+                }
+            }
+            if (more.empty()) {
+                errors.insert(errors.end(), e.begin(), e.end());
+                warnings.insert(warnings.end(), w.begin(), w.end());
+                return done;
+            }
+            rules.seeds.insert(rules.seeds.end(), more.begin(), more.end());
+            std::stable_sort(
+                rules.seeds.begin() + static_cast<std::ptrdiff_t>(given), rules.seeds.end(),
+                [](const auto& a, const auto& b) { return a.territory < b.territory; });
+        }
+    };
+
     // The neighbours are what the medium picture shows.
     std::vector<std::pair<int, int>> pairs;
     {
-        const maps::PictureRules rules = rulesAt(2);
-        Board board = boardAt(rules);
+        maps::PictureRules rules = rulesAt(2);
         std::vector<std::string> ignored, alsoIgnored;
-        const Finished first = FinishBoard(board, drawn, rules, ignored, alsoIgnored);
+        const Finished first = finish(rules, ignored, alsoIgnored);
         pairs = maps::ContactPairs(first.picture, rules);
     }
     d.tables.neighbours = NeighboursFrom(pairs, n);
@@ -518,10 +600,10 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
     for (const int size : {1, 2, 3}) {
         maps::PictureRules rules = rulesAt(size);
         rules.neighbourPairs = pairs;
-        Board board = boardAt(rules);
-        if (LandUnderPanel(board, place))
+        if (LandUnderPanel(boardAt(rules), place))
             d.errors.push_back("size " + std::to_string(size) + ": land under the players panel");
-        d.sizes[size - 1] = FinishBoard(board, drawn, rules, d.errors, d.warnings);
+        d.sizes[size - 1] = finish(rules, d.errors, d.warnings);
+        d.fills[size - 1] = rules.seeds;
         // Where the game moves its paint points, the picture must also hold at the unmoved ones,
         // as the common picture checks see them.
         if (place.LargeShift().x == 0 && place.LargeShift().y == 0 && place.FillRaise() == 0)
@@ -529,6 +611,7 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
         maps::PictureRules unmoved =
             maps::RulesFor(art, noNeighbours, size, place.ShiftY(size), lane);
         unmoved.neighbourPairs = pairs;
+        unmoved.seeds = rules.seeds;
         const std::string prefix = "size " + std::to_string(size) + " (unmoved): ";
         for (const auto& e : maps::ValidatePicture(d.sizes[size - 1].picture, unmoved))
             d.errors.push_back(prefix + e);
@@ -565,18 +648,28 @@ void CloseGaps(std::vector<bool>& land, int w, int h) {
         }
 }
 
-// The countries warped onto the board as the layout places them (none when the controls give no
-// warp or a part names no country).
-std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout) {
+}  // namespace
+
+std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout,
+                                std::string* error) {
     std::vector<Vec2> from, to;
     for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
     Warp warp;
-    std::string error;
-    if (!warp.Fit(from, to)) return {};
-    return BuildShapes(countries, layout, warp, &error);
+    std::string ignored;
+    if (!warp.Fit(from, to)) {
+        if (error) *error = "the controls give no warp";
+        return {};
+    }
+    return BuildShapes(countries, layout, warp, error ? error : &ignored);
 }
 
-}  // namespace
+std::optional<std::vector<Country>> LoadMapCountries(const std::filesystem::path& places,
+                                                     const std::string& folder,
+                                                     std::string* error) {
+    const std::filesystem::path own = places / folder / "countries.txt";
+    return LoadCountries(
+        (std::filesystem::exists(own) ? own : places / "countries-50m.txt").string(), error);
+}
 
 std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
                                           const Layout& layout, const raster::Surface& medium) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -35,7 +36,7 @@ struct CellPlan {
     std::vector<Lanes> lanes;
     double clearance = 14, spacing = 40, band = 6;
     CellStyle style;  // how cells meet inside a region (`divisions <cost> <wander> <grain>`,
-                      // `warp <amplitude> <wavelength> <seed>`, `pull`)
+                      // `pull`)
     int size1Dy = 0;  // size-1 label rows lie this much lower
     std::vector<int> ownSize3;  // rows with a size-3 position of their own (x + 2)
     std::vector<maps::ArtOffset> countOffsets;
@@ -46,6 +47,10 @@ struct CellPlan {
     std::vector<std::pair<int, Vec2>> labels;
     std::vector<maps::CodeBoxSize> narrowCodeBoxes;
     bool iconsUndoCounts = false;
+    // Pieces of land that the finished picture cuts off from their territory (a strait narrower
+    // than its border, a strip along a coast) get fill seeds of their own instead of going grey
+    // (`islets 1`); the seeds found are the drawing's.
+    bool claimIslets = false;
     // Medium pixels of shared edge that the search's estimate asks of every contact (`firm`).
     int firmContact = 3;
     // A faulty contact sends the search back to either of its two territories' regions, not
@@ -71,7 +76,8 @@ struct PlaceMap {
 // Everything one drawing came to.
 struct Drawing {
     PlaceTables tables;
-    std::array<Finished, 3> sizes;  // screen sizes 1..3
+    std::array<Finished, 3> sizes;                     // screen sizes 1..3
+    std::array<std::vector<maps::FillSeed>, 3> fills;  // the fill seeds drawn with, sizes 1..3
     std::vector<std::string> errors, warnings;
 };
 
@@ -92,6 +98,18 @@ std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
 // The coast's faults against the layout's `coast` figure, each naming the map (none when within).
 std::vector<std::string> CellCoastMisses(const std::string& map, const Layout& layout,
                                          const std::optional<CellCoast>& coast);
+
+// The countries warped onto the board as the layout places them (none, with `error` when given,
+// when the controls give no warp or a part names no country).
+std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Layout& layout,
+                                std::string* error = nullptr);
+// The shapes' land and the layout's strokes and closed sea at screen size 1..3, no label cleared:
+// each pixel its part's territory (a region's land kRegionBase + its continent), 0 at sea.
+Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout, int size = 2);
+// The outlines of the map drawn from `places`/<folder>: its own countries.txt (other countries,
+// or states) where it brings one, else the shared countries-50m.txt.
+std::optional<std::vector<Country>> LoadMapCountries(const std::filesystem::path& places,
+                                                     const std::string& folder, std::string* error);
 
 // The medium board of territories that the cell drawing gives `art`'s label points (before its
 // finishing), and the warp that puts longitudes and latitudes on it; nullopt when the inputs

@@ -455,9 +455,18 @@ std::vector<std::string> RealArtMisses(const RealMap& real, const RealDrawing& d
             misses.push_back("territory " + std::to_string(t) +
                              ": the compiled label point is not seeds.txt's");
     }
+    for (const auto& miss : CompiledFillMisses(drawn.fills, compiled)) misses.push_back(miss);
+    return misses;
+}
+
+std::vector<std::string> CompiledFillMisses(const std::array<std::vector<maps::FillSeed>, 3>& fills,
+                                            const maps::MapArt& compiled) {
+    std::vector<std::string> misses;
     for (int size = 1; size <= 3; ++size) {
-        const auto got = maps::SeedsFor(compiled, size);
-        const auto& want = drawn.fills[size - 1];
+        std::vector<maps::FillSeed> got;
+        for (const maps::FillSeed& f : maps::SeedsFor(compiled, size))
+            if (f.territory > 0) got.push_back(f);
+        const auto& want = fills[size - 1];
         bool same = got.size() == want.size();
         for (std::size_t i = 0; same && i < got.size(); ++i)
             same = got[i].territory == want[i].territory && got[i].x == want[i].x &&

@@ -76,6 +76,10 @@ std::vector<std::string> RealArtMisses(const RealMap& real, const RealDrawing& d
 // darker along unit borders, land that no territory may claim red, the sea black.
 raster::Surface OwnerPicture(const FineGrid& grid, const Growth& growth);
 
+// Each size whose compiled fill seeds (those of a territory) are not `fills`, one line each.
+std::vector<std::string> CompiledFillMisses(const std::array<std::vector<maps::FillSeed>, 3>& fills,
+                                            const maps::MapArt& compiled);
+
 // The fill seed rows as C++ for maps/places/<map>.cpp, under the name `prefix`.
 std::string FillSource(const std::string& prefix,
                        const std::array<std::vector<maps::FillSeed>, 3>& fills);

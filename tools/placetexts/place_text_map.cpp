@@ -371,11 +371,13 @@ Vec2 Degrees(const PlaceInputs& in, const BoardFit& fit,
 }
 
 // The map made from its inputs, or, when `roomless` is given, the territories the drawing gives
-// no room for their labels (and nothing else made).
+// no room for their labels, or, when `reference` is, the land before the drawing works on it
+// (and nothing else made).
 std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
                                        const std::vector<places::Country>& outlines,
                                        std::string* error, CoastMeasure* measure,
-                                       std::vector<Roomless>* roomless) {
+                                       std::vector<Roomless>* roomless,
+                                       mapgen::OwnerGrid* reference = nullptr) {
     mapgen::TextMap m;
     m.text = BuiltinMapTextByName(in.name);
     m.name = in.name;
@@ -457,15 +459,19 @@ std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
     const BoardRings drawn{&rings, &drop, [&](Vec2 p) { return fit.Board(p); }, true};
     const BoardRings truth{&rings, &drop, [&](Vec2 p) { return fit.Real(p); }, false};
     mapgen::OwnerGrid g = Rasterise(in, drawn);
-    // (The search for room needs no real land.)
-    const mapgen::OwnerGrid real = roomless != nullptr                      ? mapgen::OwnerGrid{}
-                                   : in.magnify.empty() && in.moves.empty() ? g
+    // (The search for room and the reference need no real land.)
+    const mapgen::OwnerGrid real = roomless != nullptr || reference != nullptr ? mapgen::OwnerGrid{}
+                                   : in.magnify.empty() && in.moves.empty()    ? g
                                                                             : Rasterise(in, truth);
     if (std::any_of(in.territories.begin(), in.territories.end(),
                     [](const PlaceTerritory& t) { return t.region; }))
         CutRegions(g, regions, fit);
     else if (const auto why = CutCells(in, fit, g); !why.empty())
         return fail(why);
+    if (reference != nullptr) {
+        *reference = std::move(g);
+        return std::nullopt;
+    }
     // Land under the players panel is refused once the stray bits of land are gone (a draft
     // sinks it at once, to look at the rest).
     const raster::Rect panel = mapgen::TextPanelArea(*m.text, 2);
@@ -614,6 +620,50 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& in,
                                                 const std::vector<places::Country>& outlines,
                                                 std::string* error, CoastMeasure* measure) {
     return MakeMap(in, outlines, error, measure, nullptr);
+}
+
+std::optional<mapgen::OwnerGrid> PlaceReference(const PlaceInputs& in,
+                                                const std::vector<places::Country>& outlines,
+                                                std::string* error) {
+    mapgen::OwnerGrid g;
+    error->clear();
+    MakeMap(in, outlines, error, nullptr, nullptr, &g);
+    if (!error->empty()) return std::nullopt;
+    return g;
+}
+
+std::vector<int> ReferenceContinents(const mapgen::OwnerGrid& reference, const PlaceInputs& in,
+                                     int size) {
+    const mapgen::PictureSize board = mapgen::BoardSize(size);
+    std::vector<int> out(static_cast<std::size_t>(board.width) * board.height, 0);
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x) {
+            const int t =
+                reference
+                    .owner[static_cast<std::size_t>(mapgen::GridPixelUnder(reference, size, x, y))];
+            if (t >= 1 && static_cast<std::size_t>(t) <= in.territories.size())
+                out[static_cast<std::size_t>(y) * board.width + x] =
+                    in.territories[static_cast<std::size_t>(t) - 1].continent;
+        }
+    return out;
+}
+
+std::vector<TerritoryContent> TextTerritories(const MapTextContent& text) {
+    std::vector<TerritoryContent> territories;
+    for (const char* line : text.territoryLines) {
+        int t = 0, from = 0, to = 0, x = 0, y = 0;
+        if (std::sscanf(line, "%d %n%*s%n %d %d", &t, &from, &to, &x, &y) == 3)
+            territories.push_back(TerritoryContent{
+                std::string_view(line + from, static_cast<std::size_t>(to - from)), x, y, {}});
+    }
+    return territories;
+}
+
+maps::PictureRules TextPaintRules(const MapTextContent& text, int size) {
+    const std::vector<TerritoryContent> territories = TextTerritories(text);
+    const CodeMapContent content{territories, {}, {}};
+    const mapgen::LabelArt art(content);
+    return maps::RulesFor(art.Art(), content, size, mapgen::kMapFilePaintShift, mapgen::kLaneGrey);
 }
 
 std::optional<std::vector<Roomless>> FindRoomless(const PlaceInputs& in,

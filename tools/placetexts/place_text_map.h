@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "maps/map_content.h"
+#include "maps/map_texts.h"
 #include "tools/mapgen/text_map.h"
+#include "tools/picture_rules/validate_picture.h"
 #include "tools/places/geo.h"
 #include "tools/placetexts/coast_check.h"
 
@@ -91,6 +94,25 @@ std::optional<mapgen::TextMap> MakePlaceTextMap(const PlaceInputs& inputs,
                                                 const std::vector<places::Country>& outlines,
                                                 std::string* error,
                                                 CoastMeasure* measure = nullptr);
+
+// The reference of the map's real regions: its land where the map draws it (projected, fitted,
+// under the lenses, moved as insets), each pixel the territory whose outlines or real regions
+// hold it (cells cut around their points), before the drawing smooths, grows, joins or sinks
+// anything.
+std::optional<mapgen::OwnerGrid> PlaceReference(const PlaceInputs& inputs,
+                                                const std::vector<places::Country>& outlines,
+                                                std::string* error);
+
+// The continent (1.., 0 at sea) of every pixel of the picture of size 2 or 3 on the reference.
+std::vector<int> ReferenceContinents(const mapgen::OwnerGrid& reference, const PlaceInputs& inputs,
+                                     int size);
+
+// The compiled text's territories as the game reads their lines ("t code x y neighbours..."):
+// codes (views into the lines) and label points, no neighbours.
+std::vector<TerritoryContent> TextTerritories(const MapTextContent& text);
+// The rules as the game paints the text's map file at size 2 or 3: paint points raised from its
+// label points.
+maps::PictureRules TextPaintRules(const MapTextContent& text, int size);
 
 // A territory the drawing gives no room for its label, and the deepest point of its land
 // (degrees), where a lens would stand.

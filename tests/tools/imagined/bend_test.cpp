@@ -1,5 +1,5 @@
-// The bending of an imagined map's strips onto the board: the move and bend lines of the inputs,
-// a move undone exactly by its way back, the bow and taper doing what their lines say, an
+// The bending of an imagined map's strips onto the board: the move, bend and settle lines of the
+// inputs, a move undone exactly by its way back, the bow and taper doing what their lines say, an
 // anchored continent kept joined to its anchor, and the bends' flow carrying the land its way.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -48,11 +48,19 @@ TEST(Bending, LinesAreReadOrRefusedWithTheirLine) {
                           {"sway 30 300", true},
                           {"sway -1 300", false},
                           {"sway 30 10", false},
-                          {"sway 30", false}};
+                          {"sway 30", false},
+                          {"settle 30 80 20", true},
+                          {"settle 0 80 20", false},
+                          {"settle 30 20 20", false},
+                          {"settle 30 80 0", false},
+                          {"settle 30 80 101", false},
+                          {"settle 30 80", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::string error;
-        const auto inputs = Load("organic 8 60 7 20 6\n" + c.line + "\n", &error);
+        // A bend after each line, for the lines that ask for bent strips.
+        const auto inputs =
+            Load("organic 8 60 7 20 6\n" + c.line + "\nbend 10 20 30 0.1 -0.2 3 4\n", &error);
         ASSERT_EQ(inputs.has_value(), c.read) << error;
         if (!c.read) {
             EXPECT_NE(error.find(":5:"), std::string::npos) << error;
@@ -61,7 +69,7 @@ TEST(Bending, LinesAreReadOrRefusedWithTheirLine) {
     std::string error;
     const auto inputs = Load(
         "organic 8 60 7 20 6\nmove 1,3 7 1.5 0.2 0.9 0.5 -0.3 5 6\nbends 4 200 0.7 0.2\n"
-        "sway 30 300\n",
+        "sway 30 300\nsettle 30 80 20\n",
         &error);
     ASSERT_TRUE(inputs) << error;
     ASSERT_EQ(inputs->organic.moves.size(), 1u);
@@ -80,9 +88,15 @@ TEST(Bending, LinesAreReadOrRefusedWithTheirLine) {
     EXPECT_TRUE(inputs->organic.Bent());
     EXPECT_EQ(inputs->organic.sway, 30);
     EXPECT_EQ(inputs->organic.swayScale, 300);
+    EXPECT_EQ(inputs->organic.settleTogether, 30);
+    EXPECT_EQ(inputs->organic.settleApart, 80);
+    EXPECT_EQ(inputs->organic.settleMost, 20);
     // Bending asks for the organic drawing.
     EXPECT_FALSE(Load("bend 10 20 30 0.1 -0.2 3 4\n", &error));
     EXPECT_NE(error.find("organic"), std::string::npos) << error;
+    // Settling moves the seeds of bent strips alone.
+    EXPECT_FALSE(Load("organic 8 60 7 20 6\nsettle 30 80 20\n", &error));
+    EXPECT_NE(error.find("settling"), std::string::npos) << error;
 }
 
 mapgen::MoveInputs MoveOf(double axis, double turn, double scale, double bow, double taper) {

@@ -1,8 +1,6 @@
 // How the generator cuts real regions into cells. Cells measured along the land meet on a real
 // division's line where one lies between their sites, wander where a division is cut, and take
-// no band along a coast that faces another region across water. A warp bends the straight cuts,
-// but every contact, the band along another region and each label's own pixel stay where the
-// straight cuts have them.
+// no band along a coast that faces another region across water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,10 +58,10 @@ TEST(MeasuredCells, MeetOnTheDivisionLineInsteadOfHalfwayAndWanderWhereNoneLies)
         int from, to;  // where territory 2 may start on every row
     };
     const Case cases[] = {
-        {25, CellStyle{}, 40, 40},                                   // straight, halfway
-        {25, CellStyle{30, 0, 12, {}, {}}, 25, 25},                  // on the division line
-        {0, CellStyle{0, 0.6, 8, {}, {}}, 30, 50},                   // wandering about halfway
-        {25, CellStyle{0.001, 0, 12, {{1, {60, 20}}}, {}}, 65, 66},  // pulled to 60
+        {25, CellStyle{}, 40, 40},                               // straight, halfway
+        {25, CellStyle{30, 0, 12, {}}, 25, 25},                  // on the division line
+        {0, CellStyle{0, 0.6, 8, {}}, 30, 50},                   // wandering about halfway
+        {25, CellStyle{0.001, 0, 12, {{1, {60, 20}}}}, 65, 66},  // pulled to 60
     };
     for (const Case& c : cases) {
         Board b = Land(80, c.split);
@@ -88,7 +86,7 @@ TEST(MeasuredCells, ABandFollowsLandBordersOnlyNotCoastsAcrossWater) {
                                      At(3, 2, 60, 20, true)};
     for (const bool measured : {false, true}) {
         Board b = Land(80, 42, {38, 39, 40, 41}, 2);
-        places::AssignCells(b, sites, 6, measured ? CellStyle{1, 0, 12, {}, {}} : CellStyle{});
+        places::AssignCells(b, sites, 6, measured ? CellStyle{1, 0, 12, {}} : CellStyle{});
         // Straight, the band within 6 pixels of region 2's land (across the water) goes to the
         // far edge site; measured, that coast goes to the nearer site like the land behind it.
         EXPECT_EQ(b.At(37, 20), measured ? 2 : 1);
@@ -99,90 +97,3 @@ TEST(MeasuredCells, ABandFollowsLandBordersOnlyNotCoastsAcrossWater) {
 
 }  // namespace
 }  // namespace place_cells_test
-
-namespace place_cells_warp_test {
-namespace {
-
-using places::Board;
-using places::kRegionBase;
-using places::Site;
-using places::Vec2;
-
-// A medium board: sea around two regions that meet along x = 150; region 1 reaches down to
-// y = 101 only, where two of its cells meet the coast by a cut six pixels short (a cut that a
-// move of the junction above it would drown), region 2 runs on to y = 150.
-struct TwoRegions {
-    Board board;
-    std::vector<Site> sites;
-    TwoRegions() {
-        board.size = 2;
-        board.width = 240;
-        board.height = 160;
-        board.id.assign(static_cast<std::size_t>(board.width * board.height), 0);
-        for (int y = 10; y < 150; ++y)
-            for (int x = 10; x < 230; ++x)
-                if (x >= 150 || y < 101) board.At(x, y) = kRegionBase + (x < 150 ? 1 : 2);
-        // The middles of the labels' footprints, and whether the cell is an edge cell.
-        const struct {
-            Vec2 middle;
-            int region;
-            bool edge;
-        } cells[] = {{{40, 95}, 1, false}, {{80, 95}, 1, false}, {{60, 75}, 1, false},
-                     {{30, 30}, 1, false}, {{90, 30}, 1, false}, {{125, 70}, 1, true},
-                     {{175, 45}, 2, true}, {{190, 120}, 2, true}};
-        for (const auto& c : cells) {
-            Site s{static_cast<int>(sites.size()) + 1, c.region, c.middle, c.edge};
-            s.at = Vec2{c.middle.x - s.middle.x, c.middle.y - s.middle.y};
-            sites.push_back(s);
-        }
-    }
-};
-
-// The pairs of cells that share an edge of at least two pixels (a corner alone is no contact).
-std::set<std::pair<int, int>> Contacts(const Board& b) {
-    std::map<std::pair<int, int>, int> length;
-    for (int y = 0; y + 1 < b.height; ++y)
-        for (int x = 0; x + 1 < b.width; ++x)
-            for (const int other : {b.At(x + 1, y), b.At(x, y + 1)})
-                if (b.At(x, y) > 0 && other > 0 && other != b.At(x, y))
-                    ++length[{std::min(b.At(x, y), other), std::max(b.At(x, y), other)}];
-    std::set<std::pair<int, int>> pairs;
-    for (const auto& [pair, n] : length)
-        if (n >= 2) pairs.insert(pair);
-    return pairs;
-}
-
-TEST(PlaceCells, NoAmplitudeLeavesTheStraightCuts) {
-    TwoRegions straight, warped;
-    places::AssignCells(straight.board, straight.sites, 6);
-    places::AssignCells(warped.board, warped.sites, 6, places::CellStyle{0, 0, 12, {}, {0, 60, 7}});
-    EXPECT_EQ(straight.board.id, warped.board.id);
-}
-
-TEST(PlaceCells, TheWarpBendsTheCutsAndKeepsEveryContact) {
-    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
-        SCOPED_TRACE(seed);
-        TwoRegions straight, warped;
-        places::AssignCells(straight.board, straight.sites, 6);
-        places::AssignCells(warped.board, warped.sites, 6,
-                            places::CellStyle{0, 0, 12, {}, {12, 60, seed}});
-        EXPECT_EQ(Contacts(straight.board), Contacts(warped.board));
-        int moved = 0;
-        for (std::size_t i = 0; i < straight.board.id.size(); ++i) {
-            moved += straight.board.id[i] != warped.board.id[i] ? 1 : 0;
-            // The band beside the other region stays as the straight cuts have it.
-            const int x = static_cast<int>(i) % straight.board.width;
-            if (x >= 148 && x < 152) {
-                EXPECT_EQ(straight.board.id[i], warped.board.id[i]) << x;
-            }
-        }
-        EXPECT_GT(moved, 200);  // the cuts wander, not merely shift a pixel
-        for (const Site& s : warped.sites) {
-            const Vec2 m = s.Middle();
-            EXPECT_EQ(warped.board.At(static_cast<int>(m.x), static_cast<int>(m.y)), s.territory);
-        }
-    }
-}
-
-}  // namespace
-}  // namespace place_cells_warp_test

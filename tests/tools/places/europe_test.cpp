@@ -91,7 +91,7 @@ TEST(Europe, ExtraSeedsNameTheSameTerritoriesAtEverySize) {
     const std::map<std::int32_t, int> wanted = {{2, 2},   {3, 1},  {5, 1},  {7, 1},
                                                 {11, 11}, {13, 1}, {14, 2}, {15, 3},
                                                 {28, 9},  {36, 2}, {37, 1}, {41, 1}};
-    places_test::ExpectSeedsPerTerritory(art, wanted);
+    places_test::ExpectSeedsPerTerritory(art, wanted, true);
 }
 
 // A few neighbours a player of Europe expects, by land and by sea lane.

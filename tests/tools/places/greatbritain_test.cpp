@@ -102,17 +102,14 @@ TEST(GreatBritain, TerritoriesStandOnTheirRealRegions) {
     ASSERT_TRUE(real) << error;
     const std::vector<int> continentOf = places::ContinentsOf(map);
     const std::vector<double> least = places::LeastShares(real->plan, map.territories);
-    constexpr raster::Colour kLane = raster::Rgb(176, 176, 176);
     for (int size = 1; size <= 3; ++size) {
         SCOPED_TRACE("size " + std::to_string(size));
         const auto picture = places_test::MapPicture(map, size, &error);
         ASSERT_TRUE(picture) << error;
         const auto reference =
             places::ReferenceContinents(real->grid, size, picture->Width(), picture->Height());
-        const auto rules =
-            places::GameRules(place, maps::RulesFor(Art(), PlaceMapContent(map), size,
-                                                    render::PaintPointShiftOf(&map, size), kLane));
-        EXPECT_EQ(places::RegionMisses(reference, *picture, rules, continentOf, least),
+        EXPECT_EQ(places::RegionMisses(reference, *picture, places::PaintedRules(place, size),
+                                       continentOf, least),
                   std::vector<std::string>{});
     }
 }

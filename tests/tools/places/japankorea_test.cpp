@@ -50,7 +50,9 @@ TEST(JapanKorea, LabelTablesHaveTheMapsOwnRows) {
     }
 }
 
-TEST(JapanKorea, OnlyTerritoryTwoMovesItsCountAndNoPieceNeedsASeed) {
+// Every territory is one piece but for the land that border lines cut off on the smaller boards,
+// which the drawing claims with seeds of its own.
+TEST(JapanKorea, OnlyTerritoryTwoMovesItsCountAndOnlyCutOffPiecesNeedSeeds) {
     const maps::MapArt& art = Art();
     ASSERT_EQ(art.countOffsets.size(), 1u);
     const maps::ArtOffset& row = art.countOffsets[0];
@@ -61,7 +63,8 @@ TEST(JapanKorea, OnlyTerritoryTwoMovesItsCountAndNoPieceNeedsASeed) {
     EXPECT_EQ(row.dy, -1);
     EXPECT_EQ(row.dyLargeFonts, -1);
     EXPECT_TRUE(art.iconOffsets.empty());
-    for (const auto& seeds : art.seeds) EXPECT_TRUE(seeds.empty());
+    places_test::ExpectSeedsPerTerritory(art, {}, true);
+    EXPECT_TRUE(art.seeds[2].empty());
 }
 
 TEST(JapanKorea, ContentsGiveTheCataloguesCounts) {

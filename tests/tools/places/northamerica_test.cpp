@@ -115,7 +115,7 @@ TEST(NorthAmerica, NarrowCodeBoxesAndOffsetsHoldTheFixedRows) {
 TEST(NorthAmerica, ExtraSeedsHoldAlaskasFixedPiecesAndNameTheSameTerritoriesAtEverySize) {
     const maps::MapArt& art = Art();
     const std::map<std::int32_t, int> wanted = {{1, 2}, {3, 1}, {6, 1}, {7, 1}, {35, 1}};
-    places_test::ExpectSeedsPerTerritory(art, wanted);
+    places_test::ExpectSeedsPerTerritory(art, wanted, true);
     struct Row {
         int size;
         std::int32_t x, y;

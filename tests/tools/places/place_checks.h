@@ -96,15 +96,28 @@ inline void ExpectIconRowsUndoCountRows(const maps::MapArt& art) {
 // The extra fill seeds: `wanted` seeds per territory, the same territories in the same order at
 // every size.
 inline void ExpectSeedsPerTerritory(const maps::MapArt& art,
-                                    const std::map<std::int32_t, int>& wanted) {
+                                    const std::map<std::int32_t, int>& wanted,
+                                    bool drawingClaimsMore = false) {
     std::size_t total = 0;
     for (const auto& [territory, count] : wanted) total += static_cast<std::size_t>(count);
     const auto medium = maps::SeedsFor(art, 2);
     for (int size = 1; size <= 3; ++size) {
         const auto seeds = maps::SeedsFor(art, size);
-        ASSERT_EQ(seeds.size(), total) << size;
+        // A map whose drawing claims the land its border lines cut off (`islets`) has the seeds
+        // of those pieces after the wanted ones, different at each size, none twice.
+        if (drawingClaimsMore) {
+            ASSERT_GE(seeds.size(), total) << size;
+            for (std::size_t i = total; i < seeds.size(); ++i) {
+                EXPECT_GT(seeds[i].territory, 0) << size << " " << i;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(seeds[j].x == seeds[i].x && seeds[j].y == seeds[i].y)
+                        << size << " " << i;
+            }
+        } else {
+            ASSERT_EQ(seeds.size(), total) << size;
+        }
         std::map<std::int32_t, int> got;
-        for (std::size_t i = 0; i < seeds.size(); ++i) {
+        for (std::size_t i = 0; i < total; ++i) {
             ++got[seeds[i].territory];
             EXPECT_EQ(seeds[i].territory, medium[i].territory) << size << " " << i;
         }

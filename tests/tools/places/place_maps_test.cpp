@@ -159,7 +159,9 @@ TEST(PlaceMaps, AustraliaKeepsItsFixedRows) {
         EXPECT_EQ(row->dy, -1);
         EXPECT_EQ(row->dx, 0);
     }
-    EXPECT_TRUE(maps::SeedsFor(*art, 2).empty());
+    // The Tiwi Islands and Groote Eylandt, claimed by the territories beside them at every size,
+    // then the land that border lines cut off.
+    places_test::ExpectSeedsPerTerritory(*art, {{13, 1}, {14, 1}}, true);
 }
 
 // China has no label table of its own in the game: its labels stand at its contents' label

@@ -78,26 +78,18 @@ TEST(RealWorld, SeedsNameTheIslandsOfTheListedTerritoriesAtEverySize) {
     const std::map<std::int32_t, int> wanted = {{2, 8},  {13, 1},  {55, 2}, {59, 1}, {62, 1},
                                                 {65, 1}, {66, 1},  {67, 1}, {69, 5}, {78, 1},
                                                 {80, 3}, {84, 10}, {85, 1}, {86, 1}};
+    places_test::ExpectSeedsPerTerritory(art, wanted, true);
     const int widths[3] = {740, 954, 1193}, heights[3] = {471, 632, 790};
-    for (int size = 1; size <= 3; ++size) {
-        SCOPED_TRACE("size " + std::to_string(size));
-        const auto seeds = maps::SeedsFor(art, size);
-        ASSERT_EQ(seeds.size(), 37u);
-        std::map<std::int32_t, int> got;
-        for (std::size_t i = 0; i < seeds.size(); ++i) {
-            ++got[seeds[i].territory];
-            // The same territories in the same order at every size.
-            EXPECT_EQ(seeds[i].territory, maps::SeedsFor(art, 2)[i].territory);
-            EXPECT_TRUE(seeds[i].x >= 0 && seeds[i].x < widths[size - 1] && seeds[i].y >= 0 &&
-                        seeds[i].y < heights[size - 1]);
-        }
-        EXPECT_EQ(got, wanted);
-    }
-    // Tasmania's seed is World's.
+    for (int size = 1; size <= 3; ++size)
+        for (const maps::FillSeed& s : maps::SeedsFor(art, size))
+            EXPECT_TRUE(s.x >= 0 && s.x < widths[size - 1] && s.y >= 0 && s.y < heights[size - 1])
+                << size;
+    // Tasmania's seed is World's, the last of the listed ones.
     const auto medium = maps::SeedsFor(art, 2);
-    EXPECT_EQ(medium.back().territory, 86);
-    EXPECT_EQ(medium.back().x, 851);
-    EXPECT_EQ(medium.back().y, 573);
+    ASSERT_GE(medium.size(), 37u);
+    EXPECT_EQ(medium[36].territory, 86);
+    EXPECT_EQ(medium[36].x, 851);
+    EXPECT_EQ(medium[36].y, 573);
 }
 
 // The game paints Real World's labels two pixels right of and below the usual paint point at
