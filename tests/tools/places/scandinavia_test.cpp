@@ -17,6 +17,7 @@
 #include "tools/places/draw.h"
 #include "tools/places/geo.h"
 #include "tools/places/place_map.h"
+#include "tools/places/region_check.h"
 
 namespace {
 
@@ -147,35 +148,28 @@ TEST(Scandinavia, RegionsAreWholeCounties) {
 // footprint, so a label standing in the next region over would draw its cell from the wrong
 // counties.
 TEST(Scandinavia, LabelsStandOnTheirOwnRegions) {
-    std::string error;
-    const auto inputs = LoadInputs(&error);
-    ASSERT_TRUE(inputs) << error;
-    const auto& [countries, layout] = *inputs;
-    std::vector<places::Vec2> from, to;
-    for (const auto& [geo, board] : layout.controls) from.push_back(geo), to.push_back(board);
-    places::Warp warp;
-    ASSERT_TRUE(warp.Fit(from, to));
-    const auto shapes = places::BuildShapes(countries, layout, warp, &error);
-    ASSERT_FALSE(shapes.empty()) << error;
-    const places::Board regions =
-        places::Rasterise(shapes, layout, maps::MapArt{}, {}, 2, false, 0);
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapScandinavia);
-    ASSERT_NE(art, nullptr);
     const BuiltinMap& map = Scandinavia();
     const places::PlaceMap place{"scandinavia", &map};
-    std::int32_t t = 1;
-    for (int continent = 1; continent <= 6; ++continent)
-        for (int i = 0; i < map.continentRuns[continent - 1].members; ++i, ++t) {
-            int own = 0, other = 0;
-            for (const raster::Rect& r : maps::LabelFootprint(*art, 2, t, place.ShiftY(2)))
-                for (int y = r.top; y < r.bottom; ++y)
-                    for (int x = r.left; x < r.right; ++x) {
-                        if (!regions.Inside(x, y) || regions.At(x, y) < places::kRegionBase)
-                            continue;
-                        ++(regions.At(x, y) == places::kRegionBase + continent ? own : other);
-                    }
-            EXPECT_GT(own, other) << "territory " << t;
-        }
+    std::string error;
+    const auto reference = places::RegionReference::Load(MAROVEK_PLACES_DIR, place, &error);
+    ASSERT_TRUE(reference) << error;
+    const std::vector<int> continent = reference->At(2);
+    const places::Board medium = places::Board::Blank(2);
+    ASSERT_EQ(continent.size(), medium.id.size());
+    const maps::MapArt* art = places_test::PlaceArt(&g_isMapScandinavia);
+    ASSERT_NE(art, nullptr);
+    for (std::int32_t t = 1; t <= static_cast<std::int32_t>(art->labelsSize23.size()); ++t) {
+        const int own = reference->ContinentOf()[static_cast<std::size_t>(t)];
+        int on = 0, off = 0;
+        for (const raster::Rect& r : maps::LabelFootprint(*art, 2, t, place.ShiftY(2)))
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) {
+                    if (!medium.Inside(x, y)) continue;
+                    const int c = continent[static_cast<std::size_t>(y) * medium.width + x];
+                    if (c != 0) ++(c == own ? on : off);
+                }
+        EXPECT_GT(on, off) << "territory " << t;
+    }
 }
 
 }  // namespace
