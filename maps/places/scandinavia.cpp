@@ -153,10 +153,20 @@ const ArtLabel kScandinaviaLabels[] = {
 };
 // clang-format on
 
-// The islet of territory 49 off the Norwegian coast: one extra fill point per size.
-const FillSeed kScandinaviaSeeds1[] = {{49, 242, 179}};
-const FillSeed kScandinaviaSeeds2[] = {{49, 343, 256}};
-const FillSeed kScandinaviaSeeds3[] = {{49, 429, 320}};
+// The islet of territory 49 off the Norwegian coast at every size, then the pieces that border
+// lines cut off, found by the drawing.
+const FillSeed kScandinaviaSeeds1[] = {
+    {49, 242, 179}, {1, 120, 291}, {3, 33, 375}, {7, 109, 382}, {36, 464, 56}, {51, 347, 95},
+};
+const FillSeed kScandinaviaSeeds2[] = {
+    {49, 343, 256},
+    {36, 778, 94},
+};
+const FillSeed kScandinaviaSeeds3[] = {
+    {49, 429, 320},
+    {36, 972, 116},
+    {52, 612, 232},
+};
 
 }  // namespace
 

@@ -36,23 +36,25 @@ TEST(Scandinavia, LabelsStandWhereTheGameDrawsThem) {
     EXPECT_TRUE(art->countOffsets.empty());
 }
 
-// One extra fill seed per size, on the islet of territory 49 off the Norwegian coast; the seed
-// must land on that territory's white in the picture.
+// The first extra fill seed of each size is on the islet of territory 49 off the Norwegian coast,
+// the others on the pieces that border lines cut off; every seed must land on white.
 TEST(Scandinavia, TheIsletOfTerritory49IsFilledAtEverySize) {
     const maps::MapArt* art = places_test::PlaceArt(&g_isMapScandinavia);
     ASSERT_NE(art, nullptr);
+    places_test::ExpectSeedsPerTerritory(*art, {{49, 1}}, true);
     const maps::FillSeed want[3] = {{49, 242, 179}, {49, 343, 256}, {49, 429, 320}};
     for (int size = 1; size <= 3; ++size) {
         const auto seeds = maps::SeedsFor(*art, size);
-        ASSERT_EQ(seeds.size(), 1u) << "size " << size;
+        ASSERT_GE(seeds.size(), 1u) << "size " << size;
         EXPECT_EQ(seeds[0].territory, want[size - 1].territory);
         EXPECT_EQ(seeds[0].x, want[size - 1].x);
         EXPECT_EQ(seeds[0].y, want[size - 1].y);
         std::string error;
         const auto picture = places_test::MapPicture(Scandinavia(), size, &error);
         ASSERT_TRUE(picture) << error;
-        EXPECT_EQ(picture->Pixel(seeds[0].x, seeds[0].y), raster::Rgb(255, 255, 255))
-            << "size " << size;
+        for (const maps::FillSeed& seed : seeds)
+            EXPECT_EQ(picture->Pixel(seed.x, seed.y), raster::Rgb(255, 255, 255))
+                << "size " << size << " territory " << seed.territory;
     }
 }
 
