@@ -144,12 +144,42 @@ void GiveAway(mapgen::OwnerGrid& g, const StrayWhite& s, const std::vector<int>&
         const bool f = meetsAll(o);
         if ((f && !fits) || (f == fits && count > most)) most = count, to = o, fits = f;
     }
-    // None does (a knot where several meet, which the board would draw as a grey blob): it
-    // becomes a small lake, which makes no contact.
-    for (std::size_t q : body) {
-        g.owner[q] = fits || touches.size() < 2 ? to : 0;
-        if (g.owner[q] == 0) sunk[q] = true;
+    if (fits || touches.size() < 2) {
+        for (std::size_t q : body) g.owner[q] = to;
+        return;
     }
+    // None does (a knot where several meet, which the board would draw as a grey blob): its
+    // neighbours grow over it, pixel by pixel, as far as they stay two pixels clear of every
+    // territory they do not meet, and what is left between them becomes a small lake, which
+    // makes no contact.
+    for (std::size_t q : body) g.owner[q] = 0;
+    auto clearOfOthers = [&](int x, int y, int u) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (!g.Inside(x + dx, y + dy)) continue;
+                const int o = g.owner[Index(g, x + dx, y + dy)];
+                if (o > 0 && o != u) return false;
+            }
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t q : body) {
+            if (g.owner[q] != 0) continue;
+            const int x = static_cast<int>(q) % g.width, y = static_cast<int>(q) / g.width;
+            for (const auto& n : Beside(x, y)) {
+                if (!g.Inside(n[0], n[1])) continue;
+                const int u = g.owner[Index(g, n[0], n[1])];
+                if (u > 0 && u != t && touches.contains(u) && clearOfOthers(x, y, u)) {
+                    g.owner[q] = u;
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (std::size_t q : body)
+        if (g.owner[q] == 0) sunk[q] = true;
 }
 
 }  // namespace

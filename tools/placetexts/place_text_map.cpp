@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <queue>
 #include <set>
 #include <sstream>
 
@@ -60,10 +61,60 @@ std::map<std::string, std::vector<Ring>> KeptRings(const PlaceInputs& in,
     return out;
 }
 
+// The cheapest way from the main land `main` to the nearest piece that `island` holds, over
+// sea and the territory's own islets where `open` lets it pass, in all eight directions; a
+// pixel of the real land that smoothing wore away (`along`) costs a third as much as the sea,
+// so that the way runs along the real chain of islands (Sumatra, Java and the Lesser Sundas,
+// the Bangka and Belitung islands), and the way costs at most `longest` pixels of sea. The way's
+// pixels, from the island to the main land (excluded); empty when none is in reach.
+std::vector<int> WayAlongIslands(const mapgen::OwnerGrid& g, const std::vector<int>& piece,
+                                 int main, const std::function<bool(int)>& island,
+                                 const std::function<bool(int, int)>& open, int t,
+                                 const std::vector<int>& along, int longest) {
+    constexpr int kStep = 30, kDiagonal = 42, kAlong = 10;  // costs of one pixel's step
+    std::vector<int> from(g.owner.size(), -2), cost(g.owner.size(), 1 << 30);
+    using Entry = std::pair<int, int>;  // cost, pixel
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    for (std::size_t p = 0; p < piece.size(); ++p)
+        if (piece[p] == main) {
+            from[p] = -1, cost[p] = 0;
+            queue.emplace(0, static_cast<int>(p));
+        }
+    while (!queue.empty()) {
+        const auto [c, p] = queue.top();
+        queue.pop();
+        if (c != cost[static_cast<std::size_t>(p)]) continue;
+        const int x = p % g.width, y = p / g.width;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if ((dx == 0 && dy == 0) || !g.Inside(x + dx, y + dy)) continue;
+                const int q = g.At(x + dx, y + dy);
+                if (piece[q] == main) continue;
+                // A diagonal step only where the way stays 4-connected.
+                const int side = g.owner[g.At(x + dx, y)];
+                if (dx != 0 && dy != 0 && side != 0 && side != t) continue;
+                if (island(q) && (dx == 0 || dy == 0)) {
+                    std::vector<int> way;
+                    for (int at = p; at >= 0 && piece[at] != main; at = from[at]) way.push_back(at);
+                    return way;
+                }
+                if ((g.owner[q] != 0 && g.owner[q] != t) || !open(x + dx, y + dy)) continue;
+                const int step = along[q] == t ? kAlong : dx != 0 && dy != 0 ? kDiagonal : kStep;
+                if (c + step > longest * kStep || c + step >= cost[q]) continue;
+                cost[q] = c + step, from[q] = p;
+                queue.emplace(cost[q], q);
+            }
+    }
+    return {};
+}
+
 // Joins each island of a territory to its main land by the shortest way over open sea (a strip
 // five pixels wide, so that white runs along it between its coasts), when that is no longer than
 // `longest`; other islands stay as they are (the stray pieces are merged or sunk afterwards).
-void BridgeIslands(mapgen::OwnerGrid& g, int territories, int longest) {
+// With `along` (the land before smoothing), the nearest island is joined first, each to the land
+// joined so far, by the way WayAlongIslands finds, painted with a round brush.
+void BridgeIslands(mapgen::OwnerGrid& g, int territories, int longest,
+                   const std::vector<int>* along) {
     if (longest <= 0) return;
     // Bridges only ever join pieces of their own territory: those with an island are found once.
     std::vector<bool> hasIsland(static_cast<std::size_t>(territories) + 1, false);
@@ -96,16 +147,37 @@ void BridgeIslands(mapgen::OwnerGrid& g, int territories, int longest) {
                     (island < 0 || sizes[piece[p]] > sizes[island]))
                     island = piece[p];
             if (island < 0) break;
-            // Breadth-first over sea pixels whose 5x5 square is all sea or this territory.
+            // Breadth-first over sea pixels whose 5x5 square (or round brush) is all sea or this
+            // territory.
             auto open = [&](int x, int y) {
                 for (int dy = -2; dy <= 2; ++dy)
                     for (int dx = -2; dx <= 2; ++dx) {
+                        if (along != nullptr && dx * dx + dy * dy > 5) continue;
                         if (!g.Inside(x + dx, y + dy)) return false;
                         const int o = g.owner[g.At(x + dx, y + dy)];
                         if (o != 0 && o != t) return false;
                     }
                 return true;
             };
+            if (along != nullptr) {
+                const std::vector<int> way = WayAlongIslands(
+                    g, piece, main,
+                    [&](int p) {
+                        return g.owner[p] == t && piece[p] != main &&
+                               sizes[piece[p]] >= kSmallestIsland;
+                    },
+                    open, t, *along, longest);
+                if (way.empty()) break;  // no island lies within reach
+                for (const int p : way) {
+                    const int x = p % g.width, y = p / g.width;
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx)
+                            if (dx * dx + dy * dy <= 5 && g.Inside(x + dx, y + dy) &&
+                                g.owner[g.At(x + dx, y + dy)] == 0)
+                                g.owner[g.At(x + dx, y + dy)] = t;
+                }
+                continue;
+            }
             std::vector<int> from(g.owner.size(), -2), queue, steps(g.owner.size(), 0);
             for (std::size_t p = 0; p < piece.size(); ++p)
                 if (piece[p] == island) from[p] = -1, queue.push_back(static_cast<int>(p));
@@ -244,6 +316,8 @@ std::optional<PlaceInputs> LoadPlaceInputs(const std::string& folder, std::strin
             ok = static_cast<bool>(words >> in.smooth) && in.smooth >= 0 && in.smooth <= 10;
         } else if (kind == "bridge") {
             ok = static_cast<bool>(words >> in.bridge);
+            std::string how;
+            if (ok && words >> how) ok = how == "along", in.bridgeAlong = ok;
         } else if (kind == "rejoin") {
             ok = static_cast<bool>(words >> in.rejoin) && in.rejoin >= 0 && in.rejoin <= 200;
         } else if (kind == "magnify") {
@@ -488,6 +562,7 @@ std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
     };
     if (in.draft) underPanel(true);
 
+    const std::vector<int> unsmoothed = in.bridgeAlong ? g.owner : std::vector<int>{};
     Smooth(g, in.smooth);
     raster::Rect clear = panel;
     clear.left -= kPanelMargin, clear.top -= kPanelMargin;
@@ -513,7 +588,7 @@ std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
             return fail(in.territories[static_cast<std::size_t>(without[0] - 1)].code +
                         " has no room for its label: draw it under a lens (magnify)");
     }
-    BridgeIslands(g, n, in.bridge);
+    BridgeIslands(g, n, in.bridge, in.bridgeAlong ? &unsmoothed : nullptr);
     for (const auto& [a, b] : in.joins)
         if (!placetexts::Join(g, TerritoryByCode(in, a), TerritoryByCode(in, b), clear))
             return fail("no way joins " + a + " to " + b);

@@ -75,6 +75,9 @@ struct PlaceInputs {
     double coast = 0;
     mapgen::CodeStyle codes = mapgen::CodeStyle::kXxx;
     int bridge = 0;
+    // Bridges join the nearest island first and run along the real land that smoothing wore
+    // away (a chain of islands), drawn round.
+    bool bridgeAlong = false;
     // A piece of a territory's white cut off from the rest by a neck of land rejoins it over at
     // most this many pixels of sea (else goes to a neighbour or to the sea).
     int rejoin = 40;

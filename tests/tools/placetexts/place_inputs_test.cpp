@@ -40,7 +40,7 @@ constexpr const char* kSound =
     "magnify -6.5 54.5 30 1.5\n"
     "move -11 51.5 -10 52.5 0.5 -0.25 1.2\n"
     "codes own\n"
-    "bridge 12\n"
+    "bridge 12 along\n"
     "rejoin 9\n"
     "land Ireland United_Kingdom\n"
     "drop Isle_of_Man\n"
@@ -80,6 +80,7 @@ TEST_F(PlaceInputs, ASoundFileGivesEveryValue) {
     EXPECT_DOUBLE_EQ(in->magnify[0].factor, 1.5);
     EXPECT_EQ(in->codes, mapgen::CodeStyle::kOwn3);
     EXPECT_EQ(in->bridge, 12);
+    EXPECT_TRUE(in->bridgeAlong);
     EXPECT_EQ(in->land.size(), 2u);
     ASSERT_EQ(in->continents.size(), 2u);
     ASSERT_EQ(in->territories.size(), 3u);
@@ -132,6 +133,7 @@ TEST_F(PlaceInputs, RefusesEachFaultWithItsLine) {
         {"name X\nmove 3 2 1 4 0 0\n", ":2: cannot read this 'move'"},
         {"name X\ndrop\n", ":2: cannot read this 'drop'"},
         {"name X\nrejoin -1\n", ":2: cannot read this 'rejoin'"},
+        {"name X\nbridge 10 across\n", ":2: cannot read this 'bridge'"},
         {"name X\ncell Dub Dublin -6 53\n", ":2: a territory before any continent"},
         {"name X\ncontinent A_name_longer_than_twenty\n", ":2: the continent name A_name"},
         {"name X\ncontinent A\ncell Dublin Dublin -6 53\n", ":3: cannot read this 'cell'"},

@@ -111,8 +111,9 @@ mapgen::OwnerGrid Sea() {
 }
 
 // An islet on a one-pixel neck (white at both sizes apart from its land's) is joined to its land
-// over the sea; a knot of land cut off where three others meet becomes a lake, not the land of
-// one of them, which would make contacts the others did not have.
+// over the sea; a knot of land cut off where three others meet is not given whole to one of
+// them, which would make contacts the others did not have: they grow over it as far as they stay
+// clear of those they do not meet, and only what is left between them becomes a lake.
 TEST(StrayWhites, AreJoinedOverTheSeaOrSunk) {
     mapgen::OwnerGrid g = Sea();
     Paint(g, {5, 5, 25, 35}, 1);
@@ -139,6 +140,18 @@ TEST(StrayWhites, AreJoinedOverTheSeaOrSunk) {
     EXPECT_EQ(knot.owner[static_cast<std::size_t>(knot.At(30, 20))], 0);
     EXPECT_TRUE(sunk[static_cast<std::size_t>(knot.At(30, 20))]);
     EXPECT_EQ(knot.owner[static_cast<std::size_t>(knot.At(10, 10))], 4);
+    EXPECT_EQ(knot.owner[static_cast<std::size_t>(knot.At(33, 23))], 3);
+    EXPECT_EQ(knot.owner[static_cast<std::size_t>(knot.At(33, 17))], 2);
+    EXPECT_EQ(knot.owner[static_cast<std::size_t>(knot.At(27, 23))], 5);
+    for (int y = 0; y + 1 < knot.height; ++y)
+        for (int x = 0; x + 1 < knot.width; ++x)
+            for (const int q : {knot.At(x + 1, y), knot.At(x, y + 1)}) {
+                const int a = knot.owner[static_cast<std::size_t>(knot.At(x, y))];
+                const int b = knot.owner[static_cast<std::size_t>(q)];
+                EXPECT_FALSE((a == 1 && b == 3) || (a == 3 && b == 1) || (a == 2 && b == 5) ||
+                             (a == 5 && b == 2))
+                    << "a contact made at (" << x << ", " << y << ")";
+            }
 }
 
 // A creek parts two territories where they meet, at both sizes; a strip of one reaches another it

@@ -32,18 +32,18 @@ const TextRow kRows[] = {
     // twice as large (29.1%); labels 7 pixels off (Cyprus).
     {"Europe2", 0.92, 7, {{13, 0.78}, {22, 0.81}, {33, 0.80}, {43, 0.29}}},
     // Measured: 92.4% but for the islands drawn larger (the Caribbean 41.8%, the British Isles
-    // 43.9%, Madagascar 31.7%, Japan 37.5%, Indonesia 85.0%, the Philippines 28.8%, New
+    // 43.9%, Madagascar 31.7%, Japan 37.5%, Indonesia 85.8%, the Philippines 28.8%, New
     // Zealand 56.3%); labels 6 pixels off (the Philippines).
     {"WorldII",
      0.92,
      6,
-     {{10, 0.41}, {18, 0.43}, {33, 0.31}, {51, 0.37}, {52, 0.84}, {53, 0.28}, {57, 0.56}}},
+     {{10, 0.41}, {18, 0.43}, {33, 0.31}, {51, 0.37}, {52, 0.85}, {53, 0.28}, {57, 0.56}}},
     {"Ireland", 0.97, 0, {}},  // measured 97.6%
     // Measured 92.4%: its regions are the cells around each subject's seat and towns (the
     // inputs hold no outline of the subjects), as are Romania's and France's.
     {"Russia", 0.92, 0, {}},
     {"africa", 0.99, 0, {}},   // measured 99.6%
-    {"USA", 0.98, 0, {}},      // measured 98.8%
+    {"USA", 0.98, 0, {}},      // measured 98.9%
     {"Romania", 0.99, 0, {}},  // measured 100.0%
     // Measured 90.7% but for Versailles (89.1%), whose land reaches over its region's edge.
     {"France", 0.90, 0, {{28, 0.89}}},
