@@ -1,8 +1,10 @@
 // North America's own rows: codes, the size-1 and size-3 positions, narrow code boxes, count and
-// icon offsets, the extra fill seeds and its real neighbours.
+// icon offsets, the extra fill seeds, its real neighbours and its thin inland water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -152,6 +154,43 @@ TEST(NorthAmerica, NeighboursFollowTheRealBordersLanesAndRivers) {
     for (std::int32_t midWest = 32; midWest <= 36; ++midWest)
         for (const std::int32_t n : NeighboursOf(midWest))
             EXPECT_FALSE(n >= 42 && n <= 51) << midWest << "-" << n;
+}
+
+// The water that keeps territories apart inland is a thin line along the real river or border at
+// every size, not a slab: across each, the picture shows sea, at most about 5 medium pixels of it.
+TEST(NorthAmerica, InlandWaterIsAThinLineAtEverySize) {
+    struct Crossing {
+        const char* what;
+        int x0, y0, x1, y1;  // medium pixels, a scan across the water
+    };
+    const Crossing crossings[] = {
+        {"Oklahoma-Arkansas", 455, 345, 480, 345}, {"Missouri-Arkansas", 490, 320, 490, 345},
+        {"Nebraska-Wyoming", 360, 258, 385, 258},  {"Nebraska-Colorado", 378, 255, 378, 280},
+        {"the Ohio", 590, 280, 590, 300},          {"the Mississippi", 480, 275, 510, 275},
+        {"the Red River", 440, 355, 440, 375},
+    };
+    const BuiltinMap& map = *BuiltinMapByFlag(&g_isMapNorthAmerica);
+    const double scales[3] = {0.70, 1.0, 1.25};
+    for (int size = 1; size <= 3; ++size) {
+        std::string error;
+        const auto picture = places_test::MapPicture(map, size, &error);
+        ASSERT_TRUE(picture) << error;
+        const double s = scales[size - 1];
+        const int most = static_cast<int>(std::ceil(5 * s));
+        for (const Crossing& c : crossings) {
+            const int x0 = static_cast<int>(c.x0 * s), y0 = static_cast<int>(c.y0 * s);
+            const int x1 = static_cast<int>(c.x1 * s), y1 = static_cast<int>(c.y1 * s);
+            const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+            int run = 0, longest = 0;
+            for (int i = 0; i <= steps; ++i) {
+                const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+                run = picture->Pixel(x, y) == raster::Rgb(0, 0, 0) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            EXPECT_GE(longest, 1) << c.what << " at size " << size;
+            EXPECT_LE(longest, most) << c.what << " at size " << size;
+        }
+    }
 }
 
 }  // namespace
