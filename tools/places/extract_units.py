@@ -13,6 +13,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 
 # The TopoJSON decoding is World's extractor's.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "world"))
@@ -45,6 +46,28 @@ def rings_of(arcs, geometry):
             coords.pop()
         if len(coords) >= 3:
             yield coords
+
+
+def divisions(package, iso, left_out=()):
+    """The named units of one country's file, by name, each with its rings in the order met;
+    unnamed polygons and the names in `left_out` are left out."""
+    topo = topology(package, iso)
+    arcs = decode_arcs(topo)
+    units = {}
+    for geometry in topo["objects"][iso]["geometries"]:
+        name = (geometry.get("properties") or {}).get("name")
+        if not name or name in left_out:
+            continue
+        for ring in rings_of(arcs, geometry):
+            units.setdefault(name, []).append(ring)
+    return units
+
+
+def ascii_name(name, fold=None):
+    """A unit's name as the outline files spell it: folded to ASCII, spaces as underscores."""
+    folded = name.translate(fold) if fold else name
+    plain = unicodedata.normalize("NFKD", folded).encode("ascii", "ignore").decode()
+    return plain.replace(" ", "_")
 
 
 def main():

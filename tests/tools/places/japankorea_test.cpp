@@ -1,8 +1,9 @@
 // Japan Korea's own rows: its label tables and count offset, the catalogue's counts in its
-// contents.
+// contents; its regions drawn from whole prefectures and provinces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -50,8 +51,8 @@ TEST(JapanKorea, LabelTablesHaveTheMapsOwnRows) {
     }
 }
 
-// Every territory is one piece but for the land that border lines cut off on the smaller boards,
-// which the drawing claims with seeds of its own.
+// Every territory is one piece but for the land that border lines cut off, which the drawing
+// claims with seeds of its own.
 TEST(JapanKorea, OnlyTerritoryTwoMovesItsCountAndOnlyCutOffPiecesNeedSeeds) {
     const maps::MapArt& art = Art();
     ASSERT_EQ(art.countOffsets.size(), 1u);
@@ -64,7 +65,6 @@ TEST(JapanKorea, OnlyTerritoryTwoMovesItsCountAndOnlyCutOffPiecesNeedSeeds) {
     EXPECT_EQ(row.dyLargeFonts, -1);
     EXPECT_TRUE(art.iconOffsets.empty());
     places_test::ExpectSeedsPerTerritory(art, {}, true);
-    EXPECT_TRUE(art.seeds[2].empty());
 }
 
 TEST(JapanKorea, ContentsGiveTheCataloguesCounts) {
@@ -126,6 +126,25 @@ TEST(JapanKorea, RegionsMeetAsTheRealOnesDo) {
         {kChubu, kKansai},    {kKansai, kShikoku}, {kKansai, kChugoku}, {kShikoku, kChugoku},
         {kChugoku, kKyushu},  {kKyushu, kSouth},   {kSouth, kNorth}};
     EXPECT_EQ(places_test::ContinentContacts(JapanKorea(), content), real);
+}
+
+// The regions are whole prefectures and provinces of the real outlines (Natural Earth's admin-1
+// divisions), none cut by a straight line and every one drawn once: Japan's eight real regions with
+// Chubu and Kanto as the map has them, Niigata in Chubu, and the two Koreas' provinces each on its
+// own side (both have a Gangwon).
+TEST(JapanKorea, RegionsAreWholePrefecturesAndProvinces) {
+    std::map<std::string, int> regionOf = places_test::WholeDivisionRegions("japankorea");
+    ASSERT_EQ(regionOf.size(), 73u);
+    const std::pair<const char*, int> sides[] = {
+        {"Hokkaido", 1}, {"Aomori", 2},   {"Fukushima", 2}, {"Ibaraki", 3},     {"Kanagawa", 3},
+        {"Niigata", 4},  {"Shizuoka", 4}, {"Fukui", 4},     {"Mie", 5},         {"Hyogo", 5},
+        {"Kochi", 6},    {"Okayama", 7},  {"Yamaguchi", 7}, {"Fukuoka", 8},     {"Kagoshima", 8},
+        {"Seoul", 9},    {"Gangwon", 9},  {"Busan", 9},     {"Kangwon-do", 10}, {"Pyongyang", 10}};
+    for (const auto& [name, region] : sides) EXPECT_EQ(regionOf[name], region) << name;
+}
+
+TEST(JapanKorea, LabelsStandOnTheirOwnRegions) {
+    places_test::ExpectLabelsOnTheirOwnRegions("japankorea", &g_isMapJapanKorea);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@
 #include "maps/place_art.h"
 #include "maps/world_art.h"
 #include "platform/raster/bmp.h"
+#include "tools/places/draw.h"
+#include "tools/places/geo.h"
+#include "tools/places/place_map.h"
+#include "tools/places/region_check.h"
 
 namespace places_test {
 
@@ -140,6 +144,60 @@ inline std::set<std::pair<int, int>> ContinentContacts(const BuiltinMap& map,
             if (a != b) met.insert({std::min(a, b), std::max(a, b)});
         }
     return met;
+}
+
+// Each real division (a county, a prefecture, a province) of the outlines of the map in `folder`
+// of MAROVEK_PLACES_DIR by the region (continent) that its layout draws it in: every division drawn
+// whole, none cut by a straight line, none drawn twice and none left out. Empty when the inputs do
+// not load.
+inline std::map<std::string, int> WholeDivisionRegions(const std::string& folder) {
+    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/" + folder;
+    std::string error;
+    const auto countries = places::LoadCountries(dir + "/countries.txt", &error);
+    const auto layout = countries ? places::LoadLayout(dir + "/layout.txt", &error) : std::nullopt;
+    EXPECT_TRUE(layout) << error;
+    std::map<std::string, int> regionOf;
+    if (!layout) return regionOf;
+    for (const places::Part& part : layout->parts) {
+        if (part.territory < places::kRegionBase) continue;
+        EXPECT_TRUE(part.clip.empty()) << part.country << " is cut by a straight line";
+        EXPECT_TRUE(regionOf.emplace(part.country, part.territory - places::kRegionBase).second)
+            << part.country << " is drawn twice";
+    }
+    for (const places::Country& division : *countries)
+        EXPECT_EQ(regionOf.count(division.name), 1u) << division.name << " is in no region";
+    EXPECT_EQ(regionOf.size(), countries->size());
+    return regionOf;
+}
+
+// Every label's footprint stands mostly on its own region's land, drawn from the same outlines and
+// layout as the map's pictures (it may jut out over the sea, where its clearing makes land): a
+// cell grows from its footprint, so a label standing in the next region over would draw its cell
+// from the wrong divisions.
+inline void ExpectLabelsOnTheirOwnRegions(const char* folder, const bool* flag) {
+    const BuiltinMap* map = BuiltinMapByFlag(flag);
+    ASSERT_NE(map, nullptr);
+    const places::PlaceMap place{folder, map};
+    std::string error;
+    const auto reference = places::RegionReference::Load(MAROVEK_PLACES_DIR, place, &error);
+    ASSERT_TRUE(reference) << error;
+    const std::vector<int> continent = reference->At(2);
+    const places::Board medium = places::Board::Blank(2);
+    ASSERT_EQ(continent.size(), medium.id.size());
+    const maps::MapArt* art = PlaceArt(flag);
+    ASSERT_NE(art, nullptr);
+    for (std::int32_t t = 1; t <= static_cast<std::int32_t>(art->labelsSize23.size()); ++t) {
+        const int own = reference->ContinentOf()[static_cast<std::size_t>(t)];
+        int on = 0, off = 0;
+        for (const raster::Rect& r : maps::LabelFootprint(*art, 2, t, place.ShiftY(2)))
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) {
+                    if (!medium.Inside(x, y)) continue;
+                    const int c = continent[static_cast<std::size_t>(y) * medium.width + x];
+                    if (c != 0) ++(c == own ? on : off);
+                }
+        EXPECT_GT(on, off) << folder << " territory " << t;
+    }
 }
 
 }  // namespace places_test

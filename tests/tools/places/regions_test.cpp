@@ -66,8 +66,10 @@ const std::vector<MapRow>& Rows() {
           {77, 0.62},
           {83, 0.41},
           {85, 0.48}}},
-        // Measured: 95.0%, 4 pixels.
-        {"japankorea", 0.94, 4, {}},
+        // Measured since it is drawn from its prefectures and provinces: 87.8% least (31, Kyoto's
+        // coast by Fukui) but for Ehime's north (37, its label room over the Seto sea, at 81.7%),
+        // 8 pixels (31's paint point).
+        {"japankorea", 0.87, 8, {{37, 0.81}}},
         // Measured: 99.5% least but for 14 (93.6%) and 55 (96.0%), whose land reaches a little
         // off their states' outlines, 2 pixels.
         {"australia", 0.99, 2, {{14, 0.93}, {55, 0.95}}},

@@ -103,39 +103,12 @@ TEST(Scandinavia, ContentsKeepTheCataloguesCounts) {
     EXPECT_EQ(longest, 15u);
 }
 
-// Scandinavia's outlines and layout, as the generator reads them.
-struct Inputs {
-    std::vector<places::Country> countries;
-    places::Layout layout;
-};
-
-std::optional<Inputs> LoadInputs(std::string* error) {
-    const std::string dir = std::string(MAROVEK_PLACES_DIR) + "/scandinavia";
-    auto countries = places::LoadCountries(dir + "/countries.txt", error);
-    if (!countries) return std::nullopt;
-    auto layout = places::LoadLayout(dir + "/layout.txt", error);
-    if (!layout) return std::nullopt;
-    return Inputs{std::move(*countries), std::move(*layout)};
-}
-
 // The regions are whole counties of the real outlines (Natural Earth's admin-1 divisions), none cut
 // by a straight line and every one drawn once: Sweden's north is Norrland's five län, Norway's
 // north Nord-Trondelag and the fylker beyond it.
 TEST(Scandinavia, RegionsAreWholeCounties) {
-    std::string error;
-    const auto inputs = LoadInputs(&error);
-    ASSERT_TRUE(inputs) << error;
-    const auto& [countries, layout] = *inputs;
-    std::map<std::string, int> regionOf;
-    for (const places::Part& part : layout.parts) {
-        if (part.territory < places::kRegionBase) continue;
-        EXPECT_TRUE(part.clip.empty()) << part.country << " is cut by a straight line";
-        EXPECT_TRUE(regionOf.emplace(part.country, part.territory - places::kRegionBase).second)
-            << part.country << " is drawn twice";
-    }
-    for (const places::Country& county : countries)
-        EXPECT_EQ(regionOf.count(county.name), 1u) << county.name << " is in no region";
-    EXPECT_EQ(regionOf.size(), countries.size());
+    std::map<std::string, int> regionOf = places_test::WholeDivisionRegions("scandinavia");
+    ASSERT_FALSE(regionOf.empty());
     const std::pair<const char*, int> sides[] = {
         {"Gavleborg", 3},      {"Jamtland", 3},        {"Vasternorrland", 3}, {"Vasterbotten", 3},
         {"Norrbotten", 3},     {"Dalarna", 2},         {"Uppsala", 2},        {"Varmland", 2},
@@ -145,33 +118,9 @@ TEST(Scandinavia, RegionsAreWholeCounties) {
     for (const auto& [name, region] : sides) EXPECT_EQ(regionOf[name], region) << name;
 }
 
-// Every label's footprint stands mostly on its own region's land, drawn from the same outlines and
-// layout (it may jut out over the sea, where its clearing makes land): a cell grows from its
-// footprint, so a label standing in the next region over would draw its cell from the wrong
-// counties.
+// Every label's footprint stands mostly on its own region's land (see places_test).
 TEST(Scandinavia, LabelsStandOnTheirOwnRegions) {
-    const BuiltinMap& map = Scandinavia();
-    const places::PlaceMap place{"scandinavia", &map};
-    std::string error;
-    const auto reference = places::RegionReference::Load(MAROVEK_PLACES_DIR, place, &error);
-    ASSERT_TRUE(reference) << error;
-    const std::vector<int> continent = reference->At(2);
-    const places::Board medium = places::Board::Blank(2);
-    ASSERT_EQ(continent.size(), medium.id.size());
-    const maps::MapArt* art = places_test::PlaceArt(&g_isMapScandinavia);
-    ASSERT_NE(art, nullptr);
-    for (std::int32_t t = 1; t <= static_cast<std::int32_t>(art->labelsSize23.size()); ++t) {
-        const int own = reference->ContinentOf()[static_cast<std::size_t>(t)];
-        int on = 0, off = 0;
-        for (const raster::Rect& r : maps::LabelFootprint(*art, 2, t, place.ShiftY(2)))
-            for (int y = r.top; y < r.bottom; ++y)
-                for (int x = r.left; x < r.right; ++x) {
-                    if (!medium.Inside(x, y)) continue;
-                    const int c = continent[static_cast<std::size_t>(y) * medium.width + x];
-                    if (c != 0) ++(c == own ? on : off);
-                }
-        EXPECT_GT(on, off) << "territory " << t;
-    }
+    places_test::ExpectLabelsOnTheirOwnRegions("scandinavia", &g_isMapScandinavia);
 }
 
 }  // namespace
