@@ -22,6 +22,7 @@
 #include "tools/places/draw.h"
 #include "tools/places/finish.h"
 #include "tools/places/geo.h"
+#include "tools/places/place_map.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ Outcome Fail(const std::string& why) {
 // How the seed rows are treated: checked as they stand, all suggested, or derived from size 2.
 enum class SeedMode { kCheck, kSuggest, kDerive };
 
-Outcome Run(const std::filesystem::path& world, const std::filesystem::path& res, SeedMode mode) {
+Outcome Run(const std::filesystem::path& world, const std::filesystem::path& res, SeedMode mode,
+            bool printCoast) {
     const std::vector<const BuiltinMap*> drawn = MapsDrawnBy(MapSource::kWorldDrawing);
     if (drawn.size() != 1 || drawn.front()->place == nullptr)
         return Fail("the catalogue names no single map for this generator");
@@ -106,6 +108,15 @@ Outcome Run(const std::filesystem::path& world, const std::filesystem::path& res
         const Finished done = FinishBoard(board, *layout, rules, errors, warnings);
         if (!WriteMapFiles(res, map.bitmaps[size - 1], std::string(map.code), size, done, &error))
             return Fail(error);
+        if (size != 2) continue;
+        // The medium picture's coast against the outlines as the warp places them.
+        const auto coast = places::MeasureShapesCoast(shapes, *layout, done.picture);
+        if (printCoast && coast)
+            std::printf("// coast: %.2f %.2f (drawn at %d %d, real at %d %d)\n",
+                        coast->drawnFromReal, coast->realFromDrawn, coast->drawnX, coast->drawnY,
+                        coast->realX, coast->realY);
+        for (const auto& miss : places::CellCoastMisses("World", *layout, coast))
+            errors.push_back(miss);
     }
     for (const auto& w : warnings) std::printf("gen_world_map: %s\n", w.c_str());
     for (const auto& e : errors) std::fprintf(stderr, "gen_world_map: %s\n", e.c_str());
@@ -118,14 +129,15 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: gen_world_map <world folder> <res folder> "
-                     "[--suggest | --derive | --strict]\n");
+                     "[--suggest | --derive | --strict | --coast]\n");
         return 2;
     }
     const std::string_view mode = argc > 3 ? argv[3] : "";
     const Outcome outcome = Run(argv[1], argv[2],
                                 mode == "--suggest"  ? SeedMode::kSuggest
                                 : mode == "--derive" ? SeedMode::kDerive
-                                                     : SeedMode::kCheck);
+                                                     : SeedMode::kCheck,
+                                mode == "--coast");
     if (outcome == Outcome::kFailed) return 1;
     return outcome == Outcome::kBroken && mode == "--strict" ? 1 : 0;
 }

@@ -675,6 +675,11 @@ std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
                                           const Layout& layout, const raster::Surface& medium) {
     const std::vector<Shape> shapes = PlacedShapes(countries, layout);
     if (shapes.empty()) return std::nullopt;
+    return MeasureShapesCoast(shapes, layout, medium);
+}
+
+std::optional<CellCoast> MeasureShapesCoast(const std::vector<Shape>& shapes, const Layout& layout,
+                                            const raster::Surface& medium) {
     const Board real = RegionBoard(shapes, layout);
     if (real.width != medium.Width() || real.height != medium.Height()) return std::nullopt;
     const raster::Colour lane = raster::Rgb(layout.lane, layout.lane, layout.lane);

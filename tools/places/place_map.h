@@ -95,6 +95,9 @@ struct CellCoast {
 };
 std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,
                                           const Layout& layout, const raster::Surface& medium);
+// The same for shapes already placed (a map whose warp has more than the layout's controls).
+std::optional<CellCoast> MeasureShapesCoast(const std::vector<Shape>& shapes, const Layout& layout,
+                                            const raster::Surface& medium);
 // The coast's faults against the layout's `coast` figure, each naming the map (none when within).
 std::vector<std::string> CellCoastMisses(const std::string& map, const Layout& layout,
                                          const std::optional<CellCoast>& coast);
