@@ -298,35 +298,21 @@ void AssignCells(Board& board, const std::vector<Site>& sites, const std::vector
         all = CheapestSites(board, sites, division, style, false);
         edges = CheapestSites(board, sites, division, style, true);
     }
-    std::vector<int> out = board.id;
-    if (style.Measured()) {
-        const std::vector<Vec2> middles = Middles(sites);
-        for (int y = 0; y < board.height; ++y)
-            for (int x = 0; x < board.width; ++x) {
-                const int id = board.At(x, y);
-                if (!IsRegion(id)) continue;
-                const Vec2 p{(x + 0.5) / s, (y + 0.5) / s};
-                const std::size_t at = static_cast<std::size_t>(y) * board.width + x;
-                int i = near[at] && edges[at] >= 0 ? edges[at] : all[at];
-                if (i < 0) i = Nearest(sites, middles, id - kRegionBase, p, near[at]);
-                if (i < 0) i = Nearest(sites, middles, id - kRegionBase, p, false);
-                out[at] = i < 0 ? 0 : sites[i].territory;
-            }
-        board.id = out;
-        return;
-    }
-    // Every region pixel to the nearest site: the straight cuts halfway between them.
-    const std::vector<Vec2> at = Middles(sites);
+    // Every region pixel to its cheapest site measured along the land, or else (and where that
+    // reaches none) to the nearest: the straight cuts halfway between them.
+    const std::vector<Vec2> middles = Middles(sites);
     for (int y = 0; y < board.height; ++y)
         for (int x = 0; x < board.width; ++x) {
             const int id = board.At(x, y);
             if (!IsRegion(id)) continue;
             const Vec2 p{(x + 0.5) / s, (y + 0.5) / s};
-            int i = Nearest(sites, at, id - kRegionBase, p, near[y * board.width + x]);
-            if (i < 0) i = Nearest(sites, at, id - kRegionBase, p, false);
-            out[y * board.width + x] = i < 0 ? 0 : sites[i].territory;
+            const std::size_t at = static_cast<std::size_t>(y) * board.width + x;
+            int i = -1;
+            if (!all.empty()) i = near[at] && edges[at] >= 0 ? edges[at] : all[at];
+            if (i < 0) i = Nearest(sites, middles, id - kRegionBase, p, near[at]);
+            if (i < 0) i = Nearest(sites, middles, id - kRegionBase, p, false);
+            board.id[at] = i < 0 ? 0 : sites[i].territory;
         }
-    board.id = out;
 }
 
 std::vector<Site> SearchRegion(const Board& regions, const RegionWish& wish,

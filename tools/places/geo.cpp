@@ -81,78 +81,89 @@ std::optional<std::vector<Country>> LoadCountries(const std::string& path, std::
     return countries;
 }
 
-std::optional<Layout> LoadLayout(const std::string& path, std::string* error) {
+bool ReadLines(
+    const std::string& path, std::string* error,
+    const std::function<bool(const std::string& kind, std::istringstream& words)>& line) {
     std::ifstream in(path);
     if (!in) {
         *error = "cannot read " + path;
-        return std::nullopt;
+        return false;
     }
-    Layout layout;
-    std::string line;
+    std::string text;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (std::getline(in, text)) {
         ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
+        if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
         std::string kind;
         if (!(words >> kind)) continue;
-        bool ok = true;
-        if (kind == "anchor") {
-            int t = 0;
-            ok = static_cast<bool>(words >> t);
-            const auto p = ReadPair(words);
-            ok = ok && p;
-            if (ok) layout.anchors.emplace_back(t, *p);
-        } else if (kind == "control") {
-            const auto g = ReadPair(words), b = ReadPair(words);
-            ok = g && b;
-            if (ok) layout.controls.emplace_back(*g, *b);
-        } else if (kind == "wrap") {
-            ok = static_cast<bool>(words >> layout.wrapCountry >> layout.wrapBelow);
-        } else if (kind == "part") {
-            Part part;
-            ok = static_cast<bool>(words >> part.territory >> part.country);
-            while (const auto p = ReadPair(words)) part.clip.push_back(*p);
-            if (ok) layout.parts.push_back(part);
-        } else if (kind == "enlarge") {
-            Enlargement e;
-            ok = static_cast<bool>(words >> e.country >> e.factor);
-            const auto c = ReadPair(words);
-            ok = ok && c;
-            if (ok) e.centre = *c, layout.enlargements.push_back(e);
-        } else if (kind == "shift") {
-            Shift s;
-            ok = static_cast<bool>(words >> s.country);
-            const auto by = ReadPair(words);
-            ok = ok && by;
-            if (ok) s.by = *by, layout.shifts.push_back(s);
-        } else if (kind == "land" || kind == "sea") {
-            Stroke s;
-            if (kind == "land") ok = static_cast<bool>(words >> s.territory);
-            const auto a = ReadPair(words), b = ReadPair(words);
-            ok = ok && a && b && static_cast<bool>(words >> s.width);
-            if (ok) s.from = *a, s.to = *b, layout.strokes.push_back(s);
-        } else if (kind == "lane" || kind == "lanewrap") {
-            Lane lane;
-            lane.wraps = kind == "lanewrap";
-            ok = static_cast<bool>(words >> lane.a >> lane.b);
-            const auto a = ReadPair(words), b = ReadPair(words);
-            ok = ok && a && b;
-            if (ok) lane.from = *a, lane.to = *b, layout.lanes.push_back(lane);
-        } else if (kind == "close") {
-            ok = static_cast<bool>(words >> layout.closeSea);
-        } else if (kind == "style") {
-            ok = static_cast<bool>(words >> layout.border >> layout.lane >> layout.labelMargin);
-        } else if (kind == "coast") {
-            ok = static_cast<bool>(words >> layout.coast) && layout.coast > 0;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            *error = path + ":" + std::to_string(number) + ": cannot read \"" + line + "\"";
-            return std::nullopt;
+        if (!line(kind, words)) {
+            *error = path + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
+            return false;
         }
     }
+    return true;
+}
+
+std::optional<Layout> LoadLayout(const std::string& path, std::string* error) {
+    Layout layout;
+    const bool read =
+        ReadLines(path, error, [&](const std::string& kind, std::istringstream& words) {
+            bool ok = true;
+            if (kind == "anchor") {
+                int t = 0;
+                ok = static_cast<bool>(words >> t);
+                const auto p = ReadPair(words);
+                ok = ok && p;
+                if (ok) layout.anchors.emplace_back(t, *p);
+            } else if (kind == "control") {
+                const auto g = ReadPair(words), b = ReadPair(words);
+                ok = g && b;
+                if (ok) layout.controls.emplace_back(*g, *b);
+            } else if (kind == "wrap") {
+                ok = static_cast<bool>(words >> layout.wrapCountry >> layout.wrapBelow);
+            } else if (kind == "part") {
+                Part part;
+                ok = static_cast<bool>(words >> part.territory >> part.country);
+                while (const auto p = ReadPair(words)) part.clip.push_back(*p);
+                if (ok) layout.parts.push_back(part);
+            } else if (kind == "enlarge") {
+                Enlargement e;
+                ok = static_cast<bool>(words >> e.country >> e.factor);
+                const auto c = ReadPair(words);
+                ok = ok && c;
+                if (ok) e.centre = *c, layout.enlargements.push_back(e);
+            } else if (kind == "shift") {
+                Shift s;
+                ok = static_cast<bool>(words >> s.country);
+                const auto by = ReadPair(words);
+                ok = ok && by;
+                if (ok) s.by = *by, layout.shifts.push_back(s);
+            } else if (kind == "land" || kind == "sea") {
+                Stroke s;
+                if (kind == "land") ok = static_cast<bool>(words >> s.territory);
+                const auto a = ReadPair(words), b = ReadPair(words);
+                ok = ok && a && b && static_cast<bool>(words >> s.width);
+                if (ok) s.from = *a, s.to = *b, layout.strokes.push_back(s);
+            } else if (kind == "lane" || kind == "lanewrap") {
+                Lane lane;
+                lane.wraps = kind == "lanewrap";
+                ok = static_cast<bool>(words >> lane.a >> lane.b);
+                const auto a = ReadPair(words), b = ReadPair(words);
+                ok = ok && a && b;
+                if (ok) lane.from = *a, lane.to = *b, layout.lanes.push_back(lane);
+            } else if (kind == "close") {
+                ok = static_cast<bool>(words >> layout.closeSea);
+            } else if (kind == "style") {
+                ok = static_cast<bool>(words >> layout.border >> layout.lane >> layout.labelMargin);
+            } else if (kind == "coast") {
+                ok = static_cast<bool>(words >> layout.coast) && layout.coast > 0;
+            } else {
+                ok = false;
+            }
+            return ok;
+        });
+    if (!read) return std::nullopt;
     return layout;
 }
 

@@ -2,11 +2,19 @@
 // board.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace places {
+
+// Calls `line(kind, words)` for every line of the text file `path` that has words, comments (from
+// '#') cut; false with `error` set ("cannot read" the file, or the path, line number and line of
+// the first line it refuses).
+bool ReadLines(const std::string& path, std::string* error,
+               const std::function<bool(const std::string& kind, std::istringstream& words)>& line);
 
 struct Vec2 {
     double x = 0;

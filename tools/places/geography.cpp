@@ -10,31 +10,6 @@
 namespace places {
 namespace {
 
-// Calls `line(kind, words)` for every line of `path` with words, comments cut; false with
-// `error` set at the first line it refuses.
-template <class Reader>
-bool ReadLines(const std::string& path, std::string* error, Reader line) {
-    std::ifstream in(path);
-    if (!in) {
-        *error = "cannot read " + path;
-        return false;
-    }
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
-        std::string kind;
-        if (!(words >> kind)) continue;
-        if (!line(kind, words)) {
-            *error = path + ":" + std::to_string(number) + ": cannot read \"" + text + "\"";
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<std::string> Names(std::istringstream& words) {
     std::vector<std::string> names;
     std::string name;

@@ -441,27 +441,85 @@ bool ReadCellLine(const std::string& kind, std::istringstream& words, CellPlan& 
 }
 
 std::optional<CellPlan> LoadCellPlan(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        *error = "cannot read " + path;
-        return std::nullopt;
-    }
     CellPlan plan;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string kind;
-        if (!(words >> kind)) continue;
-        if (!ReadCellLine(kind, words, plan)) {
-            *error = path + ":" + std::to_string(number) + ": cannot read \"" + line + "\"";
-            return std::nullopt;
-        }
-    }
+    if (!ReadLines(path, error, [&](const std::string& kind, std::istringstream& words) {
+            return ReadCellLine(kind, words, plan);
+        }))
+        return std::nullopt;
     return plan;
 }
+
+namespace {
+
+// The territories that `picture` shows touching and `before` does not, each seed of those among
+// the claimed ones (`rules.seeds` from `given` on) cut apart from the other territory of its new
+// contact where it can be: true when any land was cut.
+bool CutNewContacts(Board& board, const raster::Surface& picture, maps::PictureRules& rules,
+                    std::size_t given, const std::vector<std::pair<int, int>>& before,
+                    std::set<int>& touching) {
+    bool cut = false;
+    for (const auto& [a, b] : maps::ContactPairs(picture, rules)) {
+        if (std::find(before.begin(), before.end(), std::pair{a, b}) != before.end()) continue;
+        touching.insert({a, b});
+        for (auto f = rules.seeds.begin() + static_cast<std::ptrdiff_t>(given);
+             f != rules.seeds.end();) {
+            const int other = f->territory == a ? b : f->territory == b ? a : 0;
+            if (other != 0 && CutApart(board, picture, *f, other, 2) > 0) {
+                f = rules.seeds.erase(f), cut = true;
+                continue;
+            }
+            ++f;
+        }
+    }
+    return cut;
+}
+
+// `board` finished at the size of `rules`. With `claimIslets`, every piece that the finishing
+// would leave grey gets a seed of its own (added to `rules`) and the board is finished again;
+// where such a piece touches a territory that its own does not touch without it, the land between
+// them turns to sea; a seed that ends off white, or whose territory still gains a contact, is
+// taken back, and the board is finished a last time without claiming, its piece grey.
+Finished FinishCells(Board board, const Layout& drawn, bool claimIslets, maps::PictureRules& rules,
+                     std::vector<std::string>& errors, std::vector<std::string>& warnings) {
+    if (claimIslets) {
+        std::vector<std::pair<int, int>> before;  // the contacts without the claimed pieces
+        {
+            Board finished = board;
+            std::vector<std::string> ignored, alsoIgnored;
+            before = maps::ContactPairs(
+                FinishBoard(finished, drawn, rules, ignored, alsoIgnored).picture, rules);
+        }
+        const std::size_t given = rules.seeds.size();
+        for (int pass = 1; pass < 16; ++pass) {
+            Board finished = board;
+            std::vector<std::string> ignored, alsoIgnored;
+            std::vector<maps::FillSeed> more;
+            const Finished done = FinishBoard(finished, drawn, rules, ignored, alsoIgnored, &more);
+            if (more.empty()) more = UnclaimedPieceSeeds(done.picture, finished, rules);
+            if (!more.empty()) {
+                rules.seeds.insert(rules.seeds.end(), more.begin(), more.end());
+                std::stable_sort(
+                    rules.seeds.begin() + static_cast<std::ptrdiff_t>(given), rules.seeds.end(),
+                    [](const auto& a, const auto& b) { return a.territory < b.territory; });
+                continue;
+            }
+            std::set<int> touching;  // territories of new contacts that no cut undid
+            if (CutNewContacts(board, done.picture, rules, given, before, touching))
+                continue;  // the cut pieces are claimed again as they now stand
+            const auto back = std::stable_partition(
+                rules.seeds.begin() + static_cast<std::ptrdiff_t>(given), rules.seeds.end(),
+                [&](const maps::FillSeed& f) {
+                    return done.picture.Pixel(f.x, f.y) == raster::Rgb(255, 255, 255) &&
+                           !touching.contains(f.territory);
+                });
+            rules.seeds.erase(back, rules.seeds.end());
+            break;
+        }
+    }
+    return FinishBoard(board, drawn, rules, errors, warnings);
+}
+
+}  // namespace
 
 Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const Layout& layout,
              const CellPlan& plan, const maps::MapArt& compiled) {
@@ -508,80 +566,9 @@ Drawing Draw(const PlaceMap& place, const std::vector<Country>& countries, const
         return GameRules(place, maps::RulesFor(art, noNeighbours, size, place.ShiftY(size), lane));
     };
 
-    // The board finished at the size of `rules`. With `islets`, every piece that the finishing
-    // would leave grey gets a seed of its own (added to `rules`) and the board is finished again;
-    // where such a piece touches a territory that its own does not touch without it, the land
-    // between them turns to sea; a seed that ends off white, or whose territory still gains a
-    // contact, is taken back, and its piece stays grey.
     auto finish = [&](maps::PictureRules& rules, std::vector<std::string>& errors,
                       std::vector<std::string>& warnings) {
-        Board board = boardAt(rules);
-        const std::size_t given = rules.seeds.size();
-        std::vector<std::pair<int, int>> before;
-        std::vector<maps::FillSeed> refused;
-        auto same = [](const maps::FillSeed& a, const maps::FillSeed& b) {
-            return a.territory == b.territory && a.x == b.x && a.y == b.y;
-        };
-        bool settled = false;
-        for (int pass = 0;; ++pass) {
-            Board finished = board;
-            std::vector<std::string> e, w;
-            std::vector<maps::FillSeed> more;
-            const bool claim = plan.claimIslets && pass > 0 && pass < 16 && !settled;
-            Finished done = FinishBoard(finished, drawn, rules, e, w, claim ? &more : nullptr);
-            if (plan.claimIslets && pass == 0) {
-                before = maps::ContactPairs(done.picture, rules);
-                continue;
-            }
-            if (claim) {
-                if (more.empty()) more = UnclaimedPieceSeeds(done.picture, finished, rules);
-                std::erase_if(more, [&](const maps::FillSeed& m) {
-                    return std::any_of(refused.begin(), refused.end(),
-                                       [&](const auto& r) { return same(r, m); });
-                });
-                if (more.empty()) {
-                    bool cut = false;
-                    std::set<int> touching;  // territories of contacts that no cut undid
-                    for (const auto& [a, b] : maps::ContactPairs(done.picture, rules)) {
-                        if (std::find(before.begin(), before.end(), std::pair{a, b}) !=
-                            before.end())
-                            continue;
-                        touching.insert({a, b});
-                        for (auto f = rules.seeds.begin() + static_cast<std::ptrdiff_t>(given);
-                             f != rules.seeds.end();) {
-                            const int other = f->territory == a ? b : f->territory == b ? a : 0;
-                            if (other != 0 && CutApart(board, done.picture, *f, other, 2) > 0) {
-                                f = rules.seeds.erase(f), cut = true;
-                                continue;
-                            }
-                            ++f;
-                        }
-                    }
-                    if (cut) continue;  // the cut pieces are claimed again as they now stand
-                    const auto back = std::stable_partition(
-                        rules.seeds.begin() + static_cast<std::ptrdiff_t>(given), rules.seeds.end(),
-                        [&](const maps::FillSeed& f) {
-                            return done.picture.Pixel(f.x, f.y) == raster::Rgb(255, 255, 255) &&
-                                   !touching.contains(f.territory);
-                        });
-                    refused.insert(refused.end(), back, rules.seeds.end());
-                    more.clear();
-                    if (back != rules.seeds.end()) rules.seeds.erase(back, rules.seeds.end());
-                    // Once more without claiming: the pieces taken back go grey.
-                    settled = true;
-                    continue;
-                }
-            }
-            if (more.empty()) {
-                errors.insert(errors.end(), e.begin(), e.end());
-                warnings.insert(warnings.end(), w.begin(), w.end());
-                return done;
-            }
-            rules.seeds.insert(rules.seeds.end(), more.begin(), more.end());
-            std::stable_sort(
-                rules.seeds.begin() + static_cast<std::ptrdiff_t>(given), rules.seeds.end(),
-                [](const auto& a, const auto& b) { return a.territory < b.territory; });
-        }
+        return FinishCells(boardAt(rules), drawn, plan.claimIslets, rules, errors, warnings);
     };
 
     // The neighbours are what the medium picture shows.

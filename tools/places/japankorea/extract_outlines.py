@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from extract_units import ascii_name, divisions  # noqa: E402
+from extract_units import ascii_name, divisions, print_unit  # noqa: E402
 
 COUNTRIES = ["jpn", "kor", "prk"]
 LEFT_OUT = {"Okinawa", "Jeju"}
@@ -38,10 +38,8 @@ def main():
         units = divisions(sys.argv[1], iso, LEFT_OUT)
         for name in sorted(units):
             largest = max(area(ring) for ring in units[name])
-            print("country 0 %s" % ascii_name(name).replace("'", ""))
-            for ring in units[name]:
-                if area(ring) >= min(LEAST_AREA, largest):
-                    print("ring %d %s" % (len(ring), " ".join("%d %d" % p for p in ring)))
+            kept = [ring for ring in units[name] if area(ring) >= min(LEAST_AREA, largest)]
+            print_unit(ascii_name(name).replace("'", ""), kept)
 
 
 if __name__ == "__main__":

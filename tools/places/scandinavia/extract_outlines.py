@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from extract_units import ascii_name, divisions  # noqa: E402
+from extract_units import ascii_name, divisions, print_unit  # noqa: E402
 
 COUNTRIES = ["dnk", "swe", "fin", "nor"]
 LEFT_OUT = {"Svalbard", "Bouvet Island"}
@@ -27,9 +27,7 @@ def main():
         units = divisions(sys.argv[1], iso, LEFT_OUT)
         for name in sorted(units):
             # The data spells Zealand "Sjaælland".
-            print("country 0 %s" % ascii_name(name.replace("Sjaælland", "Sjælland"), FOLD))
-            for ring in units[name]:
-                print("ring %d %s" % (len(ring), " ".join("%d %d" % p for p in ring)))
+            print_unit(ascii_name(name.replace("Sjaælland", "Sjælland"), FOLD), units[name])
 
 
 if __name__ == "__main__":
