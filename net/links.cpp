@@ -81,6 +81,13 @@ void CloseSilentConnections(Network& network) {
     }
 }
 
+void KeepGameAnnounced(Network& network) {
+    const platform::Socket* listener = network.SocketAt(0);
+    const bool waiting = g_networkSeat == network_seat::kHost && g_isHostWaiting &&
+                         !g_isInternetGame && listener != nullptr && listener->IsOpen();
+    network.AnnounceGame(waiting, g_playerNames[1] + "'s game");
+}
+
 }  // namespace net
 
 void net::OnSocketAccept(Network& network) {
@@ -156,6 +163,7 @@ bool net::HostNetworkGame(Network& network) {
     g_isPeerReported = {};
     g_peerLastCode = {};
     KeepResumedSeats();
+    KeepGameAnnounced(network);
     return true;
 }
 

@@ -87,6 +87,19 @@ void Network::SwapSockets(int a, int b) {
     std::swap(g_peerAcceptedMs[i], g_peerAcceptedMs[k]);
 }
 
+void Network::AnnounceGame(bool on, const std::string& name) {
+    if (!on) {
+        announcement_.reset();
+        announcedName_.reset();
+        return;
+    }
+    if (announcedName_ == name) return;
+    // The old announcement goes first, so that the new one does not collide with it.
+    announcement_.reset();
+    announcement_ = platform_.sockets.AnnounceGame(name, static_cast<std::uint16_t>(g_networkPort));
+    announcedName_ = name;
+}
+
 NetworkWindows& Network::Windows() {
     if (!windows_) windows_ = std::make_unique<NetworkWindows>();
     return *windows_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/network_windows.h"
@@ -47,6 +48,10 @@ class Network {
     void MinimiseChatWindow();
     void CloseNetworkWindows();
     void ShowUsersJoinedWindow();
+    // The game announced to the local network under `name` on the game port while `on`; a
+    // change of name announces it anew. Where nothing can announce, it is tried once a name.
+    void AnnounceGame(bool on, const std::string& name);
+    bool IsGameAnnounced() const { return announcement_ != nullptr; }
     void DestroyUsersJoinedWindow();
     void GetChatText(std::string* text);
     void ClearChatText();
@@ -65,6 +70,8 @@ class Network {
     Refused refused_;
     std::array<std::unique_ptr<platform::Socket>, 5> sockets_;
     std::unique_ptr<NetworkWindows> windows_;
+    std::unique_ptr<platform::GameAnnouncement> announcement_;
+    std::optional<std::string> announcedName_;  // the name last tried while on
 };
 
 // The socket notifications.
@@ -77,6 +84,11 @@ void OnSocketConnect(Network& network, int socket, bool connected);
 // clock), so that machines that connect and say nothing cannot hold the seats.
 inline constexpr std::uint64_t kJoinLimitMs = 10'000;
 void CloseSilentConnections(Network& network);
+
+// A LAN host announces its game on the local network for as long as it waits for players, so
+// that a joining machine's search finds it though the two never talked before (run by the game
+// clock, and at once when hosting starts).
+void KeepGameAnnounced(Network& network);
 
 // Hosting: listens on g_networkPort and waits for players (the New Game host step, and the
 // resume of a saved network game). False when the port cannot be opened.

@@ -104,6 +104,13 @@ class Socket {
     virtual SocketError LastError() const = 0;
 };
 
+// A game announced to the machines of the local network; destroying it withdraws the
+// announcement.
+class GameAnnouncement {
+  public:
+    virtual ~GameAnnouncement() = default;
+};
+
 class SocketFactory {
   public:
     virtual ~SocketFactory() = default;
@@ -117,6 +124,12 @@ class SocketFactory {
     // The machines next to this one on the local network, as names or addresses that Connect
     // takes, for a joining machine that looks for a host; empty where nothing is known of them.
     virtual std::vector<std::string> Neighbours() const { return {}; }
+    // Announces a game that waits for players on `port`, under `name`, to the machines of the
+    // local network for as long as the returned object lives; null where nothing can announce.
+    virtual std::unique_ptr<GameAnnouncement> AnnounceGame(const std::string& /*name*/,
+                                                           std::uint16_t /*port*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace platform

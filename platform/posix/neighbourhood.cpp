@@ -141,17 +141,26 @@ std::vector<std::string> NeighbourTable() {
 }
 
 #ifndef MAROVEK_HAVE_AVAHI
-std::vector<std::string> AnnouncedMachines(int) {
+Announced AnnouncedMachines(int) {
     return {};
+}
+
+std::unique_ptr<platform::GameAnnouncement> AnnounceGame(const std::string&, std::uint16_t) {
+    return nullptr;
 }
 #endif
 
 std::vector<std::string> Neighbours() {
-    std::vector<std::string> found = NeighbourTable();
     // The daemon answers from what it has seen at once; the limit keeps the window responsive.
-    for (std::string& name : AnnouncedMachines(300))
+    Announced announced = AnnouncedMachines(300);
+    std::vector<std::string> found;
+    auto add = [&found](std::string name) {
         if (std::find(found.begin(), found.end(), name) == found.end())
             found.push_back(std::move(name));
+    };
+    for (std::string& name : announced.games) add(std::move(name));
+    for (std::string& name : NeighbourTable()) add(std::move(name));
+    for (std::string& name : announced.workstations) add(std::move(name));
     return found;
 }
 

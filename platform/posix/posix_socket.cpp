@@ -282,6 +282,11 @@ std::vector<std::string> PosixSocketFactory::Neighbours() const {
     return posix::Neighbours();
 }
 
+std::unique_ptr<platform::GameAnnouncement> PosixSocketFactory::AnnounceGame(
+    const std::string& name, std::uint16_t port) {
+    return posix::AnnounceGame(name, port);
+}
+
 std::string PosixSocketFactory::LocalAddress() const {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return {};

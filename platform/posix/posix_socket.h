@@ -58,6 +58,8 @@ class PosixSocketFactory : public platform::SocketFactory {
     std::string LocalHostName() const override;
     std::string LocalAddress() const override;
     std::vector<std::string> Neighbours() const override;
+    std::unique_ptr<platform::GameAnnouncement> AnnounceGame(const std::string& name,
+                                                             std::uint16_t port) override;
 
     // Waits up to `timeoutMs` for activity on the open sockets and delivers every notification
     // it found; answers whether anything happened.

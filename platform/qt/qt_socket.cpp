@@ -258,6 +258,11 @@ std::vector<std::string> QtSocketFactory::Neighbours() const {
     return posix::Neighbours();
 }
 
+std::unique_ptr<platform::GameAnnouncement> QtSocketFactory::AnnounceGame(const std::string& name,
+                                                                          std::uint16_t port) {
+    return posix::AnnounceGame(name, port);
+}
+
 std::string QtSocketFactory::LocalAddress() const {
     // The first IPv4 address of a working network card: the one other machines can reach,
     // where resolving the host name often yields a loopback address.

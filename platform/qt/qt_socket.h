@@ -60,6 +60,8 @@ class QtSocketFactory : public platform::SocketFactory {
     std::string LocalHostName() const override;
     std::string LocalAddress() const override;
     std::vector<std::string> Neighbours() const override;
+    std::unique_ptr<platform::GameAnnouncement> AnnounceGame(const std::string& name,
+                                                             std::uint16_t port) override;
 };
 
 }  // namespace qtplatform

@@ -17,6 +17,11 @@
 #include "net/network.h"
 #include "seat_processes.h"
 
+#ifdef MAROVEK_HAVE_AVAHI
+#include "platform/posix/neighbourhood.h"
+#include "tests/support/mdns.h"
+#endif
+
 namespace {
 
 using seat_test::kReady;
@@ -182,5 +187,47 @@ TEST_F(LanSearchGame, ConnectionsThatNeverJoinAreClosedAndHonestMachinesThenJoin
     EXPECT_EQ(ReadLog(Log("bob")).end, hostLog.end);
     EXPECT_EQ(ReadLog(Log("cid")).end, hostLog.end);
 }
+
+#ifdef MAROVEK_HAVE_AVAHI
+// Whether the daemon lists a game on `port` hosted by "Ann" (another test's host may be "Ann's
+// game #2"), or not, within ten seconds.
+bool AnnouncedOn(const std::string& port, bool announced) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        const auto games = mdns_test::ListServices(posix::kGameServiceType, 1000);
+        const bool listed = std::any_of(games.begin(), games.end(), [&](const auto& game) {
+            return std::to_string(game.port) == port && game.name.rfind("Ann's game", 0) == 0;
+        });
+        if (listed == announced) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+// A waiting host announces its game on the network. A searcher that has never talked to the
+// host's machine and knows it only by that kind of announcement probes it first and joins; once
+// the game has started, the host no longer announces it.
+TEST_F(LanSearchGame, AGameAnnouncedOnTheNetworkIsFoundJoinedAndNoLongerAnnouncedOnceStarted) {
+    mdns_test::AnnouncedPeer peer(posix::kGameServiceType,
+                                  static_cast<std::uint16_t>(std::stoi(port_)));
+    const std::string& address = peer.Address();
+    MAROVEK_NEED_MDNS_DAEMON(peer.DaemonRuns());
+    ASSERT_TRUE(peer.Established());
+
+    Process host({MAROVEK_SEAT, "--host", port_, "--joins", "1", "--computers", "1", "--name",
+                  "Ann", "--seed", "7", "--log", Log("host")});
+    ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady)) << ReadLog(Log("host")).failure;
+    EXPECT_TRUE(AnnouncedOn(port_, true));
+
+    // The searcher's neighbourhood is the system's: the announced address leads to the host.
+    Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--search", "-", "--route",
+                 address + "=127.0.0.1", "--stall-turn", "1", "--log", Log("bob")});
+    ASSERT_TRUE(WaitForLogLine(Log("bob"), "stalling", std::chrono::seconds(60)))
+        << ReadLog(Log("bob")).failure;
+    EXPECT_EQ(Searched(Log("bob")).second, address);
+    // The game waits for Bob's turn: the host still runs, and announces nothing.
+    EXPECT_TRUE(AnnouncedOn(port_, false));
+    EXPECT_EQ(host.Wait(std::chrono::seconds(0)), -1) << "the host ended";
+}
+#endif
 
 }  // namespace

@@ -49,7 +49,8 @@ class RoutedSocketFactory : public platform::SocketFactory {
   public:
     explicit RoutedSocketFactory(platform::SocketFactory& inner) : inner_(inner) {}
     void AddRoute(const std::string& from, const std::string& to) { routes_[from] = to; }
-    // The neighbours this machine is told of, in place of the system's.
+    // The neighbours this machine is told of, in place of the system's; "-" alone keeps the
+    // system's.
     void SetNeighbours(std::vector<std::string> names) { neighbours_ = std::move(names); }
 
     std::unique_ptr<platform::Socket> CreateSocket(platform::SocketEvents& events) override {
@@ -57,7 +58,14 @@ class RoutedSocketFactory : public platform::SocketFactory {
     }
     std::string LocalHostName() const override { return inner_.LocalHostName(); }
     std::string LocalAddress() const override { return inner_.LocalAddress(); }
-    std::vector<std::string> Neighbours() const override { return neighbours_; }
+    std::vector<std::string> Neighbours() const override {
+        if (neighbours_ == std::vector<std::string>{"-"}) return inner_.Neighbours();
+        return neighbours_;
+    }
+    std::unique_ptr<platform::GameAnnouncement> AnnounceGame(const std::string& name,
+                                                             std::uint16_t port) override {
+        return inner_.AnnounceGame(name, port);
+    }
 
   private:
     platform::SocketFactory& inner_;

@@ -577,7 +577,7 @@ int main(int argc, char** argv) {
                      "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
                      "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
                      "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] "
-                     "[--search NAME,... [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
+                     "[--search NAME,...|- [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
                      "[--save-at N PATH]\n"
                      "       marovek_seat --neighbours\n");
         return 2;

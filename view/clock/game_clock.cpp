@@ -184,6 +184,7 @@ void PlayNextMessage(CChildView& view) {
 void RunTickSteps(CChildView& view) {
     view.Game().ContinueHostSearch();
     net::CloseSilentConnections(view.Net());
+    net::KeepGameAnnounced(view.Net());
     SendChatLine(view);
     ServeNetworkWindowRequests(view);
     if (g_isDemoRunning && RunDemoStep(view)) return;

@@ -12,13 +12,13 @@
 #include "platform/posix/neighbourhood.h"
 
 #ifdef MAROVEK_HAVE_AVAHI
-#include <avahi-client/client.h>
-#include <avahi-client/publish.h>
-#include <avahi-common/address.h>
-#include <avahi-common/simple-watch.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
+#include <thread>
+
+#include "tests/support/mdns.h"
 #endif
 
 namespace {
@@ -74,64 +74,76 @@ TEST(NeighbourTable, HoldsTheAnsweringIpv4NeighboursOfTheInterfacesThatAreUp) {
 }
 
 #ifdef MAROVEK_HAVE_AVAHI
-// A workstation that this test announces through the daemon: a name and an address of its own.
-class AnnouncedPeer {
-  public:
-    explicit AnnouncedPeer(const std::string& address) {
-        poll_ = avahi_simple_poll_new();
-        int error = 0;
-        client_ = avahi_client_new(avahi_simple_poll_get(poll_), static_cast<AvahiClientFlags>(0),
-                                   nullptr, nullptr, &error);
-        if (client_ == nullptr) return;
-        const std::string host = "marovek-peer-" + std::to_string(::getpid()) + ".local";
-        AvahiAddress parsed{};
-        group_ = avahi_entry_group_new(client_, Changed, this);
-        if (group_ == nullptr ||
-            avahi_address_parse(address.c_str(), AVAHI_PROTO_INET, &parsed) == nullptr)
-            return;
-        const auto none = static_cast<AvahiPublishFlags>(0);
-        if (avahi_entry_group_add_address(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_INET, none,
-                                          host.c_str(), &parsed) != 0 ||
-            avahi_entry_group_add_service(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_INET, none,
-                                          host.c_str(), "_workstation._tcp", nullptr, host.c_str(),
-                                          9, nullptr) != 0 ||
-            avahi_entry_group_commit(group_) != 0)
-            return;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!established_ && std::chrono::steady_clock::now() < end)
-            avahi_simple_poll_iterate(poll_, 100);
-    }
-    ~AnnouncedPeer() {
-        if (client_ != nullptr) avahi_client_free(client_);
-        avahi_simple_poll_free(poll_);
-    }
-    AnnouncedPeer(const AnnouncedPeer&) = delete;
-    AnnouncedPeer& operator=(const AnnouncedPeer&) = delete;
-
-    bool DaemonRuns() const { return client_ != nullptr; }
-    bool Established() const { return established_; }
-
-  private:
-    static void Changed(AvahiEntryGroup*, AvahiEntryGroupState state, void* data) {
-        if (state == AVAHI_ENTRY_GROUP_ESTABLISHED)
-            static_cast<AnnouncedPeer*>(data)->established_ = true;
-    }
-
-    AvahiSimplePoll* poll_ = nullptr;
-    AvahiClient* client_ = nullptr;
-    AvahiEntryGroup* group_ = nullptr;
-    bool established_ = false;
-};
+bool Holds(const std::vector<std::string>& list, const std::string& address) {
+    return std::find(list.begin(), list.end(), address) != list.end();
+}
 
 TEST(AnnouncedMachines, HoldTheAddressOfAWorkstationAnnouncedOnTheNetwork) {
-    const std::string address = "198.51.100." + std::to_string(1 + ::getpid() % 250);
-    AnnouncedPeer peer(address);
-    if (!peer.DaemonRuns()) GTEST_SKIP() << "no mDNS daemon runs here";
+    mdns_test::AnnouncedPeer peer("_workstation._tcp", 9);
+    const std::string& address = peer.Address();
+    MAROVEK_NEED_MDNS_DAEMON(peer.DaemonRuns());
     ASSERT_TRUE(peer.Established());
-    const std::vector<std::string> found = posix::AnnouncedMachines(3000);
-    EXPECT_NE(std::find(found.begin(), found.end(), address), found.end());
+    const posix::Announced announced = posix::AnnouncedMachines(3000);
+    EXPECT_TRUE(Holds(announced.workstations, address));
+    EXPECT_FALSE(Holds(announced.games, address));
+    EXPECT_TRUE(Holds(posix::Neighbours(), address));
+}
+
+// A machine this one never talked to, known only by the game it announces, is the first
+// neighbour a search probes.
+TEST(AnnouncedMachines, AHostThatAnnouncesAGameComesFirstAmongTheNeighbours) {
+    mdns_test::AnnouncedPeer peer(posix::kGameServiceType, 5466);
+    const std::string& address = peer.Address();
+    MAROVEK_NEED_MDNS_DAEMON(peer.DaemonRuns());
+    ASSERT_TRUE(peer.Established());
+    const posix::Announced announced = posix::AnnouncedMachines(3000);
+    EXPECT_TRUE(Holds(announced.games, address));
+    EXPECT_FALSE(Holds(announced.workstations, address));
     const std::vector<std::string> all = posix::Neighbours();
-    EXPECT_NE(std::find(all.begin(), all.end(), address), all.end());
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front(), address);
+    EXPECT_FALSE(Holds(posix::NeighbourTable(), address));
+}
+
+// Waits up to ten seconds for the daemon's list of games to hold `service` or not.
+bool ListedWithin(const mdns_test::Service& service, bool listed) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        const auto services =
+            mdns_test::ListServices(posix::kGameServiceType, 1000, listed ? &service : nullptr);
+        if ((std::find(services.begin(), services.end(), service) != services.end()) == listed)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// A game announced here is listed under its name and port, a second one of the same name under
+// the next free variant, a name of any bytes as its printable part; each until withdrawn.
+TEST(GameAnnouncement, IsListedWithItsNameAndPortUntilWithdrawn) {
+    const std::string name = "Ann's game " + std::to_string(::getpid());
+    std::unique_ptr<platform::GameAnnouncement> first = posix::AnnounceGame(name, 40123);
+    MAROVEK_NEED_MDNS_DAEMON(first != nullptr);
+    std::unique_ptr<platform::GameAnnouncement> second = posix::AnnounceGame(name, 40124);
+    const std::string odd =
+        "\x01"
+        "Bj\xc3\xb6"
+        "rn " +
+        std::to_string(::getpid()) + std::string(70, 'x');
+    std::unique_ptr<platform::GameAnnouncement> third = posix::AnnounceGame(odd, 40125);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    const std::string printable = ("Bjrn " + std::to_string(::getpid()) + std::string(70, 'x'));
+    EXPECT_TRUE(ListedWithin({name, 40123}, true));
+    EXPECT_TRUE(ListedWithin({name + " #2", 40124}, true));
+    EXPECT_TRUE(ListedWithin({printable.substr(0, 63), 40125}, true));
+    first.reset();
+    EXPECT_TRUE(ListedWithin({name, 40123}, false));
+    EXPECT_TRUE(ListedWithin({name + " #2", 40124}, true));
+    second.reset();
+    third.reset();
+    EXPECT_TRUE(ListedWithin({name + " #2", 40124}, false));
+    EXPECT_TRUE(ListedWithin({printable.substr(0, 63), 40125}, false));
 }
 #endif
 
