@@ -147,7 +147,7 @@ void CChildView::OnLButtonDown(int x, int y) {
     if (g_isPainting) return;
     // A demo chosen from New Game tells the player to click as well; the click ends it the same
     // way, not with a beep.
-    if (g_isDemoRunning || g_gameKind == game_kind::kDemo) {
+    if (IsDemoPlaying()) {
         StopDemo(*this);
         return;
     }
