@@ -257,6 +257,8 @@ TEST(MainFrame, EveryPromptIsShownWholeInTheStatusLineAtEverySize) {
     ASSERT_NE(status, nullptr);
     const std::string prompts[] = {
         "Select a territory for initial army placement, available: 120",
+        // A hotseat player's name of the longest kind before it.
+        "Wilhelmina Zebulon: Select a territory for initial army placement, available: 120",
         "TO STOP THE DEMO, click anywhere on the game window.",
         "Select the territory to attack from, or click Cancel to stop attacking."};
     const std::pair<std::int32_t, int> sizes[] = {{1, 676}, {2, 964}, {3, 1203}};

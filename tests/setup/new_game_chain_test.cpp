@@ -189,6 +189,8 @@ TEST_F(NewGameChain, HotseatWithOneNameGoesBackToTheMainMenu) {
     Cancel(CSpelersDlg::kIdd);
     View().OnNewGame();
     EXPECT_EQ(ShownIds(), (std::vector<int>{163, 241, 183, 164, 211, 163}));
+    // The player is told why.
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{new_game::kHotseatNeedsTwoText});
     EXPECT_TRUE(g_canNewGame);
     EXPECT_EQ(g_roundCounter, 0);
 }

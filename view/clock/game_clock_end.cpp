@@ -87,7 +87,7 @@ void QueueFirstPlacement(CChildView& view, bool localSide) {
     }
     if (g_areStrongholdsOn) {
         QueueNextPlayerEvent();
-        QueueMessage(kStrongholdPrompt);
+        QueueMessage(StrongholdPromptText());
         return;
     }
     g_pendingSound = game_sound::kNextPlayer;

@@ -271,6 +271,27 @@ TEST_F(PlacementTest, ComputersAfterTheLastHumanArmyAreQueuedThenPlayerOne) {
                                      std::to_string(g_startArmies));
 }
 
+// At one machine shared by several players the prompt says whose turn it is; a single player's
+// prompt stays as it is.
+TEST_F(PlacementTest, AHotseatPromptNamesThePlayerWhosePlacementItIs) {
+    StartGame(2, 2);
+    g_gameKind = game_kind::kHotseat;
+    g_isInitialPlacement = true;
+    g_initialArmiesLeft = 4;
+    g_roundCounter = 1;
+    ChooseEntry(0);  // 3 armies
+    Click(1);
+    EXPECT_EQ(Messages().back(),
+              "Player1: Select a territory for initial army placement, available: 1");
+    ChooseEntry(0);  // the last army: player 2 places next
+    Click(3);
+    EXPECT_EQ(g_currentPlayer, 2);
+    EXPECT_EQ(Messages().back(),
+              "Player2: Select a territory for initial army placement, "
+              "available: " +
+                  std::to_string(g_startArmies));
+}
+
 TEST_F(PlacementTest, NextHumanChoosesAStrongholdFirst) {
     g_areStrongholdsOn = true;
     g_isInitialPlacement = true;
