@@ -2,8 +2,11 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <exception>
@@ -99,6 +102,28 @@ QLabel* CMainFrame::StatusPane(int id) {
         if (paneId == id) return label;
     }
     return nullptr;
+}
+
+// A toolbar button's tip covers the status line. When a dialog that opened over the button
+// closes, the window system tells the button under the resting pointer that the pointer is on it
+// again; its tip would then hide the prompt the game showed meanwhile. So a dialog's coming or
+// going ends the tip, and tips show again once the pointer has moved.
+bool CMainFrame::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            pointerAtActivation_ = QCursor::pos();
+            statusBar()->clearMessage();
+            break;
+        case QEvent::StatusTip:
+            if (!static_cast<QStatusTipEvent*>(event)->tip().isEmpty() &&
+                QCursor::pos() == pointerAtActivation_)
+                return true;
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ class CMainFrame : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void OnCreate();
@@ -78,6 +80,8 @@ class CMainFrame : public QMainWindow {
     ChildViewWidget* viewWidget_ = nullptr;
     QToolBar* mainToolbar_ = nullptr;
     QToolBar* actionToolbar_ = nullptr;
+    // Where the pointer was when a dialog last took the window's activation or gave it back.
+    QPoint pointerAtActivation_;
     QWidget* dialogBar_ = nullptr;
     std::vector<QMenu*> popups_;
     std::vector<std::pair<int, QLabel*>> panes_;

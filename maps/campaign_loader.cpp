@@ -55,13 +55,13 @@ bool LoadCampaign(const LoaderContext& context) {
 
     const std::int32_t result = ParseCampaignBuffer();
     if (result != campaign_result::kAccepted) {
-        map_loading::ShowMapFileError(context.window, CampaignResultMessage(result));
+        map_loading::ShowMapFileError(context.window, CampaignResultMessage(result), *path);
         return false;
     }
     // A saved game whose step the campaign file no longer has cannot go on.
     if (!SelectCampaignMap()) {
         map_loading::ShowMapFileError(context.window,
-                                      CampaignResultMessage(campaign_result::kTooFewMaps));
+                                      CampaignResultMessage(campaign_result::kTooFewMaps), *path);
         return false;
     }
     g_campaignFilePath = *path;

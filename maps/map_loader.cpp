@@ -63,18 +63,17 @@ std::optional<std::string> ChooseFile(const LoaderContext& context, const std::s
     return context.fileDialogs->OpenFile(filter, initialPath);
 }
 
-void ShowMapFileError(platform::WindowServices& window, const std::string& text) {
-    window.MessageBox(text, kMapFileErrorCaption, platform::MessageButtons::Ok,
-                      platform::MessageIcon::Error);
+void ShowMapFileError(platform::WindowServices& window, const std::string& text,
+                      const std::string& file) {
+    window.MessageBox(file.empty() ? text : text + "\n" + file, kMapFileErrorCaption,
+                      platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 bool ReadTextFile(const LoaderContext& context, const std::string& path) {
     g_mapTextBuffer.clear();
     const std::optional<platform::Bytes> bytes = context.files.Read(path, kMaxMapTextBytes + 1);
     if (!bytes || bytes->size() > kMaxMapTextBytes) {
-        // The second line names the file, so that its author knows which one to look for.
-        const std::string message = bytes ? kFileTooLargeMessage : kNotFoundMessage;
-        ShowMapFileError(context.window, path.empty() ? message : message + "\n" + path);
+        ShowMapFileError(context.window, bytes ? kFileTooLargeMessage : kNotFoundMessage, path);
         return false;
     }
     AppendMapTextLines(std::string(bytes->begin(), bytes->end()));
@@ -127,8 +126,9 @@ bool ReadMapText(const LoaderContext& context) {
     if (context.steps.AppendServedMapText(ServedFileName()) && !g_mapTextBuffer.empty())
         return true;
     g_mapTextBuffer.clear();
-    map_loading::ShowMapFileError(context.window, kTop5NotFoundMessage);
-    map_loading::ShowMapFileError(context.window, kNotFoundMessage);
+    const std::string served = ServedFileName();
+    map_loading::ShowMapFileError(context.window, kTop5NotFoundMessage, served);
+    map_loading::ShowMapFileError(context.window, kNotFoundMessage, served);
     return false;
 }
 
@@ -229,7 +229,7 @@ bool LoadMapFile(const LoaderContext& context) {
     if (!ReadMapText(context)) return false;
     const std::int32_t result = ParseMapTextBuffer();
     if (result != map_text_result::kAccepted && !IsShownAnyway(result)) {
-        map_loading::ShowMapFileError(context.window, MapTextResultMessage(result));
+        map_loading::ShowMapFileError(context.window, MapTextResultMessage(result), g_mapFilePath);
         return false;
     }
     g_mapBitmapPath = MapPicturePath(g_mapFilePath, g_screenSize);

@@ -84,8 +84,10 @@ std::optional<std::string> ChooseFile(const LoaderContext& context, const std::s
 // Empties g_mapTextBuffer and fills it from a text file; on failure shows why, leaves the
 // buffer empty and answers false.
 bool ReadTextFile(const LoaderContext& context, const std::string& path);
-// A message box captioned "Map File Error" with the error icon.
-void ShowMapFileError(platform::WindowServices& window, const std::string& text);
+// A message box captioned "Map File Error" with the error icon; its last line names the file
+// (when there is one), so that its author knows which one to look at.
+void ShowMapFileError(platform::WindowServices& window, const std::string& text,
+                      const std::string& file);
 }  // namespace map_loading
 
 namespace maps {

@@ -130,7 +130,7 @@ bool OwnPlacement(Network& network, std::string_view payload) {
         g_isStrongholdChoice = true;
         g_isInitialPlacement = false;
         QueueNextPlayerEvent();
-        QueueMessage(kStrongholdPrompt);
+        QueueMessage(StrongholdPromptText());
     } else {
         g_isInitialPlacement = true;
         QueuePlacementPrompt();

@@ -90,7 +90,7 @@ void DrawBox(raster::Surface& board, int player, raster::Point origin) {
         IsSmall() ? slot.at.y + 15 * (slot.row - 1) - 5 : slot.at.y + 20 * (slot.row - 1);
     const int width = g_isTroopExperienceOn ? 30 : 20;
     const int x = slot.at.x;
-    if (!(player == 1 && g_gameKind == game_kind::kDemo)) {
+    if (!IsDemoNobody(player)) {
         // The colour the player's territories show on the board, which with gradient fills is
         // the gradient's, not the colour chosen for solid fills.
         raster::DrawRectangle(board,
@@ -189,7 +189,7 @@ void DrawRowTexts(const Writer& writer, int player, raster::Point origin) {
         return;
     }
     const std::int32_t value = TroopExperienceShown(player);
-    if (!(player == 1 && g_gameKind == game_kind::kDemo)) {
+    if (!IsDemoNobody(player)) {
         const raster::Point at =
             small ? raster::Point{x + 8, y + 15 * r - 14} : raster::Point{x + 7, y + 20 * r - 15};
         writer.Plain(std::to_string(value), at.x, at.y, colour);

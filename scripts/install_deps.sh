@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core xfonts-base zlib1g-dev libx11-dev libxdamage-dev
     python3 python3-pyftpdlib
     xvfb xdotool
+    pulseaudio pulseaudio-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -121,7 +121,7 @@ void OpenFirstPhase() {
     g_isInitialPlacement = !g_areStrongholdsOn;
     if (g_areStrongholdsOn) {
         QueueNextPlayerEvent();
-        QueueMessage(kStrongholdPrompt);
+        QueueMessage(StrongholdPromptText());
         return;
     }
     QueuePlacementPrompt();

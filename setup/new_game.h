@@ -15,6 +15,10 @@ namespace new_game {
 enum class Next { kGo, kRestart, kLeave };
 
 inline constexpr char kNeutralArmyText[] = "A non-attacking neutral army is assigned.";
+// Why a hotseat set-up whose names ended with fewer than two players goes back to the Main Menu.
+inline constexpr char kHotseatNeedsTwoText[] =
+    "A hotseat game needs at least two players at this machine.\n"
+    "Press \"+ Add More Players\" after each name but the last one.";
 inline constexpr char kStartQuestion[] = "Start a new game ? (and quit current game)";
 inline constexpr char kNamePrompt[] = "Your name ?";
 

@@ -120,7 +120,12 @@ Next Sequence::HotseatNames() {
         g_playerNames[static_cast<std::size_t>(player)] = *name;
         if (!g_moreNamesFollow || humans >= most) break;
     }
-    if (humans < 2) return Reenable(Next::kRestart);
+    if (humans < 2) {
+        setup_.Platform().window.MessageBox(kHotseatNeedsTwoText, "Marovek",
+                                            platform::MessageButtons::Ok,
+                                            platform::MessageIcon::Information);
+        return Reenable(Next::kRestart);
+    }
     g_humanPlayerCount = humans;
     g_isSavingHotseatNames = true;
     shell::SaveSettings(setup_.Platform());

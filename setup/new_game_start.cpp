@@ -131,7 +131,7 @@ void Sequence::StartPlay() {
                            fast ? game_clock::kFastPeriodMs : game_clock::kSlowPeriodMs);
     if (g_areStrongholdsOn) {
         QueueNextPlayerEvent();
-        QueueMessage(kStrongholdPrompt);
+        QueueMessage(StrongholdPromptText());
         return;
     }
     if (g_missionKind == mission_kind::kContinents) QueueMissionPreview();

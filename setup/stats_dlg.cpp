@@ -101,6 +101,7 @@ std::vector<Row> PlayerRows(const Ranking& ranking) {
     std::vector<Row> rows;
     const std::int32_t players = std::clamp(g_playerCount, 0, kMaxPlayers);
     for (std::int32_t p = 1; p <= players; ++p) {
+        if (IsDemoNobody(p)) continue;
         Row row;
         row.name = g_playerNames[static_cast<std::size_t>(p)];
         row.territories = Field(p, kTerritories);

@@ -67,21 +67,22 @@ void ResetOptions() {
     g_isSavingPlayerName = g_isSavingHotseatNames = g_isSavingHostAddress = false;
 }
 
-std::int32_t SchemeWithBackground(std::int32_t scheme, std::int32_t background) {
+std::int32_t SchemeWithBackground(std::int32_t scheme, std::int32_t background, bool gradientFill) {
+    using namespace colour_scheme;
     switch (background) {
         case oceans::kBackground1:
-            return scheme == colour_scheme::kSolidColors ? colour_scheme::kOwnColours : scheme;
+            return gradientFill ? kGradients : kOwnColours;
         case oceans::kBackground3:
-            return scheme == colour_scheme::kGradients ? colour_scheme::kOwnColours : scheme;
-        case oceans::kYourColorSettings:
-        case oceans::kOceansPicture:
-        case oceans::kBackground2:
-            return colour_scheme::kOwnColours;
-        default:
+            return gradientFill ? kOwnColours : kSolidColors;
+        case oceans::kDesktopShiningThrough:
+            if ((scheme == kGradients && !gradientFill) || (scheme == kSolidColors && gradientFill))
+                return kOwnColours;
             return scheme;
+        default:
+            return kOwnColours;
     }
 }
 
 void MatchSchemeToBackground() {
-    g_colourScheme = SchemeWithBackground(g_colourScheme, g_oceansBackground);
+    g_colourScheme = SchemeWithBackground(g_colourScheme, g_oceansBackground, g_isGradientFill);
 }

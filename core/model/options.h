@@ -62,10 +62,12 @@ inline constexpr std::int32_t kSolidColors = 1;
 inline constexpr std::int32_t kOwnColours = 2;
 }  // namespace colour_scheme
 extern std::int32_t g_colourScheme;
-// The scheme that goes with an oceans background: some backgrounds make a preset the player's own
-// colours (Background 1 leaves Gradients, Background 3 Solid Colors, the others neither).
-std::int32_t SchemeWithBackground(std::int32_t scheme, std::int32_t background);
-// The setting's scheme brought in line with the setting's background.
+// The scheme in effect with an oceans background and a fill: graded fill on Background 1 is
+// Gradients and solid fill on Background 3 is Solid Colors, however they came about; the other
+// pairs of those backgrounds, and Your Color Settings, Picture and Background 2, are the player's
+// own colours; Desktop Shining Through keeps a preset while its fill holds.
+std::int32_t SchemeWithBackground(std::int32_t scheme, std::int32_t background, bool gradientFill);
+// The setting's scheme brought in line with the setting's background and fill.
 void MatchSchemeToBackground();
 // Gradient paint as the board uses it: a copy of g_isGradientFill taken at start.
 extern bool g_isGradientPaint;

@@ -54,6 +54,16 @@ extern bool g_isPlayingSlowCommand;
 inline bool IsGameUnderWay() {
     return g_roundCounter >= 1 || g_isGameFromFile == kYes || g_gameKind >= game_kind::kNetworkHost;
 }
+// Player 1 of a demo's game is nobody: the deal gave its share to one more computer player. It
+// has no box in the players panel, no line in the Statistics and no count on the cards line,
+// while the demo plays and on its finished board alike.
+inline bool IsDemoNobody(std::int32_t player) {
+    return player == 1 && g_gameKind == game_kind::kDemo;
+}
+// A demo plays: the start-up demo, or one chosen from New Game that has not ended.
+inline bool IsDemoPlaying() {
+    return g_isDemoRunning || (g_gameKind == game_kind::kDemo && !g_isGameOver);
+}
 
 // Campaign.
 extern std::int32_t g_campaignNumber;  // 0 none, 1..5 the built-in campaigns, or kOwnCampaign

@@ -208,11 +208,24 @@ void QueueComputerGameStart(std::int32_t players) {
     QueueNextPlayerEvent();
 }
 
+std::string PromptOfCurrentPlayer(const std::string& prompt) {
+    if (g_gameKind != game_kind::kHotseat || !IsPlayer(g_currentPlayer)) return prompt;
+    return g_playerNames[static_cast<std::size_t>(g_currentPlayer)] + ": " + prompt;
+}
+
+std::string PlacementPromptText(std::int32_t armiesLeft) {
+    char text[96];
+    std::snprintf(text, sizeof text, kPlacementPrompt, static_cast<int>(armiesLeft));
+    return PromptOfCurrentPlayer(text);
+}
+
+std::string StrongholdPromptText() {
+    return PromptOfCurrentPlayer(kStrongholdPrompt);
+}
+
 void QueuePlacementPrompt() {
     QueueNextPlayerEvent();
     AnnounceInitialPlacement();
     g_initialArmiesLeft = g_startArmies;
-    char text[96];
-    std::snprintf(text, sizeof text, kPlacementPrompt, static_cast<int>(g_startArmies));
-    QueueMessage(text);
+    QueueMessage(PlacementPromptText(g_startArmies));
 }

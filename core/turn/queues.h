@@ -129,6 +129,13 @@ inline constexpr char kDemoText[] = "TO STOP THE DEMO, click anywhere on the gam
 inline constexpr char kStrongholdPrompt[] = "Choose your stronghold";
 inline constexpr char kPlacementPrompt[] =
     "Select a territory for initial army placement, available: %d";
+// A prompt of the current player's; where several players take turns at one machine (hotseat)
+// it names whose turn it is: "<name>: <prompt>".
+std::string PromptOfCurrentPlayer(const std::string& prompt);
+// The placement prompt with the armies left to place, for the current player.
+std::string PlacementPromptText(std::int32_t armiesLeft);
+// The stronghold prompt, for the current player.
+std::string StrongholdPromptText();
 void QueuePlacementPrompt();
 
 // The mark a mission's continent blinks with when the mission is previewed.

@@ -20,9 +20,11 @@ class RecordingSound : public platform::SoundPlayer {
         played.push_back({wavePath, loop});
     }
     void Stop() override { ++stops; }
+    void PlayAside(const std::string& wavePath) override { playedAside.push_back(wavePath); }
 
     std::vector<Played> played;
     int stops = 0;
+    std::vector<std::string> playedAside;
 };
 
 class RecordingShell : public platform::Shell {

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -74,6 +77,20 @@ platform::MessageAnswer FromQt(QMessageBox::StandardButton button) {
             break;
     }
     return platform::MessageAnswer::Ok;
+}
+
+// A box sizes itself by its text and buttons only, so a short text made a box whose title the
+// window manager cut to a few letters ("M... r"). A spacer across the box's grid keeps it as
+// wide as its title, in the bold face title bars use, with room for the title bar's buttons.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * titleBar;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace
@@ -165,6 +182,7 @@ platform::MessageAnswer QtWindowServices::MessageBox(const std::string& text,
     QMessageBox box(ToQt(icon), QString::fromLatin1(caption), QString::fromLatin1(text),
                     set.buttons, frame_);
     box.setEscapeButton(set.escape);
+    KeepTitleWhole(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return FromQt(clicked != nullptr ? box.standardButton(clicked) : set.escape);

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -203,6 +206,47 @@ TEST(MainFrame, StatusBarHasThreePanesSizedFromTheirTemplates) {
     EXPECT_TRUE(bar->currentMessage().isEmpty());
 }
 
+// A dialog closed while the pointer rests on a toolbar button hands the window back, and the
+// window system tells the button the pointer is on it again: that tip would hide the prompt the
+// game showed meanwhile. A tip shows again once the pointer moves onto a button.
+TEST(MainFrame, ADialogClosedOverAToolbarButtonLeavesThePromptShown) {
+    FrameFixture f;
+    ASSERT_TRUE(f.frame->LoadFrame(nullptr));
+    f.frame->show();
+    QStatusBar* bar = f.frame->statusBar();
+    QToolBar* toolbar = f.frame->MainToolbar();
+    ASSERT_GE(toolbar->actions().size(), 3);
+    QWidget* quickLaunch = toolbar->widgetForAction(toolbar->actions()[1]);
+    QWidget* open = toolbar->widgetForAction(toolbar->actions()[2]);
+    const auto enter = [](QWidget* button) {
+        QEnterEvent event(QPointF(4, 4), button->mapToGlobal(QPointF(4, 4)),
+                          button->mapToGlobal(QPointF(4, 4)));
+        QApplication::sendEvent(button, &event);
+    };
+    QCursor::setPos(toolbar->mapToGlobal(QPoint(40, 10)));
+    enter(quickLaunch);
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Quick Launch"));
+
+    // The dialog takes the window's activation (X11 without a window manager gives none back
+    // when it closes); the game shows its prompt meanwhile.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(f.frame.get(), &deactivate);
+    apptest::AskedBox asked;
+    apptest::AnswerNextMessageBox(QMessageBox::Ok, &asked);
+    f.platform->window.MessageBox("Quick Launch bypasses several input dialogs", "Marovek",
+                                  platform::MessageButtons::Ok, platform::MessageIcon::None);
+    f.platform->window.SetStatusPane(0, "Select a territory for initial army placement");
+    enter(quickLaunch);
+    EXPECT_TRUE(bar->currentMessage().isEmpty()) << bar->currentMessage().toStdString();
+    EXPECT_EQ(f.frame->StatusPane(0)->text(),
+              QStringLiteral("Select a territory for initial army placement"));
+
+    // The pointer moves on to another button: its tip shows.
+    QCursor::setPos(toolbar->mapToGlobal(QPoint(70, 10)));
+    enter(open);
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Open"));
+}
+
 // The cards and losses panes keep the widths their templates give them; the status line shows
 // the longest prompts whole in what is left, at each screen size's frame width.
 TEST(MainFrame, EveryPromptIsShownWholeInTheStatusLineAtEverySize) {
@@ -213,6 +257,8 @@ TEST(MainFrame, EveryPromptIsShownWholeInTheStatusLineAtEverySize) {
     ASSERT_NE(status, nullptr);
     const std::string prompts[] = {
         "Select a territory for initial army placement, available: 120",
+        // A hotseat player's name of the longest kind before it.
+        "Wilhelmina Zebulon: Select a territory for initial army placement, available: 120",
         "TO STOP THE DEMO, click anywhere on the game window.",
         "Select the territory to attack from, or click Cancel to stop attacking."};
     const std::pair<std::int32_t, int> sizes[] = {{1, 676}, {2, 964}, {3, 1203}};

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStyle>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -46,6 +47,33 @@ TEST(QtWindowServices, MessageBoxShowsTextAndAnswersTheButtonClicked) {
                   c.answer);
         EXPECT_EQ(asked.text, QStringLiteral("Gr\u00F6\u00DFe ?"));
         EXPECT_EQ(asked.caption, QStringLiteral("Marovek"));
+    }
+}
+
+// A short text does not make a box too narrow for its title: the window manager would cut the
+// title to a few letters. The title bar needs the title's width and room for its buttons.
+TEST(QtWindowServices, MessageBoxIsWideEnoughForItsTitle) {
+    apptest::EnsureApp();
+    qtplatform::QtWindowServices window;
+    const std::string file = "/home/player/Documents/Marovek/Empty.txt";
+    for (const std::string& text : {std::string("[territories]"), "[territories]\n" + file}) {
+        apptest::AskedBox asked;
+        apptest::AnswerNextMessageBox(QMessageBox::Ok, &asked);
+        window.MessageBox(text, "Map File Error", MessageButtons::Ok, MessageIcon::Error);
+        ASSERT_TRUE(asked.asked);
+        EXPECT_EQ(asked.text.toStdString(), text);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_GE(
+            asked.width,
+            QFontMetrics(bold).horizontalAdvance(QStringLiteral("Map File Error")) + 3 * titleBar)
+            << text;
+        // The file's name stands on a line of its own, whole.
+        EXPECT_GE(asked.width,
+                  QFontMetrics(QApplication::font())
+                      .horizontalAdvance(QString::fromStdString(text).section('\n', -1)))
+            << text;
     }
 }
 

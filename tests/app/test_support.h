@@ -65,6 +65,7 @@ struct FrameFixture {
 struct AskedBox {
     QString text;
     QString caption;
+    int width = 0;  // as the box shows
     bool asked = false;
 };
 
@@ -77,6 +78,7 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton button, AskedBox* a
         if (box == nullptr) return;
         asked->text = box->text();
         asked->caption = box->windowTitle();
+        asked->width = box->width();
         asked->asked = true;
         poll->stop();
         poll->deleteLater();

@@ -190,25 +190,29 @@ TEST_F(CompositionTest, OnlyTheMarkerZeroRebuilds) {
     EXPECT_EQ(platform_->window.timers.at(1), 384);
 }
 
-// A background makes a preset scheme the player's own where it goes with the background; the
-// settings commands apply it when the background is chosen, and painting changes no setting.
+// A background and the fill make the scheme in effect; the settings commands apply it when the
+// background is chosen or the file read, and painting changes no setting.
 TEST_F(CompositionTest, BackgroundsSetTheColourSchemeWhenChosenNotWhenPainted) {
     // World without its pictures: the backgrounds are drawn on a board-sized surface anyway.
     StartView();
     const struct {
         int background;
+        bool graded;
         int schemeBefore;
         int schemeAfter;
     } cases[] = {
-        {0, 0, 0}, {0, 1, 2}, {1, 0, 2}, {1, 1, 2}, {2, 0, 0}, {2, 1, 1},
-        {3, 0, 2}, {3, 1, 2}, {4, 0, 2}, {4, 1, 2}, {5, 0, 2}, {5, 1, 1},
+        {0, true, 0, 0},  {0, false, 1, 2}, {0, true, 2, 0},  {1, true, 0, 2},  {1, false, 1, 2},
+        {2, true, 0, 0},  {2, false, 1, 1}, {2, false, 0, 2}, {2, true, 1, 2},  {2, false, 2, 2},
+        {3, true, 0, 2},  {3, false, 1, 2}, {4, true, 0, 2},  {4, false, 1, 2}, {5, true, 0, 2},
+        {5, false, 1, 1}, {5, false, 2, 1}, {5, false, 0, 1},
     };
     for (const auto& c : cases) {
         g_oceansBackground = c.background;
         g_colourScheme = c.schemeBefore;
+        g_isGradientFill = c.graded;
         g_freshMapMarker = "0";
-        EXPECT_EQ(SchemeWithBackground(c.schemeBefore, c.background), c.schemeAfter)
-            << c.background << " from " << c.schemeBefore;
+        EXPECT_EQ(SchemeWithBackground(c.schemeBefore, c.background, c.graded), c.schemeAfter)
+            << c.background << " from " << c.schemeBefore << (c.graded ? " graded" : " solid");
         Paint(*view_);
         EXPECT_EQ(g_colourScheme, c.schemeBefore) << c.background;
     }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <algorithm>
+#include "core/commands/command_ids.h"
 #include "core/model/board_picture.h"
 #include "core/model/campaign_state.h"
 #include "core/model/files.h"
@@ -16,10 +18,12 @@
 #include "net/network_windows.h"
 #include "newgame_fixture.h"
 #include "platform/raster/bmp.h"
+#include "render/board_rules.h"
 #include "setup/high_score_code.h"
 #include "setup/new_game.h"
 #include "setup/new_game_rules.h"
 #include "setup/personalities.h"
+#include "setup/stats_dlg.h"
 #include "shell/settings.h"
 
 namespace newgame_test {
@@ -185,6 +189,8 @@ TEST_F(NewGameChain, HotseatWithOneNameGoesBackToTheMainMenu) {
     Cancel(CSpelersDlg::kIdd);
     View().OnNewGame();
     EXPECT_EQ(ShownIds(), (std::vector<int>{163, 241, 183, 164, 211, 163}));
+    // The player is told why.
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{new_game::kHotseatNeedsTwoText});
     EXPECT_TRUE(g_canNewGame);
     EXPECT_EQ(g_roundCounter, 0);
 }
@@ -384,6 +390,52 @@ TEST_F(NewGameChain, ARunningGameIsOnlyLeftWhenTheUserSaysSo) {
     View().OnNewGame();
     EXPECT_TRUE(ShownIds().empty());
     EXPECT_EQ(MessageBoxTexts(), (std::vector<std::string>{new_game::kStartQuestion}));
+}
+
+}  // namespace
+}  // namespace newgame_test
+namespace newgame_test {
+namespace {
+
+// A demo chosen from New Game and played to its end leaves nobody on show: player 1 of a demo is
+// nobody, and it stays so on the finished board, in the Statistics, on the cards line and in the
+// panel drawn again after a change of the board's look.
+TEST_F(NewGameChain, AFinishedDemoShowsOnlyItsComputerPlayers) {
+    Choose(CSpelersDlg::kIdd, 1002);
+    Choose(CGametypeDlg::kIdd, 1000);
+    Choose(CMapDlg::kIdd, 1000);
+    Ok(CPlayers234Dlg::kIdd);
+    Ok(CPersonalitiesDlg::kIdd);
+    View().OnNewGame();
+    ASSERT_EQ(g_playerCount, 4);  // nobody and three computer players
+    for (int tick = 0; tick < 20000 && !g_hasFinishedGame; ++tick) View().RunClockTick();
+    ASSERT_TRUE(g_hasFinishedGame) << "the demo did not end";
+
+    const auto shown = [this](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<std::string> names;
+        for (const stats::Row& row : stats::PlayerRows(stats::RankPlayers()))
+            names.push_back(row.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"pc II", "pc III", "pc IV"}));
+        std::string line;
+        View().FormatCardsLine(line);
+        const std::string counts = line.substr(line.find(" - ") + 3);
+        EXPECT_EQ(std::count(counts.begin(), counts.end(), ' '), 2) << line;
+    };
+    shown("at the end");
+    // The board is composed again at the next paint; the clock then draws the panel on it.
+    View().OnCommand(cmd::kSolidColors);
+    raster::Surface window(kBoardWidth, kBoardHeight, 0);
+    for (int tick = 0; tick < 10; ++tick) {
+        View().RunClockTick();
+        View().OnPaint(window);
+    }
+    ASSERT_FALSE(g_mapDC.Empty());
+    EXPECT_EQ(g_oceansBackground, oceans::kBackground3) << "the look changes after the demo";
+    shown("after Solid Colors");
+    // Player 1's box in the panel (World, medium: the first box inside 260 + 5, 510 + 5).
+    EXPECT_NE(g_mapDC.Pixel(266, 516), render::PieceColour(1, false));
+    EXPECT_EQ(g_mapDC.Pixel(266, 536), render::PieceColour(2, false));
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ TEST_F(SettingsDialogs, TheFillChoiceSetsGradientsAndMovesAPresetSchemeToOwnColo
         SCOPED_TRACE(c.scheme * 10000 + c.click);
         g_colourScheme = c.scheme;
         g_isGradientFill = c.graded;
+        // The oceans each preset goes with.
+        g_oceansBackground = c.scheme == 1 ? oceans::kBackground3 : oceans::kBackground1;
         std::vector<ScriptStep> steps;
         if (c.click != kNoClick) steps.push_back(ScriptStep::Click(c.click));
         steps.push_back(ScriptStep::Click(kIdOk));

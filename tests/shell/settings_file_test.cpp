@@ -199,6 +199,8 @@ TEST_F(SettingsFileTest, DamagedNumbersAreBroughtIntoRange) {
     for (const DamageCase& c : cases) {
         Bytes bytes = ExpectedFirstRecord(home_, "x");
         PutU32At(bytes, c.offset, c.stored);
+        // With Desktop Shining Through the stored scheme stands; other oceans make their own.
+        if (c.offset == 172) PutU32At(bytes, 88, 2);
         WriteBytes(SettingsPath(), bytes);
         shell::LoadSettings(view.Platform());
         EXPECT_EQ(*c.variable, c.expected) << "offset " << c.offset << " value " << c.stored;

@@ -186,6 +186,35 @@ TEST_F(SettingsMenu, SolidColorsAndGradientsSetFillSchemeAndOceans) {
     EXPECT_TRUE(State(cmd::kGradients).checked);
 }
 
+// Solid fill on Background 3 is Solid Colors, however it came about (here: Solid Colors, then
+// Background 2 and back to Background 3), and it is checked so after a restart too, also when
+// the file was written by a program that stored another scheme with it.
+TEST_F(SettingsMenu, SolidColorsInEffectIsCheckedHoweverItCameAndAfterARestart) {
+    CChildView& view = Start();
+    view.OnCommand(cmd::kSolidColors);
+    PlayQueues();
+    view.OnCommand(cmd::kBackground2);
+    PlayQueues();
+    EXPECT_FALSE(State(cmd::kSolidColors).checked);
+    view.OnCommand(cmd::kBackground3);
+    PlayQueues();
+    ASSERT_FALSE(g_isGradientFill);
+    ASSERT_EQ(g_oceansBackground, oceans::kBackground3);
+    EXPECT_TRUE(State(cmd::kSolidColors).checked);
+
+    for (const std::uint32_t stored : {1u, 2u, 0u}) {
+        SCOPED_TRACE(stored);
+        Bytes bytes = SettingsBytes();
+        PutU32At(bytes, 172, stored);
+        WriteBytes(SettingsPath(), bytes);
+        view_.reset();
+        ResetProcessState();
+        Start();
+        EXPECT_TRUE(State(cmd::kSolidColors).checked);
+        EXPECT_FALSE(State(cmd::kGradients).checked);
+    }
+}
+
 TEST_F(SettingsMenu, SmiliesToggleInTwoStepsAndAreStored) {
     CChildView& view = Start(1024, 768);
     ASSERT_TRUE(g_isMapWorld);

@@ -108,12 +108,13 @@ void CChildView::FormatCardsLine(std::string& text) {
     if (g_playerCount >= 3 && g_playerCount <= kMaxPlayers) {
         counts.clear();
         for (std::int32_t p = 1; p <= g_playerCount; ++p) {
+            if (IsDemoNobody(p)) continue;
             const PlayerRecord& r = g_playerRecordSnapshot[static_cast<std::size_t>(p)];
             char total[16];
             std::snprintf(total, sizeof total, "%1d",
                           static_cast<int>(r[kArtilleryCards] + r[kInfantryCards] +
                                            r[kCavalryCards] + r[kWildCards]));
-            if (p > 1) counts += ' ';
+            if (!counts.empty()) counts += ' ';
             counts += total;
         }
     }

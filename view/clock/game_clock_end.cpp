@@ -87,7 +87,7 @@ void QueueFirstPlacement(CChildView& view, bool localSide) {
     }
     if (g_areStrongholdsOn) {
         QueueNextPlayerEvent();
-        QueueMessage(kStrongholdPrompt);
+        QueueMessage(StrongholdPromptText());
         return;
     }
     g_pendingSound = game_sound::kNextPlayer;
@@ -171,17 +171,19 @@ void EndTheGame(CChildView& view, bool localSide) {
     ShowFinalBoard(view, localSide);
     ShowMissionResult(view, localSide);
     if (IsDemo()) {
-        // The start-up demo's next tick sets it up again with a new deal.
-        g_gameKind = game_kind::kSinglePlayer;
-        g_isGameOver = false;
         for (int t = 1; t <= kMaxTerritories; ++t)
             g_territoryHighlight[static_cast<std::size_t>(t)] = kNo;
-        // A demo chosen from New Game does not start again: it ends as a finished game, from
-        // which the player starts, opens or picks the next one.
-        if (!g_isDemoRunning) {
-            g_hasFinishedGame = true;
-            g_canNewGame = g_canOpen = g_canChangeMap = true;
+        if (g_isDemoRunning) {
+            // The start-up demo's next tick sets it up again with a new deal.
+            g_gameKind = game_kind::kSinglePlayer;
+            g_isGameOver = false;
+            return;
         }
+        // A demo chosen from New Game does not start again: it ends as a finished game, from
+        // which the player starts, opens or picks the next one. Its board stays a demo's, whose
+        // player 1 is nobody: as a single player's game it would show nobody as a player.
+        g_hasFinishedGame = true;
+        g_canNewGame = g_canOpen = g_canChangeMap = true;
         return;
     }
     if (localSide)

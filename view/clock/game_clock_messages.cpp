@@ -141,7 +141,7 @@ void PlayHostedGameStart(CChildView& view) {
     if (g_areStrongholdsOn) {
         g_isStrongholdChoice = true;
         QueueNextPlayerEvent();
-        QueueMessage(kStrongholdPrompt);
+        QueueMessage(StrongholdPromptText());
         return;
     }
     QueuePlacementPrompt();

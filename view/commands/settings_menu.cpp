@@ -29,7 +29,7 @@ constexpr char kCaption[] = "Marovek";
 // play of the record runs the work.
 bool DeferSlowCommand(CChildView& view, std::int32_t type) {
     if (g_isPlayingSlowCommand) return false;
-    if (g_gameKind == game_kind::kDemo || IsMessagePending(type)) return true;
+    if (IsDemoPlaying() || IsMessagePending(type)) return true;
     events::ShowStatus(kSlowCommandNotice);
     g_deferSlowCommands = false;
     QueuePauseMessage();

@@ -37,6 +37,8 @@ void CChildView::OnColors() {
     if ((g_colourScheme == colour_scheme::kGradients && !graded) ||
         (g_colourScheme == colour_scheme::kSolidColors && graded))
         g_colourScheme = colour_scheme::kOwnColours;
+    // The fill now in effect with the oceans may make a preset.
+    MatchSchemeToBackground();
     g_isBoardRebuildPending = true;
     settings_menu::ShowBoardChange(*this);
 }

@@ -41,8 +41,10 @@ void Beep(CChildView& view) {
         view.Platform().window.Beep();
         return;
     }
-    view.Platform().sound.Play(
-        platform::SoundPath(g_programFolder, std::string(kRefusedClickSound)), false);
+    // Beside the game's sounds, as the system's beep: a refusal neither cuts the sound of a move
+    // nor is cut by the next one.
+    view.Platform().sound.PlayAside(
+        platform::SoundPath(g_programFolder, std::string(kRefusedClickSound)));
 }
 
 std::int32_t ArmiesOf(std::int32_t territory) {
@@ -145,7 +147,7 @@ void CChildView::OnLButtonDown(int x, int y) {
     if (g_isPainting) return;
     // A demo chosen from New Game tells the player to click as well; the click ends it the same
     // way, not with a beep.
-    if (g_isDemoRunning || g_gameKind == game_kind::kDemo) {
+    if (IsDemoPlaying()) {
         StopDemo(*this);
         return;
     }
@@ -157,7 +159,13 @@ void CChildView::OnLButtonDown(int x, int y) {
     if (!IsAnyPhaseOpen() && !OpenAddByClick(*this, x, y)) return;
     std::int32_t territory = kNoTerritory;
     render::HitTestTerritory(x, y, &territory);
-    if (!IsTerritoryInPlay(territory)) return;
+    if (!IsTerritoryInPlay(territory)) {
+        // The hit test looks only at the territories the open phase can use: a click on any
+        // other territory is refused aloud, and only a click on no territory at all is silent.
+        render::HoverTestTerritory(x, y, &territory);
+        if (IsTerritoryInPlay(territory)) Beep(*this);
+        return;
+    }
     // A block that opens a later phase lets the same click go on into it.
     for (const PhaseBlock& block : kBlocks) {
         if (*block.open && block.run(*this, territory) == Flow::End) return;

@@ -34,10 +34,7 @@ const PlayerRecord& Current() {
 }
 
 void PlacementPrompt() {
-    char text[96];
-    std::snprintf(text, sizeof text, "Select a territory for initial army placement, available: %d",
-                  static_cast<int>(g_initialArmiesLeft));
-    QueueMessage(text);
+    QueueMessage(PlacementPromptText(g_initialArmiesLeft));
 }
 
 // Whether an own territory, accepted as the current player's, is refused by the phase.
@@ -79,7 +76,7 @@ Flow AnnounceHuman(CChildView& view) {
     if (g_areStrongholdsOn) {
         g_isStrongholdChoice = true;
         g_isInitialPlacement = false;
-        QueueMessage("Choose your stronghold");
+        QueueMessage(StrongholdPromptText());
         return Flow::End;
     }
     view.PlayGameSound(game_sound::kNextPlayer);

@@ -77,7 +77,7 @@ TEST_F(CampaignLoaderTest, FaultyFilesAreRefusedAndChangeNothing) {
     };
     const std::string path = (elsewhere_ / "Faulty.cmpgn").string();
     const std::vector<Case> cases{
-        {"missing", std::nullopt, "Not Found\n" + path},
+        {"missing", std::nullopt, "Not Found"},
         {"empty", "", "[maps]"},
         {"one map", "[campaign]\nShort\n[maps]\nIsles\n", "[maps]"},
         {"no maps section", "[campaign]\nNone\nIsles\nDunes\n", "[maps]"},
@@ -91,7 +91,8 @@ TEST_F(CampaignLoaderTest, FaultyFilesAreRefusedAndChangeNothing) {
         if (c.content) Write(elsewhere_, "Faulty.cmpgn", *c.content);
         dialogs_.ScriptOpen(path);
         EXPECT_FALSE(LoadCampaign(Context()));
-        EXPECT_EQ(Messages(), std::vector{MapFileError(c.message)});
+        // The last line names the file.
+        EXPECT_EQ(Messages(), std::vector{MapFileError(c.message + "\n" + path)});
         ExpectEarlierCampaign();
     }
 }
@@ -120,7 +121,7 @@ TEST_F(CampaignLoaderTest, OpenedGameNamesItsCampaignFileAndStep) {
     g_mapFilePath = tour;
     g_campaignStep = 3;
     EXPECT_FALSE(LoadCampaign(Context()));
-    EXPECT_EQ(Messages(), std::vector{MapFileError("[maps]")});
+    EXPECT_EQ(Messages(), std::vector{MapFileError("[maps]\n" + tour)});
     EXPECT_FALSE(g_isMapFileLoaded);
 }
 

@@ -76,7 +76,8 @@ TEST_F(LoaderTest, CancelChangesNothing) {
     EXPECT_TRUE(g_isMapFileLoaded) << "the map file stays current";
 }
 
-// Each faulty load is refused with its message and leaves Isles current, paths included.
+// Each faulty load is refused with its message, whose last line names the file, and leaves Isles
+// current, paths included.
 TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
     struct Case {
         const char* name;
@@ -84,11 +85,13 @@ TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
         bool picture;
         headless::MessageBoxCall message;
     };
-    const auto mapError = MapFileError;
     const std::string path = (elsewhere_ / "Faulty.txt").string();
     const std::string picture = (elsewhere_ / "Faulty.bmp").string();
+    const auto mapError = [&](const std::string& reason) {
+        return MapFileError(reason + "\n" + path);
+    };
     const std::vector<Case> cases{
-        {"missing file", "", false, mapError("Not Found\n" + path)},
+        {"missing file", "", false, mapError("Not Found")},
         {"no territories", "[continents]\n1 A 1\n", true, mapError("[territories]")},
         {"no continents", "[territories]\n1 a 0 0 2\n2 b 0 0 1\n", true, mapError("[continents]")},
         {"continent without border",
@@ -117,7 +120,7 @@ TEST_F(LoaderTest, FaultyMapsKeepTheCurrentMap) {
          "1 a 2147483647 0 2\n2 b 5 5 1\n",
          true, mapError("Territory line(s) with x and y outside the board")},
         {"file too large", std::string(kDunesText) + std::string(kMaxMapTextBytes, '\n'), true,
-         mapError("File too large\n" + path)},
+         mapError("File too large")},
         {"picture missing",
          kDunesText,
          false,
@@ -190,7 +193,8 @@ TEST_F(LoaderTest, TestLoadShowsAFaultyMapThatCannotBePlayed) {
     // A map the tables cannot hold is refused in a test load too.
     const std::string broken = WriteMap(elsewhere_, "Broken", std::string(kDunesText) + "5 e\n");
     EXPECT_FALSE(LoadChosen(broken));
-    EXPECT_EQ(Messages(), std::vector{MapFileError("Territory line(s) without x and y")});
+    EXPECT_EQ(Messages(),
+              std::vector{MapFileError("Territory line(s) without x and y\n" + broken)});
     EXPECT_EQ(g_territoryCount, 5);
     EXPECT_EQ(g_mapFilePath, faulty);
 }
@@ -208,8 +212,9 @@ TEST_F(LoaderTest, TestLoadOfAnEmptyTextKeepsTheCurrentMap) {
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
         platform_.window.messageBoxes.clear();
-        EXPECT_FALSE(LoadChosen(WriteMap(elsewhere_, "Hollow", text)));
-        EXPECT_EQ(Messages(), std::vector{MapFileError(message)});
+        const std::string hollow = WriteMap(elsewhere_, "Hollow", text);
+        EXPECT_FALSE(LoadChosen(hollow));
+        EXPECT_EQ(Messages(), std::vector{MapFileError(message + "\n" + hollow)});
         ExpectIslesCurrent();
         EXPECT_EQ(g_mapFilePath, isles);
         EXPECT_TRUE(g_isMapFileLoaded);
@@ -347,8 +352,8 @@ TEST_F(LoaderTest, HighScoreGamePlaysOnlyBuiltInTexts) {
     g_isHighScoreGame = true;
     const std::string missing = WriteMap(elsewhere_, "Isles", kIslesText);
     EXPECT_FALSE(LoadChosen(missing));
-    EXPECT_EQ(Messages(), (std::vector{MapFileError("Map downloads Top 5 Map Not Found"),
-                                       MapFileError("Not Found")}));
+    EXPECT_EQ(Messages(), (std::vector{MapFileError("Map downloads Top 5 Map Not Found\nIsles.txt"),
+                                       MapFileError("Not Found\nIsles.txt")}));
 
     // The served text is parsed; the picture still comes from beside the chosen name.
     const std::string paris = (elsewhere_ / "ParisByNight.txt").string();

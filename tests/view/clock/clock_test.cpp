@@ -363,7 +363,9 @@ TEST_F(ClockTest, ADemoChosenFromNewGameEndsWithNewGameOpenAndTheMapMenuEnabled)
     AppendEvent(9);
     Tick();
     Tick();
-    EXPECT_EQ(g_gameKind, 1);
+    // Its board stays a demo's, whose player 1 is nobody.
+    EXPECT_EQ(g_gameKind, 5);
+    EXPECT_TRUE(g_isGameOver);
     EXPECT_TRUE(g_hasFinishedGame);
     CmdUI ui;
     for (const int command :

@@ -111,8 +111,8 @@ class InputFixture : public turn_test::TurnFixture {
     // Refused clicks the player heard: the refusal sound with sounds on, else the bell.
     int Beeps() const {
         int heard = platform_->window.beeps;
-        for (const auto& played : platform_->sound.played)
-            if (played.wavePath.ends_with("/239.wav")) ++heard;
+        for (const std::string& played : platform_->sound.playedAside)
+            if (played.ends_with("/239.wav")) ++heard;
         return heard;
     }
     std::vector<std::string> Messages() const { return rules_test::MessageTexts(); }

@@ -49,30 +49,65 @@ TEST_F(PlacementTest, ClicksRefusedBeforeAnyPhase) {
     EXPECT_TRUE(platform_->dialogs.Shown().empty());
 }
 
-// The desktop bell is silent on many desktops: with sounds on the refusal comes through the
-// game's own sound channel, and only "None" leaves it to the bell.
-TEST_F(PlacementTest, ARefusedClickIsHeardThroughTheGameSoundsWhenTheyAreOn) {
+// The desktop bell is silent on many desktops: with sounds on the refusal comes through a sound
+// channel of its own beside the game's, and only "None" leaves it to the bell.
+TEST_F(PlacementTest, ARefusedClickIsHeardBesideTheGameSoundsWhenTheyAreOn) {
     g_isInitialPlacement = true;
     g_initialArmiesLeft = 3;
     g_territories[1].armies = 4;  // full: the click is refused
     for (const bool soundOff : {false, true}) {
         g_isSoundOff = soundOff;
         platform_->sound.played.clear();
+        platform_->sound.playedAside.clear();
         platform_->window.beeps = 0;
         Click(1);
+        EXPECT_TRUE(platform_->sound.played.empty());
+        EXPECT_EQ(platform_->sound.stops, 0);
         if (soundOff) {
             EXPECT_EQ(platform_->window.beeps, 1);
-            EXPECT_TRUE(platform_->sound.played.empty());
+            EXPECT_TRUE(platform_->sound.playedAside.empty());
         } else {
             EXPECT_EQ(platform_->window.beeps, 0);
-            ASSERT_EQ(platform_->sound.played.size(), 1u);
-            EXPECT_EQ(platform_->sound.played[0].wavePath,
-                      platform::SoundPath(g_programFolder, "239"));
-            EXPECT_FALSE(platform_->sound.played[0].loop);
+            EXPECT_EQ(platform_->sound.playedAside,
+                      std::vector{platform::SoundPath(g_programFolder, "239")});
         }
         EXPECT_EQ(Armies(1), 4);
         EXPECT_EQ(g_initialArmiesLeft, 3);
     }
+}
+
+// Every click on a territory that the open phase cannot take is heard once and changes nothing;
+// a click on the sea, on no territory at all, is silent.
+TEST_F(PlacementTest, EveryRefusedTerritoryIsHeardAndTheSeaIsSilent) {
+    struct Case {
+        const char* what;
+        bool* phase;
+        int x, y;
+        int heard;
+    };
+    const Case cases[] = {
+        {"another's territory in the placement", &g_isInitialPlacement, 145, 55, 1},
+        {"another's territory as the attack source", &g_isAttackFrom, 145, 145, 1},
+        {"an own territory as the attack target", &g_isAttackTo, 55, 145, 1},
+        {"a territory that is no neighbour as the target", &g_isAttackTo, 145, 145, 1},
+        {"another's territory as the move source", &g_isMoveFrom, 250, 40, 1},
+        {"the sea in the placement", &g_isInitialPlacement, 200, 150, 0},
+        {"the sea as the attack target", &g_isAttackTo, 295, 195, 0},
+    };
+    g_initialArmiesLeft = 3;
+    g_fromTerritory = 1;
+    for (const Case& c : cases) {
+        board_input::CloseAllPhases();
+        *c.phase = true;
+        const int before = Beeps();
+        const auto board = g_territories;
+        View().OnLButtonDown(c.x, c.y);
+        EXPECT_EQ(Beeps() - before, c.heard) << c.what;
+        EXPECT_TRUE(*c.phase) << c.what;
+        EXPECT_EQ(g_territories, board) << c.what;
+        EXPECT_EQ(g_initialArmiesLeft, 3) << c.what;
+    }
+    EXPECT_TRUE(platform_->dialogs.Shown().empty());
 }
 
 TEST_F(PlacementTest, ClickStopsTheDemoAndNothingElse) {
@@ -234,6 +269,27 @@ TEST_F(PlacementTest, ComputersAfterTheLastHumanArmyAreQueuedThenPlayerOne) {
     EXPECT_EQ(g_initialArmiesLeft, g_startArmies);
     EXPECT_EQ(Messages().back(), "Select a territory for initial army placement, available: " +
                                      std::to_string(g_startArmies));
+}
+
+// At one machine shared by several players the prompt says whose turn it is; a single player's
+// prompt stays as it is.
+TEST_F(PlacementTest, AHotseatPromptNamesThePlayerWhosePlacementItIs) {
+    StartGame(2, 2);
+    g_gameKind = game_kind::kHotseat;
+    g_isInitialPlacement = true;
+    g_initialArmiesLeft = 4;
+    g_roundCounter = 1;
+    ChooseEntry(0);  // 3 armies
+    Click(1);
+    EXPECT_EQ(Messages().back(),
+              "Player1: Select a territory for initial army placement, available: 1");
+    ChooseEntry(0);  // the last army: player 2 places next
+    Click(3);
+    EXPECT_EQ(g_currentPlayer, 2);
+    EXPECT_EQ(Messages().back(),
+              "Player2: Select a territory for initial army placement, "
+              "available: " +
+                  std::to_string(g_startArmies));
 }
 
 TEST_F(PlacementTest, NextHumanChoosesAStrongholdFirst) {
