@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game needs, from Debian's packages.
+# Installs what building, running and testing the game needs, from Debian's packages; with
+# --tests, also what only the tests need.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
@@ -11,8 +12,12 @@ packages=(
     fonts-dejavu-core xfonts-base zlib1g-dev libx11-dev libxdamage-dev
     python3 python3-pyftpdlib
     xvfb xdotool
-    pulseaudio pulseaudio-utils
 )
+# A sound server that one test runs privately to record the game's sounds. Only for the tests: a
+# player's desktop keeps the sound server it has.
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(pulseaudio pulseaudio-utils)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
