@@ -2,7 +2,6 @@
 // and attack options (the targets of a plan, the best single attack on the board).
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "ai/ai_state.h"
 #include "ai/board.h"
@@ -22,11 +21,9 @@ namespace ai {
 
 namespace {
 
-constexpr int kLongestPath = 11;
 constexpr int kLongestSmallSourcePath = 5;
 constexpr int kRouteSpan = 12;  // from and to of a route less than this many places apart
 constexpr std::int32_t kRejected = -999999;
-constexpr int kUnreachable = 1000;
 
 std::int32_t RowLength(const PathRow& row) {
     std::int32_t n = 0;
@@ -97,10 +94,10 @@ PathChoice BestByScore() {
 // is left as soon as even its cheapest completion could not beat it, so the winner is the same
 // first-best path a full listing of the admissible paths would give.
 struct Search {
-    const PathBounds* bounds = nullptr;
+    PathBounds* bounds = nullptr;
     std::int32_t to = 0;
     std::int32_t startArmies = 0;
-    int longest = kLongestPath;
+    int longest = PathBounds::kLongestPath;
     bool bestScore = true;  // else the cheapest
     std::uint8_t path[kPathRowLength + 2] = {};
     std::uint8_t best[kPathRowLength + 2] = {};
@@ -109,18 +106,18 @@ struct Search {
 };
 
 void Extend(Search& s, int depth, std::int32_t spent) {
-    const PathBounds& b = *s.bounds;
+    PathBounds& b = *s.bounds;
     ForEachNeighbour(s.path[depth], [&](std::int32_t n, int) {
         const std::size_t at = static_cast<std::size_t>(n);
         if (depth + b.steps[at] + 1 > s.longest) return;
         if (CanExtendPath(n, depth, s.path)) return;
         const std::int32_t cost = spent + Armies(n);
-        // What any path through n can at best come to; ties keep the earlier path.
-        if (s.bestScore) {
-            if (s.startArmies - cost - depth - b.armies[at] - b.steps[at] <= s.bestValue) return;
-        } else if (cost + b.armies[at] >= s.bestValue) {
-            return;
-        }
+        // What any path through n can at best come to; ties keep the earlier path. Past n it
+        // meets at least its bound: when that is the armies that leave no better path, n is left.
+        const std::int32_t hopeless = s.bestScore
+                                          ? s.startArmies - cost - depth - b.steps[at] - s.bestValue
+                                          : s.bestValue - cost;
+        if (b.MeetsAtLeast(n, hopeless)) return;
         s.path[depth + 1] = static_cast<std::uint8_t>(n);
         if (n == s.to) {
             // The bounds are 0 at the target, so this path beats the best; a path through the
@@ -133,6 +130,17 @@ void Extend(Search& s, int depth, std::int32_t spent) {
         }
         s.path[depth + 1] = 0;
     });
+}
+
+// A search measuring bounds of its own, as tight as its start and length allow; apart, so that
+// the searches sharing bounds keep no room for them.
+void SearchWithOwnBounds(Search& s) {
+    PathBounds own;
+    // From this many armies on, a bound leaves a territory aside whatever it is.
+    own.enough = s.bestScore ? s.startArmies : s.bestValue;
+    own.Measure(s.to, s.startArmies, s.longest, Current());
+    s.bounds = &own;
+    Extend(s, 1, 0);
 }
 
 bool IsKnownRoute(const PathRow& row, std::int32_t length) {
@@ -187,75 +195,8 @@ bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_
     return false;
 }
 
-void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int longest) {
-    to = target;
-    // Searches read the bounds of territories in play only.
-    const auto inPlay = static_cast<std::size_t>(Territories()) + 1;
-    std::fill_n(steps.begin(), inPlay, kUnreachable);
-    std::fill_n(armies.begin(), inPlay, kUnreachable * 1000);
-    if (!IsTerritoryInPlay(target)) return;
-    // Territories a path may pass: not the searcher's, and weaker than its start.
-    const std::int32_t me = Current();
-    auto mayPass = [&](std::int32_t y) { return Owner(y) != me && Armies(y) < armiesBelow; };
-    // Who lists each territory as a neighbour.
-    const MapIndex& index = CurrentMapIndex();
-    auto listing = [&](std::int32_t x, auto each) {
-        const int first = index.listedFrom[static_cast<std::size_t>(x)];
-        const int last = index.listedFrom[static_cast<std::size_t>(x) + 1];
-        for (int i = first; i < last; ++i) each(index.listedBy[static_cast<std::size_t>(i)]);
-    };
-    // Steps: breadth first along the neighbour lists read backwards.
-    std::array<std::uint8_t, kMaxTerritories + 1> queue{};
-    std::size_t head = 0, tail = 0;
-    steps[static_cast<std::size_t>(target)] = 0;
-    queue[tail++] = static_cast<std::uint8_t>(target);
-    while (head < tail) {
-        const std::int32_t x = queue[head++];
-        // A territory this many steps away or farther is never on a path of `longest`.
-        if (steps[static_cast<std::size_t>(x)] + 2 >= longest) break;
-        listing(x, [&](std::int32_t y) {
-            if (steps[static_cast<std::size_t>(y)] != kUnreachable || !mayPass(y)) return;
-            steps[static_cast<std::size_t>(y)] = steps[static_cast<std::size_t>(x)] + 1;
-            queue[tail++] = static_cast<std::uint8_t>(y);
-        });
-    }
-    // Armies: the fewest a path from each territory still meets after it, cheapest first.
-    // Only over the territories the steps reached: the others are never on a path.
-    std::array<bool, kMaxTerritories + 1> done{};
-    struct Entry {
-        std::int32_t armies, territory;
-    };
-    constexpr std::size_t kHeapSize = kMaxTerritories * kMaxNeighbours + 1;
-    Entry heap[kHeapSize];  // filled as used
-    auto later = [](const Entry& a, const Entry& b) { return a.armies > b.armies; };
-    std::size_t size = 0;
-    armies[static_cast<std::size_t>(target)] = 0;
-    heap[size++] = {0, target};
-    while (size > 0) {
-        std::pop_heap(heap, heap + size, later);
-        const Entry next = heap[--size];
-        const std::int32_t x = next.territory;
-        if (done[static_cast<std::size_t>(x)]) continue;
-        // Every territory not done yet meets at least this many.
-        if (next.armies >= enough) break;
-        done[static_cast<std::size_t>(x)] = true;
-        const std::int32_t via = armies[static_cast<std::size_t>(x)] + Armies(x);
-        listing(x, [&](std::int32_t y) {
-            const auto at = static_cast<std::size_t>(y);
-            if (done[at] || steps[at] == kUnreachable || via >= armies[at] || size >= kHeapSize)
-                return;
-            armies[at] = via;
-            heap[size++] = {via, y};
-            std::push_heap(heap, heap + size, later);
-        });
-    }
-    // The territories reached but not done; the queue starts with the target, whose bound is 0.
-    for (std::size_t i = 1; i < tail; ++i)
-        if (!done[queue[i]]) armies[queue[i]] = enough;
-}
-
 PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
-                          PathBounds* shared) {
+                          SharedBounds* shared) {
     const bool smallSource = g_aiSmallSourceMark;
     g_aiSmallSourceMark = false;
     ClearPathRows();
@@ -268,22 +209,18 @@ PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
     ClearPathRows();
     Search s;
     s.to = to;
-    s.longest = smallSource ? kLongestSmallSourcePath : kLongestPath;
+    s.longest = smallSource ? kLongestSmallSourcePath : PathBounds::kLongestPath;
     s.path[1] = static_cast<std::uint8_t>(from);
     if (CanExtendPath(to, 1, s.path)) return {};
     s.startArmies = Armies(from);
     s.bestScore = mode == chain_choice::kMostArmiesLeft;
     s.bestValue = s.bestScore ? 0 : 9999;
-    std::optional<PathBounds> own;
-    if (shared != nullptr && shared->to != to)
-        shared->Measure(to, std::numeric_limits<std::int32_t>::max(), kLongestPath);
-    if (shared == nullptr) {
-        // From this many armies on, a bound leaves a territory aside whatever it is.
-        own.emplace().enough = s.bestScore ? s.startArmies : s.bestValue;
-        own->Measure(to, s.startArmies, s.longest);
+    if (shared != nullptr) {
+        s.bounds = &shared->Towards(to);
+        Extend(s, 1, 0);
+    } else {
+        SearchWithOwnBounds(s);
     }
-    s.bounds = shared != nullptr ? shared : &*own;
-    Extend(s, 1, 0);
     if (s.bestLength == 0) return {};
     StoreRow(s.best, s.bestLength);
     const PathChoice best{g_pathRowCount, s.bestValue};

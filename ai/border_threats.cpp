@@ -28,31 +28,48 @@ constexpr std::int32_t kRequiredQuiet = 12;
 constexpr std::int32_t kRequiredEasy = 7;
 constexpr std::int32_t kFullGarrison = 56;
 
+// The current player's territories that may strike: more than 2 armies and enemy armies next,
+// in territory order. Kept for each player while the board read stays the same in a turn, where
+// every border's danger asks for them again.
+struct Strikers {
+    std::uint64_t generation = 0;  // of the board read they were listed on
+    int count = 0;
+    std::array<std::uint8_t, kMaxTerritories> territories{};
+};
+std::array<Strikers, kMaxPlayers + 1> g_strikers;
+
+// `generation`: BoardReadGeneration() on the board read now.
+const Strikers& StrikersOfCurrent(std::uint64_t generation) {
+    const std::int32_t q = Current();
+    Strikers& strikers = g_strikers[static_cast<std::size_t>(q)];
+    if (generation != 0 && strikers.generation == generation) return strikers;
+    strikers.generation = generation;
+    strikers.count = 0;
+    for (int t = 1; t <= Territories(); ++t)
+        if (Owner(t) == q && Armies(t) > 2 && HasEnemyArmiesNext(t))
+            strikers.territories[static_cast<std::size_t>(strikers.count++)] =
+                static_cast<std::uint8_t>(t);
+    return strikers;
+}
+
 // The best path score of any other player's territory towards b: the danger it is in.
 std::int32_t Danger(std::int32_t b, std::int32_t x) {
     const std::int32_t p = Current();
     const std::int32_t floor = Armies(b) + (x > 0 ? Armies(x) : 0);
     std::int32_t best = 0;
+    // One backward measure from b, made by the first search that needs it, serves every search
+    // of every rival.
+    SharedBounds bounds;
+    const std::uint64_t generation = BoardReadGeneration();
     for (int q = 1; q <= Players(); ++q) {
         if (q == p) continue;
         rules::ActingAs rival(q);
         // The rival's territories that may strike at b, in territory order: searches change no
         // army.
-        std::array<std::uint8_t, kMaxTerritories> starts;
-        int count = 0;
-        // One backward measure from b, made by the first search that needs it, serves every
-        // search of this rival: with no army limit its bounds hold whatever the start, and none
-        // starts from more armies than the strongest.
-        PathBounds bounds;
-        bounds.enough = 0;
-        for (int t = 1; t <= Territories(); ++t) {
-            if (Owner(t) != q || Armies(t) <= 2 || Armies(t) <= floor) continue;
-            if (!HasEnemyArmiesNext(t)) continue;
-            starts[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(t);
-            bounds.enough = std::max(bounds.enough, Armies(t));
-        }
-        for (int i = 0; i < count; ++i) {
-            const std::int32_t t = starts[static_cast<std::size_t>(i)];
+        const Strikers& strikers = StrikersOfCurrent(generation);
+        for (int i = 0; i < strikers.count; ++i) {
+            const std::int32_t t = strikers.territories[static_cast<std::size_t>(i)];
+            if (Armies(t) <= floor) continue;
             g_aiSmallSourceMark = Armies(t) < kSmallSource;
             best =
                 std::max(best, FindAttackPath(t, b, chain_choice::kMostArmiesLeft, &bounds).value);

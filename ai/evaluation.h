@@ -86,12 +86,17 @@ struct PathChoice {
     std::int32_t row = 0;  // of g_pathRows, 0 = none
     std::int32_t value = 0;
 };
-// Lower bounds of what a path still meets on its way to `to`, for the current player: the
-// fewest steps and the fewest armies from each territory (kept apart, each a bound on its own),
-// through territories not the player's with fewer than armiesBelow armies. Measured once, they
-// serve every search towards the same target while the board and the player stay the same;
-// the weaker the limit, the wider the bounds, the answers the same.
-struct PathBounds {
+// Lower bounds of what a path still meets on its way to `to`: the fewest steps and the fewest
+// armies from each territory (kept apart, each a bound on its own), through territories with
+// fewer than armiesBelow armies, not the searcher's. Measured for any searcher (through every
+// territory), they hold for every player's searches: wider, the answers the same. Measured once,
+// they serve every search towards the same target while the board stays the same; the weaker the
+// limit, the wider the bounds, the answers the same. The steps are measured at once; the armies
+// from the target outwards only as far as the searches ask, most asking only near it.
+class PathBounds {
+  public:
+    static constexpr int kLongestPath = 11;  // territories on an attack path at most
+    static constexpr std::int32_t kAnySearcher = 0;
     std::int32_t to = 0;
     // Armies from this many on are not told apart: a territory whose every path meets this many
     // or more is given this many, still a lower bound. A search keeping the most armies left
@@ -100,17 +105,69 @@ struct PathBounds {
     // answers the same, pruning less.
     std::int32_t enough = std::numeric_limits<std::int32_t>::max();
     std::array<std::int32_t, kMaxTerritories + 1> steps{};
-    std::array<std::int32_t, kMaxTerritories + 1> armies{};
     // Only territories fewer than longest - 1 steps away are measured: the rest stay unreachable.
-    void Measure(std::int32_t target, std::int32_t armiesBelow, int longest);
+    void Measure(std::int32_t target, std::int32_t armiesBelow, int longest, std::int32_t searcher);
+    // Whether the armies bound of t, a territory the steps reach, is `need` or more, on the board
+    // the bounds were measured on.
+    bool MeetsAtLeast(std::int32_t t, std::int32_t need);
+
+  private:
+    void TakeUpNext();
+
+    // A territory is taken up in the order of what a path through it meets from it on (its own
+    // armies and its bound); the first it gives a bound to, among those listing it, keep that
+    // bound: none taken up later could give less, armies being never below 0. The heap holds
+    // that sum and the territory in one number, the sum above.
+    std::array<std::int32_t, kMaxTerritories + 1> armies_{};  // of those given one
+    std::array<bool, kMaxTerritories + 1> given_{};
+    std::array<std::uint64_t, kMaxTerritories + 1> heap_{};
+    std::size_t size_ = 0;
 };
+// The bounds the searches towards one target share on one board, whoever searches: the first
+// search that needs them takes them from the turn's kept bounds, measuring them there when they
+// are missing, or outside a turn measures them here.
+class SharedBounds {
+  public:
+    SharedBounds() = default;
+    // Bounds measured beforehand, towards their own target.
+    explicit SharedBounds(PathBounds& measured) : bounds_(&measured) {}
+    SharedBounds(const SharedBounds&) = delete;
+    SharedBounds& operator=(const SharedBounds&) = delete;
+
+    PathBounds& Towards(std::int32_t target);
+
+  private:
+    PathBounds* bounds_ = nullptr;
+    bool kept_ = false;             // bounds_ is one of the turn's kept bounds
+    std::uint64_t generation_ = 0;  // of the kept bounds when bounds_ was taken
+    std::optional<PathBounds> own_;
+};
+
+// Keeps the bounds measured during a computer turn, each towards its target, while the board read
+// stays the one they were measured on: a turn's plans are weighed again and again, each weighing
+// the dangers of the same borders for every rival, on a board that changes only when a plan is
+// carried out. A board read that differs in any owner or army count drops them all.
+class KeptBoundsScope {
+  public:
+    KeptBoundsScope();
+    ~KeptBoundsScope();
+    KeptBoundsScope(const KeptBoundsScope&) = delete;
+    KeptBoundsScope& operator=(const KeptBoundsScope&) = delete;
+};
+
+// While a KeptBoundsScope is in force, a number that stays the same as long as the board read
+// does, for what else is worth keeping until the board changes; 0 outside one.
+std::uint64_t BoardReadGeneration();
+
+// How many bounds were measured since the program started, for the tests.
+std::uint64_t BoundsMeasured();
+
 // The best chain from `from` to `to`: a predefined route, else the best admissible path, stored
 // as a row of g_pathRows (learned as a route when long enough). Without `shared`, a search
-// measures bounds of its own; with it, the first search that needs them measures them there
-// (with no army limit) for the later searches towards the same target by the same player on the
-// same board.
+// measures bounds of its own; with it, the searches towards the same target by the same player on
+// the same board share one measure.
 PathChoice FindAttackPath(std::int32_t from, std::int32_t to, std::int32_t mode,
-                          PathBounds* shared = nullptr);
+                          SharedBounds* shared = nullptr);
 bool CanExtendPath(std::int32_t territory, std::int32_t depth, const std::uint8_t* path);
 std::int32_t ChooseAttackTargets();
 bool EvaluateConquestGain(std::int32_t attacker, std::int32_t target);

@@ -32,6 +32,10 @@ struct MapIndex {
     // aroundFrom[c + 1]).
     std::array<std::int16_t, kMaxContinents + 2> aroundFrom{};
     std::array<std::uint8_t, kMaxContinents * kMaxContinentBorder * kMaxNeighbours> around{};
+    // The fewest steps from territory t to territory x along the neighbour lists:
+    // stepsTo[x][t]; kNoWay when no path leads there.
+    static constexpr std::uint8_t kNoWay = 255;
+    std::array<std::array<std::uint8_t, kMaxTerritories + 1>, kMaxTerritories + 1> stepsTo{};
 
     void Build();
     bool operator==(const MapIndex&) const = default;

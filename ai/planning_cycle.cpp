@@ -62,10 +62,8 @@ class CardContext {
 // they learn are what PlanRouteMoves then walks.
 void SearchTowards(std::int32_t stronghold, std::int32_t except) {
     const std::int32_t me = Current();
-    // One backward measure from the stronghold, made by the first search that needs it, serves
-    // every start (no army limit), none stronger than the player's strongest territory.
-    PathBounds bounds;
-    bounds.enough = MostArmiesOf(me);
+    // One backward measure from the stronghold serves every start.
+    SharedBounds bounds;
     for (int t = 1; t <= Territories(); ++t) {
         if (Owner(t) != me || t == except || Armies(t) <= 4 || Armies(t) <= Armies(stronghold))
             continue;

@@ -81,10 +81,14 @@ std::span<const std::int32_t> RowsThrough(std::int32_t t) {
     return index.through[static_cast<std::size_t>(t)];
 }
 
-std::span<const std::uint64_t> RowBitsThrough(std::int32_t t) {
+std::pair<std::span<const std::uint64_t>, std::span<const std::uint64_t>> RowBitsThroughBoth(
+    std::int32_t a, std::int32_t b) {
     const RouteIndex& index = Synced();
-    if (t < 1 || t > kMaxTerritories) return {};
-    return index.bits[static_cast<std::size_t>(t)];
+    auto bits = [&](std::int32_t t) -> std::span<const std::uint64_t> {
+        if (t < 1 || t > kMaxTerritories) return {};
+        return index.bits[static_cast<std::size_t>(t)];
+    };
+    return {bits(a), bits(b)};
 }
 
 std::int32_t FirstEmptyRow() {

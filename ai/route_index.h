@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace ai {
 
@@ -11,13 +12,14 @@ namespace ai {
 // t would find, and maybe rows where t stands past the row's end, which the scan still rejects.
 // The index follows rows appended to the table and starts again when the table was rewritten.
 std::span<const std::int32_t> RowsThrough(std::int32_t t);
-// The same rows as bits: bit r % 64 of word r / 64 is set for row r.
-std::span<const std::uint64_t> RowBitsThrough(std::int32_t t);
+// The same rows as bits, for a and for b: bit r % 64 of word r / 64 is set for row r.
+std::pair<std::span<const std::uint64_t>, std::span<const std::uint64_t>> RowBitsThroughBoth(
+    std::int32_t a, std::int32_t b);
 
 // Calls each(row) for the used rows holding both a and b, in row order, until it returns false.
 template <typename Each>
 void ForEachRowThroughBoth(std::int32_t a, std::int32_t b, Each each) {
-    const std::span<const std::uint64_t> x = RowBitsThrough(a), y = RowBitsThrough(b);
+    const auto [x, y] = RowBitsThroughBoth(a, b);
     const std::size_t words = x.size() < y.size() ? x.size() : y.size();
     for (std::size_t w = 0; w < words; ++w) {
         for (std::uint64_t both = x[w] & y[w]; both != 0; both &= both - 1) {

@@ -189,6 +189,7 @@ void ai::PlayComputerTurn(platform::Platform& platform) {
     DecidePersonalities();
     if (rules::IsOut(p)) return;
     const MapIndexScope mapIndex;
+    const KeptBoundsScope keptBounds;
     StartTurn(p);
     CycleEnd end = CycleEnd::kGoOn;
     for (int cycle = 0; cycle < kMaxCycles && end == CycleEnd::kGoOn; ++cycle)

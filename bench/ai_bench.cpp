@@ -107,16 +107,30 @@ double ThreadMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void TurnTimes(const BuiltinMap& map, int games) {
+double Quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+// The turn times of seeded games on a map, and the time of each game that ended with a winner:
+// a game stopped at the turn cap is no whole game, and is only counted.
+void TurnTimes(const BuiltinMap& map, int games, int turnCap) {
     const std::string label(map.name);
     const char* name = label.c_str();
     Simulation sim;
-    std::vector<double> turns, turnsCpu, wholeGames, wholeGamesCpu;
+    std::vector<double> turns, turnsCpu;
+    struct Ended {
+        double ms, cpuMs;
+        std::uint32_t seed;
+        int turns;
+    };
+    std::vector<Ended> ended;
+    int stopped = 0;
     for (int g = 0; g < games; ++g) {
         GameSetup setup;
         setup.map = map.flag;
         setup.seed = 9000u + static_cast<std::uint32_t>(g);
-        setup.turnCap = kTurnCap;
+        setup.turnCap = turnCap;
         if (!sim.Start(setup)) {
             std::printf("%s: not available in this build\n", name);
             return;
@@ -134,26 +148,89 @@ void TurnTimes(const BuiltinMap& map, int games) {
         };
         const Clock::time_point gameStart = Clock::now();
         const double gameStartCpu = ThreadMs();
-        sim.Run();
-        wholeGamesCpu.push_back(ThreadMs() - gameStartCpu);
-        wholeGames.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - gameStart).count());
+        const GameResult result = sim.Run();
+        const double cpuMs = ThreadMs() - gameStartCpu;
+        const double ms =
+            std::chrono::duration<double, std::milli>(Clock::now() - gameStart).count();
+        if (result.ended)
+            ended.push_back({ms, cpuMs, setup.seed, result.turns});
+        else
+            ++stopped;
     }
-    auto at = [](std::vector<double>& v, double q) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
-    };
     std::printf("%s, 6 players: %zu turns  median %.3f ms  p90 %.3f ms  p99 %.3f ms  max %.3f ms\n",
-                name, turns.size(), at(turns, 0.5), at(turns, 0.9), at(turns, 0.99),
-                at(turns, 1.0));
+                name, turns.size(), Quantile(turns, 0.5), Quantile(turns, 0.9),
+                Quantile(turns, 0.99), Quantile(turns, 1.0));
     std::printf(
         "%s, 6 players: processor time per turn  median %.3f ms  p90 %.3f ms  p99 %.3f ms  "
         "max %.3f ms\n",
-        name, at(turnsCpu, 0.5), at(turnsCpu, 0.9), at(turnsCpu, 0.99), at(turnsCpu, 1.0));
-    std::printf("%s, 6 players: %zu whole games  median %.1f ms  max %.1f ms\n", name,
-                wholeGames.size(), at(wholeGames, 0.5), at(wholeGames, 1.0));
-    std::printf("%s, 6 players: processor time per whole game  median %.1f ms  max %.1f ms\n", name,
-                at(wholeGamesCpu, 0.5), at(wholeGamesCpu, 1.0));
+        name, Quantile(turnsCpu, 0.5), Quantile(turnsCpu, 0.9), Quantile(turnsCpu, 0.99),
+        Quantile(turnsCpu, 1.0));
+    std::printf("%s, 6 players: %d games: %zu ended, %d stopped at the %d-turn cap\n", name, games,
+                ended.size(), stopped, turnCap);
+    if (ended.empty()) return;
+    std::vector<double> ms, cpuMs;
+    for (const Ended& e : ended) {
+        ms.push_back(e.ms);
+        cpuMs.push_back(e.cpuMs);
+    }
+    const Ended& longest = *std::max_element(
+        ended.begin(), ended.end(), [](const Ended& a, const Ended& b) { return a.ms < b.ms; });
+    std::printf(
+        "%s, 6 players: games that ended  median %.1f ms  longest %.1f ms (seed %u, %d turns)\n",
+        name, Quantile(ms, 0.5), longest.ms, longest.seed, longest.turns);
+    std::printf("%s, 6 players: processor time per game that ended  median %.1f ms  max %.1f ms\n",
+                name, Quantile(cpuMs, 0.5), Quantile(cpuMs, 1.0));
+}
+
+const BuiltinMap* MapNamed(const char* name);
+
+// Computer turns on Swamp II as a saved game may hold them: three players, each continent held
+// whole by one, seeded armies up to 999, strongholds on (each player's strongest territory) and
+// the neutral army set. Each of five positions is played for 20 turns.
+void StrongholdTurns(const BuiltinMap& map) {
+    Simulation sim;
+    std::vector<double> turnsCpu;
+    for (std::uint32_t seed = 9000; seed < 9005; ++seed) {
+        GameSetup setup;
+        setup.map = map.flag;
+        setup.players = 3;
+        setup.seed = seed;
+        setup.strongholds = true;
+        setup.turnCap = 20;
+        if (!sim.Start(setup)) return;
+        bool placed = false;
+        double startCpu = 0;
+        sim.beforeTurn = [&](std::int32_t) {
+            if (!placed) {
+                placed = true;
+                std::uint32_t draw = seed;
+                for (int t = 1; t <= ai::Territories(); ++t) {
+                    draw = draw * 1664525u + 1013904223u;
+                    g_territories[t].armies = 1 + static_cast<std::int32_t>((draw >> 8) % 999);
+                    const std::int32_t c = ai::ContinentOf(t);
+                    if (c != 0) g_territories[t].owner = 1 + (c - 1) % setup.players;
+                }
+                for (int p = 1; p <= setup.players; ++p) {
+                    std::int32_t strongest = 0;
+                    for (int t = 1; t <= ai::Territories(); ++t)
+                        if (ai::Owner(t) == p &&
+                            (strongest == 0 || ai::Armies(t) > ai::Armies(strongest)))
+                            strongest = t;
+                    if (strongest != 0) rules::SetStronghold(p, strongest);
+                }
+                for (int p = 1; p <= kMaxPlayers; ++p) rules::RecountArmies(p);
+                g_hasNeutralArmy = true;
+            }
+            startCpu = ThreadMs();
+        };
+        sim.afterTurn = [&](std::int32_t) { turnsCpu.push_back(ThreadMs() - startCpu); };
+        sim.Run();
+    }
+    std::printf(
+        "%s, 3 players, strongholds, the neutral army set: %zu turns  processor time per turn  "
+        "median %.3f ms  max %.3f ms\n",
+        std::string(map.name).c_str(), turnsCpu.size(), Quantile(turnsCpu, 0.5),
+        Quantile(turnsCpu, 1.0));
 }
 
 const BuiltinMap* MapNamed(const char* name) {
@@ -307,8 +384,8 @@ int RunFigures(int games) {
                   },
                   IsLoneSeat));
     WinsBySeat(games);
-    TurnTimes(DefaultMap(), 50);
-    TurnTimes(LargestMap(), 20);
+    TurnTimes(DefaultMap(), 50, kTurnCap);
+    TurnTimes(LargestMap(), 20, kTurnCap);
     return 0;
 }
 
@@ -342,8 +419,10 @@ BENCHMARK(BM_WorldGameSixComputers)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // "--results" prints each seeded game's outcome; "--stalls [cap]" the capped Swamp II games;
-// "--turns [games]" the turn and game times on Swamp II and the default map; "--figures [games]"
-// prints the strength table and the turn times; otherwise the benchmarks.
+// "--turns [games] [cap]" the turn times on Swamp II and the default map, how many games ended and
+// how many were stopped at the cap, the times of those that ended, and turns on Swamp II with
+// strongholds and the neutral army set; "--figures [games]" prints
+// the strength table and the turn times; otherwise the benchmarks.
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--results") == 0) {
         const BuiltinMap* swamp = MapNamed("Swamp II");
@@ -358,11 +437,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--turns") == 0) {
-        // A smaller count plays only the first seeds, short enough for a profiler.
+        // A smaller count plays only the first seeds, short enough for a profiler; a higher cap
+        // lets more games play to their end.
         const int scale = argc >= 3 ? std::clamp(std::atoi(argv[2]), 1, 20) : 20;
+        const int turnCap = argc >= 4 ? std::max(std::atoi(argv[3]), 1) : kTurnCap;
         const BuiltinMap* swamp = MapNamed("Swamp II");
-        if (swamp != nullptr) TurnTimes(*swamp, scale);
-        TurnTimes(DefaultMap(), scale * 5 / 2);
+        if (swamp != nullptr) TurnTimes(*swamp, scale, turnCap);
+        TurnTimes(DefaultMap(), scale * 5 / 2, turnCap);
+        if (swamp != nullptr) StrongholdTurns(*swamp);
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--figures") == 0)

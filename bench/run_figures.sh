@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Prints every speed and memory figure the game is held to, in one run: the computer player's
-# turns and whole games on Swamp II, the board's full rebuild on Swamp II at the large size, and
+# turns, and whole games played to their end (a cap that only endless games reach, counted apart),
+# on Swamp II and the default map, the board's full rebuild on Swamp II at the large size, and
 # start-up to the first painted board with the resident memory then, and the resident memory with
 # a six-player game dealt on Swamp II (under a virtual X server at a screen that takes the large
 # size, else offscreen). Usage: bench/run_figures.sh [BUILD_DIR]
 set -euo pipefail
 build="${1:-build}"
-echo "== computer player (6 computer players, medians over seeded games)"
-"$build/bench/ai_bench" --turns
+echo "== computer player (6 computer players, medians over seeded games played to their end)"
+"$build/bench/ai_bench" --turns 20 30000
 echo "== full board rebuild at the large size (map 0 the default, 1 Swamp II)"
 "$build/bench/render_bench" --benchmark_filter='FullRebuild' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median'

@@ -1,5 +1,6 @@
 // Attack paths and options, predefined routes and route plans on small boards.
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -170,20 +171,25 @@ TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
         for (int to = 2; to <= territories; ++to) {
             if (g_territories[to].owner == 1) continue;
             // Shared bounds telling every army count apart, and bounds that tell none apart
-            // from the start's armies on, or from 4 on (looser than any start needs).
-            std::array<ai::PathBounds, 3> shared;
-            shared[1].enough = g_territories[1].armies;
-            shared[2].enough = 4;
-            for (ai::PathBounds& bounds : shared)
-                bounds.Measure(to, std::numeric_limits<std::int32_t>::max(), 11);
+            // from the start's armies on, or from 4 on (looser than any start needs); measured
+            // for player 1 (through others' territories) and for any searcher (through all).
+            std::array<ai::PathBounds, 6> measured;
+            for (std::size_t k = 0; k < measured.size(); ++k) {
+                measured[k].enough = k % 3 == 0   ? std::numeric_limits<std::int32_t>::max()
+                                     : k % 3 == 1 ? g_territories[1].armies
+                                                  : 4;
+                measured[k].Measure(to, std::numeric_limits<std::int32_t>::max(), 11,
+                                    k < 3 ? 1 : ai::PathBounds::kAnySearcher);
+            }
             for (const bool score : {true, false}) {
                 for (const bool small : {false, true}) {
-                    for (ai::PathBounds* bounds : {static_cast<ai::PathBounds*>(nullptr),
-                                                   &shared[0], &shared[1], &shared[2]}) {
+                    for (std::size_t k = 0; k <= measured.size(); ++k) {
+                        // The last: a search measuring its own bounds.
+                        std::optional<ai::SharedBounds> shared;
+                        if (k < measured.size()) shared.emplace(measured[k]);
                         SCOPED_TRACE(testing::Message()
                                      << "board " << board << " to " << to << " score " << score
-                                     << " small " << small << " bounds up to "
-                                     << (bounds != nullptr ? bounds->enough : 0));
+                                     << " small " << small << " bounds " << k);
                         Listed expected;
                         expected.value = score ? 0 : 9999;
                         std::vector<int> path{1};
@@ -195,7 +201,7 @@ TEST_F(Paths, SearchAnswersAsTheFullListingOnRandomBoards) {
                             ai::FindAttackPath(1, to,
                                                score ? ai::chain_choice::kMostArmiesLeft
                                                      : ai::chain_choice::kFewestDefenders,
-                                               bounds);
+                                               shared ? &*shared : nullptr);
                         ++compared;
                         if (expected.path.empty()) {
                             EXPECT_EQ(got.row, 0);
@@ -267,6 +273,123 @@ TEST_F(Paths, ConquestGainAsCountedOverTheWholeBoard) {
         }
     }
     EXPECT_GT(refused, 20) << "the boards leave enough refusals to compare";
+}
+
+// The threat list of player 1's borders, from searches that learn nothing beforehand.
+std::vector<std::pair<int, int>> Threats() {
+    g_routeCount = 0;
+    ClearRouteTable();
+    ai::ComputerReinforceContinentBorders();
+    std::vector<std::pair<int, int>> threats;
+    for (int k = 1; k <= g_aiThreatListCount; ++k)
+        threats.push_back({g_aiThreatList[k].id, g_aiThreatList[k].value});
+    return threats;
+}
+
+// Within a turn the bounds of the border dangers are measured once for the board as it stands:
+// weighed again on the same board, nothing is measured, and once the board read changes (an army
+// count, an owner, a weighed copy read instead) they are measured again and the dangers are those
+// weighed outside a turn.
+TEST_F(Paths, KeptBoundsAreMeasuredOncePerBoard) {
+    BuildBoard(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}, {2, 6}},
+               {{{1, 2, 3, 4}, 3, {1, 4}}, {{5, 6, 7, 8}, 2, {5, 8}}});
+    g_playerCount = 4;
+    const std::vector<std::pair<int, int>> first = {{1, 12}, {1, 30}, {1, 9}, {1, 4},
+                                                    {2, 6},  {3, 26}, {4, 3}, {2, 7}};
+    std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the first board", [&] { SetBoard(first); }},
+        {"an army fewer on the way", [] { g_territories[5].armies = 1; }},
+        {"a striker more", [] { g_territories[7].armies = 40; }},
+        {"an owner changed", [] { g_territories[8].owner = 4; }},
+        {"the first board again", [&] { SetBoard(first); }},
+    };
+    std::vector<std::vector<std::pair<int, int>>> expected;
+    for (const auto& [name, change] : changes) {
+        change();
+        expected.push_back(Threats());
+    }
+    std::vector<std::pair<int, int>> expectedWeighed;
+    {
+        ai::BoardCopy copy;
+        copy[6].armies = 60;
+        expectedWeighed = Threats();
+    }
+    EXPECT_NE(expected[0], expected[1]);
+    EXPECT_NE(expected[1], expected[2]);
+    EXPECT_NE(expected[2], expected[3]);
+    EXPECT_NE(expectedWeighed, expected[4]);
+
+    const ai::KeptBoundsScope kept;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].first);
+        changes[i].second();
+        const std::uint64_t before = ai::BoundsMeasured();
+        EXPECT_EQ(Threats(), expected[i]);
+        const std::uint64_t measured = ai::BoundsMeasured();
+        EXPECT_GT(measured, before);
+        EXPECT_EQ(Threats(), expected[i]);
+        EXPECT_EQ(ai::BoundsMeasured(), measured) << "the same board: nothing measured again";
+    }
+    {
+        ai::BoardCopy copy;
+        copy[6].armies = 60;
+        const std::uint64_t before = ai::BoundsMeasured();
+        EXPECT_EQ(Threats(), expectedWeighed) << "the weighed copy read";
+        EXPECT_GT(ai::BoundsMeasured(), before);
+    }
+    EXPECT_EQ(Threats(), expected[4]) << "the board read again after the copy";
+}
+
+// Bounds kept through a turn answer every search as bounds measured for it alone, however the
+// board changed between the searches: armies lowered or raised, owners changed.
+TEST_F(Paths, KeptBoundsAnswerAsFreshOnesWhileTheBoardChanges) {
+    std::mt19937 random(37);
+    int compared = 0, found = 0;
+    for (int board = 0; board < 12; ++board) {
+        const int territories = 9 + board % 6;
+        BuildRandomBoard(random, territories);
+        g_playerCount = 3;
+        std::vector<std::pair<int, int>> state;
+        for (int t = 1; t <= territories; ++t)
+            state.push_back(
+                {1 + static_cast<int>(random() % 3), 1 + static_cast<int>(random() % 12)});
+        SetBoard(state);
+        const ai::MapIndexScope mapIndex;
+        const ai::KeptBoundsScope kept;
+        for (int step = 0; step < 8; ++step) {
+            for (int change = 0; change < 2; ++change) {
+                TerritoryState& t = g_territories[1 + static_cast<int>(random() % territories)];
+                if (random() % 3 == 0)
+                    t.owner = 1 + static_cast<int>(random() % 3);
+                else
+                    t.armies = 1 + static_cast<int>(random() % 30);
+            }
+            for (int q = 1; q <= 3; ++q) {
+                const rules::ActingAs searcher(q);
+                for (int to = 1; to <= territories; ++to) {
+                    ai::SharedBounds shared;
+                    for (int from = 1; from <= territories; ++from) {
+                        if (g_territories[from].owner != q || from == to) continue;
+                        auto search = [&](ai::SharedBounds* bounds) {
+                            g_routeCount = 0;
+                            ClearRouteTable();
+                            const ai::PathChoice got = ai::FindAttackPath(
+                                from, to, ai::chain_choice::kMostArmiesLeft, bounds);
+                            return std::pair{got.row == 0 ? std::vector<int>{} : Row(got.row),
+                                             got.value};
+                        };
+                        const auto fresh = search(nullptr);
+                        EXPECT_EQ(search(&shared), fresh)
+                            << "board " << board << " step " << step << " player " << q << " from "
+                            << from << " to " << to;
+                        ++compared;
+                        found += fresh.first.empty() ? 0 : 1;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, compared / 10) << "the boards leave enough paths to compare";
 }
 
 }  // namespace
