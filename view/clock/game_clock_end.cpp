@@ -194,6 +194,8 @@ void EndTheGame(CChildView& view, bool localSide) {
     if (g_networkSeat == network_seat::kNone) {
         g_hasFinishedGame = true;
         g_canNewGame = true;
+    } else {
+        net::OfferNextGame();
     }
 }
 
