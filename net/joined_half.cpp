@@ -59,10 +59,11 @@ bool TakeSeatList(Network& network, std::string_view payload) {
     }
     g_networkSeat = list->seat;
     g_joinedSeatCount = list->seatCount;
-    // A machine that left frees its seat: the list shrinks and the later seats move up.
+    // A machine that left frees its seat: the later seats move up, and a seat freed stays on
+    // the players panel without a name until the game starts.
     for (int seat = 1; seat <= kBoardNamedPlayers; ++seat)
         g_playerNames[At(seat)] = seat <= list->seatCount ? names[At(seat)] : " ";
-    g_playerCount = g_joinedSeatCount;
+    g_playerCount = std::max(g_playerCount, g_joinedSeatCount);
     events::RedrawPlayersPanel();
     return true;
 }

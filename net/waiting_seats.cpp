@@ -47,10 +47,9 @@ void LeaveWaitingRoom(Network& network, int socket) {
     const int freed = g_joinedSeatCount - 1;
     g_isPeerJoined[At(freed)] = false;
     FreeJoinSlot(network, freed);
+    // The seat freed stays on the players panel, without a name, until F2 counts the players.
     g_playerNames[At(g_joinedSeatCount)] = WaitingSeatName(g_joinedSeatCount);
     --g_joinedSeatCount;
-    // A reopened game keeps the seats of its file until F2; a new one has the seats taken.
-    if (!g_resumedSeats.valid) g_playerCount = g_joinedSeatCount;
     SendSeatLists(network);
     events::RedrawPlayersPanel();
     events::ShowStatus(name + " has left.   " +

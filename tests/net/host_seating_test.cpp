@@ -122,8 +122,8 @@ TEST_F(HostSeating, AMachineThatLeavesBeforeTheStartFreesItsSeatAndTheNextMovesU
         EXPECT_FALSE(platform_->window.hasQuit);
         EXPECT_EQ(g_joinedSeatCount, 2);
         EXPECT_EQ(g_connectedClients, 1);
-        EXPECT_EQ(g_playerCount, 2);
         EXPECT_EQ(g_playerNames[2], "Cid");
+        EXPECT_EQ(g_playerNames[3], " ");
         const std::vector<std::string> toCid = Received(cid);
         ASSERT_FALSE(toCid.empty());
         EXPECT_EQ(toCid.back().substr(0, 6), "100122");
