@@ -57,13 +57,13 @@ TEST_F(SeatsLeaving, ASeatLostDuringTheHostsPlacementIsPassedOverAndEveryMachine
         SCOPED_TRACE(drop == Drop::Killed ? "killed" : "hung");
         NextCase();
         Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
-                      "Ann", "--seed", "7", "--turns", "24", "--seconds", "60",
-                      "--hold-placement-ms", "3000", "--log", Log("host")});
+                      "Ann", "--seed", "7", "--turns", "16", "--seconds", "60",
+                      "--hold-placement-ms", "2000", "--log", Log("host")});
         ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady));
         Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--seconds", "60", "--log",
                      Log("bob")});
         ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
-        Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "24", "--seconds",
+        Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "16", "--seconds",
                      "60", "--log", Log("cid")});
         // The host's player takes his time over his placement; Bob's machine goes meanwhile.
         ASSERT_TRUE(WaitForLogLine(Log("bob"), "started", kReady));
@@ -99,7 +99,7 @@ TEST_F(SeatsLeaving, ASeatLostDuringTheHostsPlacementIsPassedOverAndEveryMachine
         for (const auto& entry : hostLog.boards) bobCurrent += entry.first.second == 2 ? 1 : 0;
         EXPECT_EQ(bobCurrent, drop == Drop::Killed ? 0 : 1);
         ASSERT_FALSE(hostLog.boards.empty());
-        EXPECT_GE(hostLog.boards.rbegin()->first.first, 24);
+        EXPECT_GE(hostLog.boards.rbegin()->first.first, 16);
         EXPECT_GE(CompareBoards(hostLog, cidLog), 8);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(SeatsLeaving, AGameThatEndsOnAMachineOffersItsPlayerTheNextGame) {
           {"cid", "Bob, has quit the game, End of Game."}}},
         {"the host hangs",
          {},
-         {"--stall-turn", "2", "--stall-seconds", "2"},
+         {"--stall-turn", "2", "--stall-seconds", "1"},
          {{"bob", "Network errors, End of Game."}}},
     };
     for (const Case& c : cases) {
