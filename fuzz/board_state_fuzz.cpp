@@ -15,9 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(again && *again == *state, "an accepted board writes back to itself");
     }
     if (const std::optional<SeatList> seats = DecodeSeatList(text)) {
-        fuzz::Require(
-            seats->seat >= 1 && seats->seat <= 5 && seats->seatCount >= 1 && seats->seatCount <= 5,
-            "seats");
+        // A seat in a list of one to five, or no seat at all (a full host).
+        const bool noSeat = seats->seat == 0 && seats->seatCount == 0;
+        fuzz::Require(noSeat || (seats->seat >= 1 && seats->seat <= 5 && seats->seatCount >= 1 &&
+                                 seats->seatCount <= 5),
+                      "seats");
     }
     return 0;
 }

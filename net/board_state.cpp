@@ -255,7 +255,9 @@ std::optional<SeatList> DecodeSeatList(std::string_view payload) {
     SeatList list;
     list.seat = payload[0] - '0';
     list.seatCount = payload[1] - '0';
-    if (list.seat < 1 || list.seat > 5 || list.seatCount < 1 || list.seatCount > 5)
+    // Seat 0 of no seats: the host has no seat for the receiver.
+    const bool noSeat = list.seat == 0 && list.seatCount == 0;
+    if (!noSeat && (list.seat < 1 || list.seat > 5 || list.seatCount < 1 || list.seatCount > 5))
         return std::nullopt;
     if (payload.size() < 2 + static_cast<std::size_t>(kNameWidth) * list.seatCount)
         return std::nullopt;

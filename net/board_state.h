@@ -71,7 +71,8 @@ std::string EncodeBoardState(const BoardState& state);
 std::optional<BoardState> DecodeBoardState(std::string_view text, std::string* error);
 
 // The seat list the host sends after every join: "1001", the receiver's seat digit, the number
-// of seats taken, then each name blank-padded and cut to 20 characters.
+// of seats taken, then each name blank-padded and cut to 20 characters. Seat 0 of 0 seats tells
+// a machine that the host has no seat for it.
 std::string EncodeSeatList(int receiverSeat, int seatCount,
                            const std::array<std::string, 6>& names);
 

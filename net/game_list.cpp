@@ -14,6 +14,7 @@
 
 std::vector<std::string> g_gameListLines;
 std::vector<std::int32_t> g_gameListSlots;
+std::vector<std::int32_t> g_gameListMissingSlots;
 
 // A hundred characters of our own; the login is spelled from positions in it, so that it never
 // stands in the program as one text.
@@ -24,6 +25,7 @@ const std::string_view g_textAlphabet1 =
 void ResetGameListState() {
     g_gameListLines.clear();
     g_gameListSlots.clear();
+    g_gameListMissingSlots.clear();
 }
 
 namespace game_list {
@@ -98,9 +100,12 @@ Servers CurrentServers() {
     return servers;
 }
 
+std::string SlotFileName(std::int32_t slot) {
+    return "game" + (slot >= 0 && slot < kSlotCount ? std::to_string(slot) : "+") + ".txt";
+}
+
 std::string SlotUrl(const std::string& webServer, std::int32_t slot) {
-    const std::string file = slot >= 0 && slot < kSlotCount ? std::to_string(slot) : "+";
-    return "http://" + webServer + "//games//game" + file + ".txt";
+    return "http://" + webServer + "//games//" + SlotFileName(slot);
 }
 
 std::string FtpUser() {
@@ -194,6 +199,9 @@ std::int32_t ChooseSlot(const std::string& hostAddress, const std::string& gameN
             oldestSeconds = *seconds;
         }
     }
+    // A slot without its file is as free as a blank line; of the free ones the last counts.
+    for (const std::int32_t slot : g_gameListMissingSlots)
+        if (slot >= 0 && slot < kSlotCount && (blank == kNoSlot || slot > blank)) blank = slot;
     for (std::int32_t slot : {sameHost, sameName, blank, oldest})
         if (slot != kNoSlot) return slot;
     return random.Next() % kSlotCount;

@@ -18,6 +18,8 @@ class Random;
 // that gave nothing usable adds no line).
 extern std::vector<std::string> g_gameListLines;
 extern std::vector<std::int32_t> g_gameListSlots;
+// The slots whose file the server lacks, in slot order: free, as a blank line is.
+extern std::vector<std::int32_t> g_gameListMissingSlots;
 // The table the FTP login is spelled from.
 extern const std::string_view g_textAlphabet1;
 
@@ -48,6 +50,8 @@ struct Servers {
 };
 Servers CurrentServers();
 
+// The file of slot 0..4, "game<slot>.txt", or the status file "game+.txt" for any other number.
+std::string SlotFileName(std::int32_t slot);
 // The URL of slot file 0..4, or of the status file for any other number.
 std::string SlotUrl(const std::string& webServer, std::int32_t slot);
 // The FTP login (23 and 8 characters), spelled from g_textAlphabet1.
@@ -75,7 +79,8 @@ bool IsSlotFileName(const std::string& name, std::int32_t slot);
 std::optional<std::string> CleanLine(std::string_view bytes);
 // The first 25 characters of a line without trailing blanks.
 std::string HostField(const std::string& line);
-// The slot for this host's entry among the fetched lines (see the rules in game_list.cpp).
+// The slot for this host's entry among the fetched lines and missing slots (see the rules in
+// game_list.cpp).
 std::int32_t ChooseSlot(const std::string& hostAddress, const std::string& gameName,
                         platform::Random& random);
 

@@ -29,8 +29,6 @@ using namespace net_code;
 
 namespace {
 
-const char kPlayerLeft[] = "Player has left the game. End of game.";
-
 bool IsRemoteSeat(std::int32_t seat) {
     return seat >= 2 && seat <= g_lastNetworkSeat;
 }
@@ -75,12 +73,7 @@ bool Join(Network& network, int socket, std::string_view payload) {
     g_playerNames[At(g_joinedSeatCount)] = DistinctPlayerName(*name, seated);
     g_playerCount = std::max(g_playerCount, g_joinedSeatCount);
     events::RedrawPlayersPanel();
-    std::array<std::string, 6> names{};
-    for (int seat = 1; seat <= g_joinedSeatCount; ++seat) names[At(seat)] = g_playerNames[At(seat)];
-    for (int other = 1; other < g_joinedSeatCount; ++other) {
-        g_outgoingMessage = EncodeSeatList(other + 1, g_joinedSeatCount, names);
-        if (!SendOutgoing(network, other)) events::ShowStatus(SendErrorText(kSeatList, other));
-    }
+    SendSeatLists(network);
     events::ShowStatus("Waiting for others to join...   Press F2 to begin with current players.");
     if (g_showUsersJoinedRequest && g_joinedSeatCount >= 2) network.ShowUsersJoinedWindow();
     return true;
@@ -112,7 +105,9 @@ void PlaceComputersAndStart() {
     g_isHumanTurnStarted = false;
 }
 
-void PassPlacementOn(Network& network, std::int32_t seat);
+const char kPlacementTail[] = ", initial army placement.   ++Chat program on the taskbar++";
+
+void PassPlacementOn(Network& network, std::int32_t seat, const char* tail = kPlacementTail);
 
 bool PlacementDone(Network& network, int socket, std::string_view payload) {
     const std::int32_t seat = socket + 1;
@@ -130,14 +125,14 @@ bool PlacementDone(Network& network, int socket, std::string_view payload) {
     return true;
 }
 
-// The placement goes on after `seat`'s: to the next joined seat still connected, or to the
-// computer players and then the host's player.
-void PassPlacementOn(Network& network, std::int32_t seat) {
+// The placement goes on after `seat`'s: to the next joined seat not passed over, or to the
+// computer players and then the host's player. `tail` follows the placing player's name.
+void PassPlacementOn(Network& network, std::int32_t seat, const char* tail) {
     g_isInitialPlacement = true;
     g_isStrongholdChoice = false;
     ++g_roundCounter;
     std::int32_t next = rules::NextInTurn(seat);
-    while (IsRemoteSeat(next) && !IsJoinedSocketConnected(network, next - 1)) {
+    while (IsRemoteSeat(next) && IsSeatPassedOver(network, next)) {
         ++g_roundCounter;
         next = rules::NextInTurn(next);
     }
@@ -147,18 +142,16 @@ void PassPlacementOn(Network& network, std::int32_t seat) {
         return;
     }
     const int nextSocket = next - 1;
-    BuildBoardMessage(kPlacementBegins);
-    if (!SendOutgoing(network, nextSocket)) events::ShowStatus(kPlayerLeft);
-    events::ShowStatus(g_playerNames[At(next)] +
-                       ", initial army placement.   ++Chat program on the taskbar++");
+    // A send that fails means that machine is leaving: its close passes it over.
+    SendBoard(network, kPlacementBegins, nextSocket);
+    events::ShowStatus(g_playerNames[At(next)] + tail);
     g_ackPendingCode = kPlacementBegins;
     g_ackSocket = nextSocket;
     g_ackTicks = g_ackResends = 0;
     events::RedrawPlayersPanel();
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other) {
-        if (other == nextSocket || !IsJoinedSocketConnected(network, other)) continue;
-        BuildBoardMessage(kOtherPlacement);
-        if (!SendOutgoing(network, other)) events::ShowStatus(kPlayerLeft);
+        if (other != nextSocket && IsJoinedSocketConnected(network, other))
+            SendBoard(network, kOtherPlacement, other);
     }
 }
 
@@ -222,18 +215,18 @@ bool Won(Network& network, int socket, std::string_view payload) {
 
 bool Quit(Network& network, int socket) {
     if (!g_isPeerJoined[At(socket)]) return false;
+    // Before the start quitting is leaving: the others wait on for the game.
+    if (g_isHostWaiting) {
+        LeaveWaitingRoom(network, socket);
+        return true;
+    }
     const std::int32_t seat = socket + 1;
     const std::string text = g_playerNames[At(seat)] + " has quit the game, End of Game.";
-    events::ShowStatus(text);
-    QueueMessage(text);
     {
         rules::ActingAs quitter(seat);
         Relay(network, kQuitRelay, socket);
     }
-    g_isGameOver = true;
-    network.Platform().window.MessageBox(text, "Error", platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Error);
-    network.Platform().window.Quit();
+    EndNetworkGame(network, text);
     return true;
 }
 
@@ -251,20 +244,25 @@ bool Chat(Network& network, int socket, std::string_view payload) {
 
 }  // namespace
 
-void SeatDropped(Network& network, int socket) {
-    const std::int32_t seat = socket + 1;
-    if (g_isGameOver || g_isHostWaiting || !IsRemoteSeat(seat)) return;
-    const std::string text = g_playerNames[At(seat)] + " has left the game and is passed over.";
-    events::ShowStatus(text);
-    // The status line moves on with the next player; the chat list keeps it.
-    network.AddChatLine(text);
-    if (g_currentPlayer != seat) return;
+void PassOverIfCurrent(Network& network, std::int32_t seat) {
+    if (g_isGameOver || g_isHostWaiting || !IsRemoteSeat(seat) || g_currentPlayer != seat) return;
     // Nothing more will come from that machine: its placement or turn ends here.
-    if (g_ackSocket == socket) ClearWatchdog();
+    if (g_ackSocket == seat - 1) ClearWatchdog();
     if (g_isInitialPlacement || g_isStrongholdChoice)
         PassPlacementOn(network, seat);
     else
         PassTurnOn(network);
+}
+
+void SeatDropped(Network& network, int socket) {
+    const std::int32_t seat = socket + 1;
+    if (g_isGameOver || g_isHostWaiting || !IsRemoteSeat(seat)) return;
+    TellSeatPassedOver(network, g_playerNames[At(seat)] + " has left the game and is passed over.");
+    PassOverIfCurrent(network, seat);
+}
+
+void PassPlacementOnFromHost(Network& network) {
+    PassPlacementOn(network, 1, ", initial army placement.    ++Chat program on the taskbar++");
 }
 
 bool HostReceive(Network& network, int socket, int code, std::string_view payload) {

@@ -42,9 +42,13 @@ bool Read(std::string_view payload) {
     return ReadPeerBoard(payload, 1) == nullptr;
 }
 
-bool TakeSeatList(std::string_view payload) {
+bool TakeSeatList(Network& network, std::string_view payload) {
     if (g_hasNetworkGameStarted) return false;
     const std::optional<::SeatList> list = DecodeSeatList(payload);
+    if (list && list->seat == 0) {
+        EndJoin(network, "ERROR - The host's game is full: every seat is taken.");
+        return true;
+    }
     if (!list || list->seat < 2 || list->seat > list->seatCount || list->seatCount > 5)
         return false;
     std::array<std::string, 6> names{};
@@ -55,7 +59,10 @@ bool TakeSeatList(std::string_view payload) {
     }
     g_networkSeat = list->seat;
     g_joinedSeatCount = list->seatCount;
-    for (int seat = 1; seat <= list->seatCount; ++seat) g_playerNames[At(seat)] = names[At(seat)];
+    // A machine that left frees its seat: the later seats move up, and a seat freed stays on
+    // the players panel without a name until the game starts.
+    for (int seat = 1; seat <= kBoardNamedPlayers; ++seat)
+        g_playerNames[At(seat)] = seat <= list->seatCount ? names[At(seat)] : " ";
     g_playerCount = std::max(g_playerCount, g_joinedSeatCount);
     events::RedrawPlayersPanel();
     return true;
@@ -75,11 +82,7 @@ bool SelectBoardMap(Network& network, const std::string& shownMap) {
                             WithoutTrailingBlanks(shownMap) == WithoutTrailingBlanks(g_mapName);
         if (!loaded) maps::OnLoadMap(network.Platform());
         if (g_isMapCustom && g_isMapFileLoaded) return true;
-        network.Platform().window.MessageBox("Invalid Map, End of Game.", "Error",
-                                             platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Error);
-        g_isGameOver = true;
-        network.Platform().window.Quit();
+        EndNetworkGame(network, "Invalid Map, End of Game.");
         return false;
     }
     const BuiltinMap* map = &BuiltinMapOfBoard(
@@ -230,20 +233,10 @@ bool Mirror(int code, std::string_view payload) {
     }
 }
 
-void EndWithMessage(Network& network, const std::string& text) {
-    g_isGameOver = true;
-    network.Platform().window.MessageBox(text, "Error", platform::MessageButtons::Ok,
-                                         platform::MessageIcon::Error);
-    network.Platform().window.Quit();
-}
-
 bool QuitRelay(Network& network, std::string_view payload) {
     const std::optional<std::int32_t> quitter = PeekCurrentPlayer(payload);
     if (!quitter || *quitter < 1 || *quitter > kMaxPlayers) return false;
-    const std::string text = NameOf(*quitter) + ", has quit the game, End of Game.";
-    events::ShowStatus(text);
-    QueueMessage(text);
-    EndWithMessage(network, text);
+    EndNetworkGame(network, NameOf(*quitter) + ", has quit the game, End of Game.");
     return true;
 }
 
@@ -253,10 +246,28 @@ bool Won(std::string_view payload) {
     return true;
 }
 
+// Every player's line begins with his name; a line that none wrote is the host's own notice.
+bool IsPlayersLine(const std::string& line) {
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        const std::string& name = g_playerNames[At(p)];
+        if (name.find_first_not_of(' ') != std::string::npos && line.rfind(name + ": ", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool Chat(Network& network, std::string_view payload) {
     const std::string line = CleanText(payload, kChatLineMost);
     if (line.empty()) return false;
     network.AddChatLine(line);
+    if (!g_hasNetworkGameStarted || IsPlayersLine(line)) return true;
+    // Shown as the host shows it, with the players panel and card counts of the host's board,
+    // which came just before it; a seat in its own turn keeps its own counts.
+    events::ShowStatus(line);
+    if (!g_isOwnTurnOpen) {
+        g_playerRecordSnapshot = g_players;
+        events::RedrawPlayersPanel();
+    }
     return true;
 }
 
@@ -265,7 +276,7 @@ bool Chat(Network& network, std::string_view payload) {
 bool JoinedReceive(Network& network, int code, std::string_view payload) {
     switch (code) {
         case kSeatList:
-            return TakeSeatList(payload);
+            return TakeSeatList(network, payload);
         case kGameStart:
             return GameStart(network, payload);
         case kPlacementBegins:
@@ -273,7 +284,10 @@ bool JoinedReceive(Network& network, int code, std::string_view payload) {
         case kTurnBegins:
             return OwnTurn(network, payload);
         case kHostQuits:
-            EndWithMessage(network, "Server player has quit the game, End of Game.");
+            if (g_hasNetworkGameStarted)
+                EndNetworkGame(network, kServerQuitText);
+            else
+                EndJoin(network, kHostGoneText);
             return true;
         case kQuitRelay:
             return QuitRelay(network, payload);

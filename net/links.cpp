@@ -7,6 +7,7 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/board_state.h"
 #include "net/dispatch.h"
 #include "net/messages.h"
 #include "net/net_links.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kMostJoined = 4;
 const char kCantFindLan[] =
     "ERROR - Can't find the host's game. Be sure to start a host game first.";
-const char kHostGone[] = "ERROR - The host closed the connection before the game began.";
 
 // A reopened game is hosted with the seats as its file left them; the joins rename the seats.
 void KeepResumedSeats() {
@@ -39,9 +39,13 @@ void KeepResumedSeats() {
     }
 }
 
-// A joining machine whose host cannot be reached or has gone before the start: the player is
-// told, the join is dropped and the menus are given back.
-void EndJoin(net::Network& network, const std::string& why) {
+}  // namespace
+
+namespace net {
+
+// A joining machine whose host cannot be reached, has gone before the start or has no seat for
+// it: the player is told, the join is dropped and the menus are given back.
+void EndJoin(Network& network, const std::string& why) {
     events::ShowStatus(why);
     network.CloseSocket(1);
     g_networkSeat = network_seat::kNone;
@@ -51,9 +55,24 @@ void EndJoin(net::Network& network, const std::string& why) {
     render::UpdateWindowTitle(network.Platform().window);
 }
 
-}  // namespace
+void OfferNextGame() {
+    g_hasFinishedGame = true;
+    g_canNewGame = g_canOpen = true;
+}
 
-namespace net {
+void EndNetworkGame(Network& network, const std::string& why) {
+    g_isGameOver = true;
+    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    // Nothing more comes from the other machines, nor goes to them; what was sent last still
+    // reaches them.
+    for (int socket = 0; socket <= kMostJoined; ++socket) network.CloseSocket(socket);
+    EmptyQueues();
+    DisableTurnCommands();
+    events::ShowStatus(why);
+    network.Platform().window.MessageBox(why, "Error", platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Error);
+    OfferNextGame();
+}
 
 void ReportBadMessage(int socket, const std::string& why) {
     if (socket < 0 || socket > kMostJoined) return;
@@ -94,10 +113,13 @@ void net::OnSocketAccept(Network& network) {
     platform::Socket* listener = network.SocketAt(0);
     if (listener == nullptr || g_networkSeat != network_seat::kHost) return;
     if (!g_isHostWaiting || g_connectedClients < 0 || g_connectedClients >= kMostJoined) {
-        // No seat for it: taken and closed at once, so that it does not wait unanswered.
+        // No seat for it: told so and closed at once, so that it does not wait unanswered.
         std::unique_ptr<platform::Socket> refused =
             network.Platform().sockets.CreateSocket(network.RefusedEvents());
-        if (listener->Accept(*refused)) refused->Close();
+        if (listener->Accept(*refused)) {
+            refused->Send(EncodeSeatList(0, 0, {}));
+            refused->Close();
+        }
         return;
     }
     const int index = g_connectedClients + 1;
@@ -119,26 +141,25 @@ void net::OnSocketAccept(Network& network) {
 void net::OnSocketClose(Network& network, int socket) {
     network.CloseSocket(socket);
     if (g_networkSeat == network_seat::kHost) {
-        // A machine that left before joining frees its slot.
-        if (g_isHostWaiting && socket >= 1 && socket <= g_connectedClients &&
-            !g_isPeerJoined[static_cast<std::size_t>(socket)])
-            FreeJoinSlot(network, socket);
+        // A machine that left before the start frees its slot, and its seat when it had joined.
+        if (g_isHostWaiting && socket >= 1 && socket <= g_connectedClients) {
+            if (g_isPeerJoined[static_cast<std::size_t>(socket)])
+                LeaveWaitingRoom(network, socket);
+            else
+                FreeJoinSlot(network, socket);
+            return;
+        }
         // A seat lost once the game runs is passed over, and named.
         if (!g_isHostWaiting && g_isPeerJoined[static_cast<std::size_t>(socket)])
             SeatDropped(network, socket);
         return;
     }
     if (g_networkSeat >= network_seat::kFirstJoined && !g_hasNetworkGameStarted && socket == 1) {
-        EndJoin(network, kHostGone);
+        EndJoin(network, kHostGoneText);
         return;
     }
-    if (g_networkSeat >= network_seat::kFirstJoined && !g_isGameOver && g_hasNetworkGameStarted) {
-        g_isGameOver = true;
-        network.Platform().window.MessageBox("Server player has quit the game, End of Game.",
-                                             "Error", platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Error);
-        network.Platform().window.Quit();
-    }
+    if (g_networkSeat >= network_seat::kFirstJoined && !g_isGameOver && g_hasNetworkGameStarted)
+        EndNetworkGame(network, kServerQuitText);
 }
 
 void net::OnSocketConnect(Network& network, int socket, bool connected) {

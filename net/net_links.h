@@ -29,6 +29,12 @@ void ReportBadMessage(int socket, const std::string& why);
 // A waiting host closes a connection that has not joined and frees exactly its slot: the last
 // connection takes its socket number, so that sockets 1..g_connectedClients stay the open ones.
 void FreeJoinSlot(Network& network, int socket);
+// A waiting host's seats whose machines have left are freed, so that F2 seats only machines still
+// connected.
+void ForgetLeftSeats(Network& network);
+// What a seat that nobody has taken shows while the host waits: blank, or in a reopened game
+// the first letters of the name the file gives it.
+std::string WaitingSeatName(std::int32_t seat);
 }  // namespace net
 
 // A saved network game hosted again: each seat's name, record and territories as the file left

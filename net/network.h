@@ -99,6 +99,22 @@ bool JoinNetworkGame(Network& network, const std::string& host);
 // The end of a turn and the hand-over to the next player, on one machine, a host or a joined one.
 void NextPlayer(Network& network);
 
+// The one rule of every hand-over on a host (placement, stronghold choice, turns and the
+// watchdog): a joined player whose machine has left the game is passed over.
+bool IsSeatPassedOver(Network& network, std::int32_t player);
+// The host's watchdog: the seat it waits for on `socket` is passed over, or has not answered
+// in time and is dropped; play goes on without it.
+void StopWaitingForSeat(Network& network, int socket);
+// The host's own initial placement is done: the placement goes on with the next seat.
+void PassPlacementOnFromHost(Network& network);
+
+// The network game ends on this machine (the host or a joined player quit, the host went, the
+// network failed): its player is told why and gets his menus back; the program goes on.
+void EndNetworkGame(Network& network, const std::string& why);
+// A network game that came to its end on this machine, won or not: the Game menu's commands
+// that start another game are offered again.
+void OfferNextGame();
+
 // The board text of the game's tables appended to g_outgoingMessage; and g_incomingMessage's
 // board applied, false (nothing applied) when it fails its checks.
 void AppendBoardState();

@@ -67,6 +67,7 @@ void ShowGameWon() {
     }
     g_isGameOver = true;
     EmptyQueues();
+    OfferNextGame();
 }
 
 void ShowCardNotice() {

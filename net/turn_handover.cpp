@@ -6,12 +6,11 @@
 #include "core/rules/turn_order.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "net/dispatch.h"
 #include "net/messages.h"
 #include "net/network.h"
 
 namespace net {
-
-namespace {
 
 void DisableTurnCommands() {
     for (bool* enable :
@@ -23,6 +22,8 @@ void DisableTurnCommands() {
                         &g_isAddForContinents, &g_isAddForCards})
         *phase = false;
 }
+
+namespace {
 
 void ClearHighlights() {
     for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {
@@ -43,10 +44,9 @@ bool IsJoinedHuman(std::int32_t player) {
     return player >= 2 && player <= g_lastNetworkSeat;
 }
 
-// Out of the game, or a joined player whose machine is not connected: neither can take a turn.
+// Out of the game, or a joined player passed over: neither can take a turn.
 bool IsPassedOver(Network& network, std::int32_t player) {
-    if (rules::IsOut(player)) return true;
-    return IsJoinedHuman(player) && !net::IsJoinedSocketConnected(network, SocketOfPlayer(player));
+    return rules::IsOut(player) || IsSeatPassedOver(network, player);
 }
 
 void HandOverOnOneMachine() {

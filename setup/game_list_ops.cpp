@@ -23,6 +23,7 @@ namespace {
 constexpr std::size_t kReadLimit = 256;
 constexpr std::size_t kMostErrorText = 1024;
 constexpr std::int32_t kQuittingHost = 3;
+constexpr int kNotFound = 404;
 
 void Tell(SetupCommands& setup, std::string text) {
     if (text.size() > kMostErrorText) text.resize(kMostErrorText);
@@ -68,7 +69,9 @@ bool SetupCommands::FetchInternetGameList(std::string& status, const std::string
         const platform::TransferResult file =
             platform_.transfer.HttpGet(game_list::SlotUrl(servers.web, slot), kReadLimit);
         if (!file.ok) {
-            if (file.status >= 400) continue;  // a missing slot file adds no line
+            // A slot without its file is free, as a blank one is; a file refused adds nothing.
+            if (file.status == kNotFound) g_gameListMissingSlots.push_back(slot);
+            if (file.status >= 400) continue;
             unread(file.error);
             return false;
         }
@@ -106,8 +109,8 @@ void SetupCommands::PublishGameListEntry(std::int32_t slot, std::string hostText
             break;
         }
     }
-    if (fileName.empty())
-        return fail("the server has no file for slot " + std::to_string(slot) + ".");
+    // A slot without its file is free: the entry makes the file that the list is read from.
+    if (fileName.empty()) fileName = game_list::SlotFileName(slot);
     const std::int64_t now = platform_.clock.Now();
     if (game_list::UtcTimeText(now).empty()) {
         if (!quiet) Tell(*this, "Invalid Argument to _gmtime64_s.");

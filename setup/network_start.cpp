@@ -49,28 +49,40 @@ void CloseJoining(SetupCommands& setup) {
     g_connectedClients = std::min(g_connectedClients, g_joinedSeatCount - 1);
 }
 
-// A returning player at another seat than his saved one gets his saved position back; a seat
-// whose player did not come back by name takes one of the positions left over, its own first.
+// A returning player at another seat than his saved one gets his saved position back. The
+// computer seats keep the positions of the file's computer players and take those of the
+// players who stayed away, so that every position stays with a seat in play; a seat whose player
+// the file does not know by name keeps its own position where it is free.
 void ReseatByName() {
     if (!g_resumedSeats.valid) return;
     const ResumedSeats& saved = g_resumedSeats;
     std::array<std::int32_t, kMaxPlayers + 1> from{};
     std::array<bool, kMaxPlayers + 1> taken{};
+    const auto take = [&](std::int32_t p, std::int32_t q) {
+        from[At(p)] = q;
+        taken[At(q)] = true;
+    };
     for (std::int32_t p = 1; p <= g_joinedSeatCount && p <= kMaxPlayers; ++p) {
         const std::string& name = g_playerNames[At(p)];
         for (std::int32_t q = 1; q <= kMaxPlayers && IsHumanName(name); ++q) {
-            if (saved.names[At(q)] != name || taken[At(q)]) continue;
-            from[At(p)] = q;
-            taken[At(q)] = true;
-            break;
+            if (saved.names[At(q)] == name && !taken[At(q)]) {
+                take(p, q);
+                break;
+            }
         }
     }
+    for (std::int32_t p = g_lastNetworkSeat + 1; p <= g_playerCount && p <= kMaxPlayers; ++p)
+        if (!taken[At(p)] && !IsHumanName(saved.names[At(p)])) take(p, p);
+    // The first position left is an absent player's before any beyond the game's players.
+    const auto firstLeft = [&taken] {
+        std::int32_t q = 1;
+        while (q < kMaxPlayers && taken[At(q)]) ++q;
+        return q;
+    };
+    // Everyone else in seat order: a joined seat its own position when free, else the first left.
     for (std::int32_t p = 1; p <= kMaxPlayers; ++p) {
         if (from[At(p)] != 0) continue;
-        std::int32_t q = p;
-        while (taken[At(q)]) q = q % kMaxPlayers + 1;
-        from[At(p)] = q;
-        taken[At(q)] = true;
+        take(p, p <= g_lastNetworkSeat && !taken[At(p)] ? p : firstLeft());
     }
     std::array<std::int32_t, kMaxPlayers + 1> to{};
     for (std::int32_t p = 1; p <= kMaxPlayers; ++p) {
@@ -132,6 +144,10 @@ void OpenFirstPhase() {
 void SetupCommands::StartNetworkGame() {
     events::PlaySound(0);
     if (!g_isHostWaiting) return;
+    // Only machines still connected are seated; when every one has gone the host waits on.
+    const std::int32_t joined = g_joinedSeatCount;
+    net::ForgetLeftSeats(network_);
+    if (g_joinedSeatCount < joined && g_joinedSeatCount < 2) return;
     g_isHostWaiting = false;
     events::ShowStatus(" ");
     g_gameStartTime = g_playResumeTime = g_gameEndTime = platform_.clock.Now();

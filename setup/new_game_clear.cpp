@@ -107,8 +107,10 @@ void ClearNetwork() {
 }  // namespace
 
 void SetupCommands::ClearGameState() {
-    // The chat and joined-players windows of a network game before go with it.
+    // The chat and joined-players windows of a network game before go with it, and so do its
+    // connections.
     network_.CloseNetworkWindows();
+    for (int socket = 0; socket <= 4; ++socket) network_.CloseSocket(socket);
     g_isChatWindowShown = g_isChatLinePending = false;
     ClearGameKindAndFlags();
     ResetTroopExperienceAndMarks();

@@ -10,7 +10,9 @@
 #include "net/host_address.h"
 #include "net/network.h"
 #include "platform/dialog_host.h"
+#include "platform/platform.h"
 #include "platform/socket.h"
+#include "platform/window_services.h"
 #include "render/window_title.h"
 #include "setup/internet_dialogs.h"
 #include "setup/new_game.h"
@@ -26,6 +28,11 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+// Said when the external address typed is one of the home network's own.
+constexpr char kPrivateAddressText[] =
+    " is an address inside your own network: players on the Internet cannot reach it. Type the "
+    "external address that the Internet knows your router by.";
 
 // Not blank: the first two characters are not both blanks (and there are any).
 bool IsFilled(const std::string& text) {
@@ -52,7 +59,12 @@ bool Sequence::HostAddress() {
         return false;
     // A refused address, or one that is itself private, leaves the previous one in place.
     if (!CheckHostAddress(setup_, dialog.external)) return false;
-    if (host_address::IsPrivate(dialog.external)) return false;
+    if (host_address::IsPrivate(dialog.external)) {
+        setup_.Platform().window.MessageBox(Trimmed(dialog.external) + kPrivateAddressText,
+                                            "Marovek", platform::MessageButtons::Ok,
+                                            platform::MessageIcon::Exclamation);
+        return false;
+    }
     g_hostIpText = Trimmed(dialog.external);
     g_settingsString216 = dialog.external;
     g_settingsString236 = dialog.gameName;

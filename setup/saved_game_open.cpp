@@ -21,6 +21,7 @@
 #include "maps/map_catalogue.h"
 #include "maps/map_loader.h"
 #include "maps/map_selection.h"
+#include "net/net_links.h"
 #include "net/network.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -153,10 +154,8 @@ bool ResumeHosting(SetupCommands& setup, bool internet) {
     // finds his own position at F2 whatever order they join in; only then are the seats waiting
     // for them shown with shortened names.
     if (!net::HostNetworkGame(setup.Net())) return false;
-    for (int p = 2; p <= 5; ++p) {
-        std::string& name = g_playerNames[static_cast<std::size_t>(p)];
-        if (!name.empty() && name.compare(0, 2, "pc") != 0) name = name.substr(0, 2) + "..";
-    }
+    for (int p = 2; p <= 5; ++p)
+        g_playerNames[static_cast<std::size_t>(p)] = net::WaitingSeatName(p);
     QueueNextPlayerEvent();
     events::PlaySound(game_sound::kSonar);
     // An internet game shows the public address the player gave, when he gave one.

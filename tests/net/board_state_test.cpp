@@ -191,8 +191,14 @@ TEST(SeatList, CarriesSeatCountAndPaddedNames) {
     EXPECT_EQ(back->seat, 3);
     EXPECT_EQ(back->seatCount, 3);
     EXPECT_EQ(back->names[2], "Joiner");
-    for (const char* bad : {"", "3", "03", "36", "33Host", "2\x31Ho\nt                "})
+    for (const char* bad : {"", "3", "03", "30", "36", "33Host", "2\x31Ho\nt                "})
         EXPECT_FALSE(DecodeSeatList(bad)) << bad;
+    // Seat 0 of no seats: a full host has no seat for the machine.
+    EXPECT_EQ(EncodeSeatList(0, 0, {}), "100100");
+    const auto none = DecodeSeatList("00");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->seat, 0);
+    EXPECT_EQ(none->seatCount, 0);
 }
 
 }  // namespace

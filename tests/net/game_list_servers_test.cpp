@@ -81,6 +81,8 @@ TEST_F(GameListServers, FetchKeepsTheGoodSlotFilesInOrderWithTheirSlots) {
     EXPECT_EQ(g_gameListLines[2].substr(0, 30), withEscape.substr(0, 30));
     EXPECT_EQ(g_gameListLines[2][30], ' ');
     EXPECT_EQ(g_gameListSlots, (std::vector<std::int32_t>{0, 1, 4}));
+    // The missing file is a free slot, as a blank one is.
+    EXPECT_EQ(g_gameListMissingSlots, std::vector<std::int32_t>{2});
 }
 
 TEST_F(GameListServers, ADisabledServiceSaysSoAndReadsNoSlot) {
@@ -140,6 +142,14 @@ TEST_F(GameListServers, PublishWritesTheEntryIntoTheSlotsFileAndClosingOverwrite
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// A slot whose file the server lacks is free: the entry is written as that slot's file.
+TEST_F(GameListServers, PublishingInASlotWithoutItsFileMakesTheFile) {
+    view_->PublishGameListEntry(4, "203.0.113.5", 0);
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_EQ(servers_.Read("game4.txt").substr(0, 11), "203.0.113.5");
+    EXPECT_EQ(g_publishedGameSlot, 4);
+}
+
 TEST_F(GameListServers, AFailedPublicationIsToldOnceAndTheGameStaysUnlisted) {
     servers_.Write("game1.txt", std::string(126, ' '));
     std::uint16_t otherPort = 0;
@@ -150,7 +160,6 @@ TEST_F(GameListServers, AFailedPublicationIsToldOnceAndTheGameStaysUnlisted) {
         std::function<void()> arrange;
     };
     const std::vector<Case> cases{
-        {"no file for the slot", 4, [] {}},
         {"login refused", 1,
          [&] {
              // A server on the same folder that knows only somebody else.

@@ -137,26 +137,56 @@ TEST_F(HandOverTest, AJoinedMachineReportsTheEndOfItsTurnUnlessTheGameIsOver) {
     EXPECT_EQ(g_ackSocket, 1);
 }
 
-TEST_F(HandOverTest, TheWatchdogResendsEveryFiveTicksAndGivesUpAfterFourResends) {
-    StartGame(3, 1, 2);
-    ConnectJoinedMachines(1);
-    g_ackPendingCode = 1007;
-    g_ackSocket = 1;
-    std::vector<int> resentAt;
-    for (int tick = 1; tick <= 21; ++tick) {
-        const std::size_t before = SentMessages().size();
+// The watchdog asks again every five ticks, four times. Then a host passes the silent seat over
+// and plays on; a joined machine whose host is silent ends its game and offers the next one.
+TEST_F(HandOverTest, TheWatchdogResendsEveryFiveTicksFourTimesThenGivesUpOnTheSilentMachine) {
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host" : "joined machine");
+        TearDown();
+        SetUp();
+        EmptyQueues();
+        StartGame(3, 1, 2);
+        DealBoard();
+        if (host) {
+            ConnectJoinedMachines(1);
+            g_lastNetworkSeat = 2;
+            g_isPeerJoined[1] = true;
+        } else {
+            ConnectToHost(2);
+        }
+        g_ackPendingCode = host ? 1007 : 1011;
+        g_ackSocket = 1;
+        std::vector<int> resentAt;
+        for (int tick = 1; tick <= 20; ++tick) {
+            const std::size_t before = SentMessages().size();
+            Tick();
+            if (SentMessages().size() > before) resentAt.push_back(tick);
+        }
+        EXPECT_EQ(resentAt, (std::vector<int>{5, 10, 15, 20}));
+        for (const Sent& sent : SentMessages())
+            EXPECT_EQ(sent.text.substr(0, 4), host ? "1007" : "1011");
+        EXPECT_TRUE(Window().messageBoxes.empty());
         Tick();
-        if (SentMessages().size() > before) resentAt.push_back(tick);
-        if (tick <= 20) {
-            EXPECT_TRUE(Window().messageBoxes.empty()) << tick;
+        EXPECT_FALSE(Window().hasQuit);
+        EXPECT_FALSE(View().Net().SocketAt(1)->IsOpen());
+        EXPECT_EQ(g_ackPendingCode, 0);
+        if (host) {
+            EXPECT_TRUE(Window().messageBoxes.empty());
+            const std::vector<std::string>& shown = Window().statusTextsSet;
+            EXPECT_NE(std::find(shown.begin(), shown.end(),
+                                "Player2 has left the game and is passed over."),
+                      shown.end());
+            EXPECT_EQ(ComputerTurnsPlayed(), std::vector<int>{3});
+            EXPECT_EQ(g_currentPlayer, 1);
+            EXPECT_FALSE(g_isGameOver);
+        } else {
+            ASSERT_EQ(Window().messageBoxes.size(), 1u);
+            EXPECT_EQ(Window().messageBoxes[0].text, "Network errors, End of Game.");
+            EXPECT_EQ(Window().messageBoxes[0].caption, "Error");
+            EXPECT_TRUE(g_isGameOver);
+            EXPECT_TRUE(g_canNewGame && g_canOpen);
         }
     }
-    EXPECT_EQ(resentAt, (std::vector<int>{5, 10, 15, 20}));
-    for (const Sent& sent : SentMessages()) EXPECT_EQ(sent.text.substr(0, 4), "1007");
-    ASSERT_EQ(Window().messageBoxes.size(), 1u);
-    EXPECT_EQ(Window().messageBoxes[0].text, "Network errors, End of Game.");
-    EXPECT_EQ(Window().messageBoxes[0].caption, "Error");
-    EXPECT_TRUE(Window().hasQuit);
 }
 
 TEST_F(HandOverTest, AFailedResendIsReportedAndPlayGoesOn) {
@@ -165,7 +195,7 @@ TEST_F(HandOverTest, AFailedResendIsReportedAndPlayGoesOn) {
         int seat;
         std::string status;
     };
-    const Case cases[] = {{1004, 1, "Player has left the game. End of game."},
+    const Case cases[] = {{1004, 1, "socket send ERROR 1004 3"},
                           {1007, 1, "socket send ERROR 1007 3"},
                           {1011, 2, "socket send ERROR 1011"}};
     for (const Case& c : cases) {

@@ -97,6 +97,40 @@ TEST_F(HostSeating, AJoinUnderANameAlreadySeatedIsToldItsNumberedName) {
     EXPECT_EQ(toSecond.back().substr(46, 5), "ANN 3");
 }
 
+// A machine that joined and leaves before the start, by closing or by quitting, frees its seat:
+// the one after it moves up and is told its new seat, and the host waits on.
+TEST_F(HostSeating, AMachineThatLeavesBeforeTheStartFreesItsSeatAndTheNextMovesUp) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "quits" : "closes");
+        TearDown();
+        SetUp();
+        Host();
+        Remote& bob = Connect();
+        bob.socket->Send("1000Bob");
+        Net().Pump();
+        Remote& cid = Connect();
+        cid.socket->Send("1000Cid");
+        Net().Pump();
+        Received(cid);
+        if (quits)
+            bob.socket->Send("1020");
+        else
+            bob.socket->Close();
+        Net().Pump();
+        EXPECT_TRUE(g_isHostWaiting);
+        EXPECT_TRUE(platform_->window.messageBoxes.empty());
+        EXPECT_FALSE(platform_->window.hasQuit);
+        EXPECT_EQ(g_joinedSeatCount, 2);
+        EXPECT_EQ(g_connectedClients, 1);
+        EXPECT_EQ(g_playerNames[2], "Cid");
+        EXPECT_EQ(g_playerNames[3], " ");
+        const std::vector<std::string> toCid = Received(cid);
+        ASSERT_FALSE(toCid.empty());
+        EXPECT_EQ(toCid.back().substr(0, 6), "100122");
+        EXPECT_EQ(toCid.back().substr(26, 3), "Cid");
+    }
+}
+
 // A count of joined machines gone wrong never opens a socket outside the table: the machine is
 // refused as one without a seat.
 TEST_F(HostSeating, AMachineArrivingWhileTheCountIsWrongIsClosedAtOnce) {

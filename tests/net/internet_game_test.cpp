@@ -26,8 +26,10 @@ TEST(InternetGame, AListedGameIsJoinedFromTheGamesWindowAndClosedWhenItStarts) {
     listtest::ListServers servers;
     ASSERT_TRUE(servers.Start()) << "the local list servers did not start";
     servers.Export();
+    // A list server with blank slot files 1 and 2 and none for 3 and 4: a missing file is a
+    // free slot as well.
     const std::string blank(game_list::kEntryLength, ' ');
-    for (int slot = 0; slot < game_list::kSlotCount; ++slot)
+    for (int slot = 1; slot <= 2; ++slot)
         servers.Write("game" + std::to_string(slot) + ".txt", blank);
     // Somebody else's game, still open, in slot 0.
     const std::string other = game_list::ComposeEntry("198.51.100.3", false, "Europe        ", {},
@@ -53,7 +55,8 @@ TEST(InternetGame, AListedGameIsJoinedFromTheGamesWindowAndClosedWhenItStarts) {
     const std::string open = servers.Read(slotFile);
     EXPECT_EQ(open.size(), game_list::kEntryLength);
     EXPECT_EQ(open.substr(78, 20), "Ann's game          ");
-    // The blank slot last in the list is the one taken; the other game is left alone.
+    // The free slot last in the list is the one taken, its file made; the other game is left
+    // alone.
     EXPECT_EQ(listedSlot, 4);
     EXPECT_EQ(servers.Read("game0.txt"), other);
 

@@ -112,14 +112,13 @@ TEST_F(JoinedMachine, ItsPlayerIsToldItIsHisTurnWhenTheHostNamesHimInHisOwnTurn)
 }
 
 // A network game ends on a joined machine as on its host: play stops, the winner is named, and
-// the game is not followed by another from here: New Game, Quick Launch and Open stay off, so
-// that the player leaves with Exit.
-void ExpectOnlyQuittingLeft(CChildView& view) {
+// the player goes on from here: New Game, Quick Launch and Open are offered again.
+void ExpectNextGameOffered(CChildView& view) {
     EXPECT_TRUE(g_isGameOver);
     for (const int command : {cmd::kNewGame, cmd::kQuickLaunch, cmd::kOpen}) {
         CmdUI ui;
         ASSERT_TRUE(view.OnUpdateCommand(command, ui));
-        EXPECT_FALSE(ui.enabled) << command;
+        EXPECT_TRUE(ui.enabled) << command;
     }
 }
 
@@ -130,7 +129,7 @@ TEST_F(JoinedMachine, TheHostsWinnerEndsTheGameHere) {
     g_players[3][player_field::kLosses] = 5;
     FromHost(1027, 3);
     EXPECT_EQ(g_statusText, "pc III has won the game ! , 5 losses. ");
-    ExpectOnlyQuittingLeft(View());
+    ExpectNextGameOffered(View());
     // Nothing the host sends afterwards changes the end.
     FromHost(1012, 1);
     EXPECT_EQ(g_statusText, "pc III has won the game ! , 5 losses. ");
@@ -143,7 +142,7 @@ TEST_F(JoinedMachine, ItsOwnWinIsToldToTheHostAndEndsTheGameHere) {
     View().RunClockTick();
     Net().Pump();
     EXPECT_EQ(ToHost(), std::vector<std::string>{"1028"});
-    ExpectOnlyQuittingLeft(View());
+    ExpectNextGameOffered(View());
 }
 
 // Two continents on three territories, as a map file of the user's.
@@ -200,15 +199,18 @@ TEST_F(JoinedMachineFileMap, TheStartLoadsTheMapFileTheHostNamed) {
 // Without that file (or without its picture) there is no game to join.
 TEST_F(JoinedMachineFileMap, WithoutTheMapFileTheGameEndsHere) {
     for (const bool hasText : {false, true}) {
-        if (hasText) WriteIsles(false);
-        platform_->window.messageBoxes.clear();
-        platform_->window.hasQuit = false;
-        g_isGameOver = false;
+        if (hasText) {
+            // The game that ended closed its connection: a fresh machine joins again.
+            TearDown();
+            SetUp();
+            WriteIsles(false);
+        }
         StartOnIsles();
         ASSERT_FALSE(platform_->window.messageBoxes.empty()) << hasText;
         EXPECT_EQ(platform_->window.messageBoxes.back().text, "Invalid Map, End of Game.");
-        EXPECT_TRUE(platform_->window.hasQuit);
+        EXPECT_FALSE(platform_->window.hasQuit);
         EXPECT_TRUE(g_isGameOver);
+        EXPECT_TRUE(g_canNewGame && g_canOpen);
         EXPECT_FALSE(g_hasNetworkGameStarted);
     }
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using seat_test::CompareBoards;
+using seat_test::CountOf;
 using seat_test::kReady;
 using seat_test::Process;
 using seat_test::ReadLog;
@@ -25,23 +27,6 @@ class LanGame : public seat_test::SeatGame {
   protected:
     LanGame() : SeatGame("marovek-lan-") {}
 };
-
-int CountOf(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
-// Every turn a joined machine saw begin, the host saw with the same board. Answers how many
-// turns both saw.
-int CompareBoards(const SeatLog& host, const SeatLog& seat) {
-    int compared = 0;
-    for (const auto& [key, board] : seat.boards) {
-        const auto found = host.boards.find(key);
-        if (found == host.boards.end()) continue;
-        EXPECT_EQ(found->second, board) << "turns " << key.first << ", player " << key.second;
-        ++compared;
-    }
-    return compared;
-}
 
 // The joined machines saw the host's boards, and all end alike.
 void ExpectOneGame(const SeatLog& host, const std::vector<const SeatLog*>& joined) {
@@ -93,6 +78,8 @@ TEST_F(LanGame, ThreeMachinesPlayToTheEndWithTheSameBoardAfterEveryTurn) {
     // The line reached everyone once: relayed by the host, never back to its sender.
     for (const SeatLog* log : {&hostLog, &bobLog, &cidLog})
         EXPECT_EQ(CountOf(log->chat, "Bob: hello all"), 1);
+    // The game won, every player is offered the next one.
+    for (const SeatLog* log : {&hostLog, &bobLog, &cidLog}) EXPECT_EQ(log->menus, "new open");
 }
 
 std::string Frame(const std::string& message) {
@@ -276,7 +263,11 @@ TEST_F(LanGame, ASeatThatDropsInItsOwnTurnIsPassedOverAndTheOthersPlayOn) {
         ASSERT_EQ(cidExit, 0) << cidLog.failure;
         const std::string left = "Bob has left the game and is passed over.";
         EXPECT_EQ(CountOf(hostLog.statuses, left), 1);
-        EXPECT_EQ(CountOf(hostLog.chat, left), 1);
+        // Every machine is told, and shows the same players panel and card counts then.
+        for (const SeatLog* log : {&hostLog, &cidLog}) EXPECT_EQ(CountOf(log->chat, left), 1);
+        ASSERT_FALSE(hostLog.notices.empty());
+        ASSERT_FALSE(cidLog.notices.empty());
+        EXPECT_EQ(cidLog.notices[0], hostLog.notices[0]);
         // Named once; the sends to his machine that follow fail quietly.
         for (const std::string& status : hostLog.statuses)
             EXPECT_NE(status.rfind("socket send ERROR", 0), 0u) << status;
@@ -337,10 +328,13 @@ bool Logged(const std::string& path, const std::string& line) {
 
 // A joining machine whose host goes before the game begins is told so and gets its menus back:
 // the host program ends, a host that is no game host at all answers with junk, or a host has no
-// seat left for it (as a stale line of the game list may lead to).
+// seat left for it (as a stale line of the game list may lead to), which it says.
 TEST_F(LanGame, AJoinerWhoseHostGoesBeforeTheStartIsToldAndGetsItsMenusBack) {
-    const std::string gone = "status ERROR - The host closed the connection before the game began.";
     for (const std::string which : {"host ends", "junk", "no free seat"}) {
+        const std::string told =
+            which == "no free seat"
+                ? "status ERROR - The host's game is full: every seat is taken."
+                : "status ERROR - The host closed the connection before the game began.";
         SCOPED_TRACE(which);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
@@ -371,7 +365,7 @@ TEST_F(LanGame, AJoinerWhoseHostGoesBeforeTheStartIsToldAndGetsItsMenusBack) {
         if (fake) {
             EXPECT_TRUE(fake->JoinSeen());
         }
-        EXPECT_TRUE(Logged(Log("bob"), gone)) << std::ifstream(Log("bob")).rdbuf();
+        EXPECT_TRUE(Logged(Log("bob"), told)) << std::ifstream(Log("bob")).rdbuf();
         EXPECT_TRUE(Logged(Log("bob"), "menus new open"));
         EXPECT_EQ(ReadLog(Log("bob")).failure, "cannot join");
         for (int fd : seated) ::close(fd);
@@ -387,12 +381,14 @@ std::string LoggedAfter(const std::string& path, const std::string& prefix) {
     return "";
 }
 
-// A LAN game saved by its host, opened again and hosted anew, the players joining in the other
-// order: each plays on with his own territories, and the time played before goes on counting.
+// A LAN game of three players and two computers saved by its host, opened again and hosted anew:
+// the players join in the other order, or one of them stays away. Each who comes back plays on
+// with his own territories; an absent player's go to the computer seat that takes his place, and
+// the time played before goes on counting.
 TEST_F(LanGame, AResumedGameGivesEachReturningPlayerHisOwnPositionAndKeepsItsPlayTime) {
     const std::string saved = (folder_ / "LAN_three of us.Mrvek").string();
     {
-        Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
+        Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "2", "--name",
                       "Ann", "--seed", "7", "--save-at", "12", saved, "--log", Log("host")});
         ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady));
         Process bob({MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--log", Log("bob")});
@@ -402,7 +398,7 @@ TEST_F(LanGame, AResumedGameGivesEachReturningPlayerHisOwnPositionAndKeepsItsPla
     }
     ASSERT_TRUE(std::filesystem::exists(saved));
     std::map<std::string, std::string> before;
-    for (const std::string name : {"Ann", "Bob", "Cid"}) {
+    for (const std::string name : {"Ann", "Bob", "Cid", "pc IV", "pc V"}) {
         before[name] = LoggedAfter(Log("host"), "saved " + name);
         ASSERT_FALSE(before[name].empty()) << name;
     }
@@ -411,27 +407,49 @@ TEST_F(LanGame, AResumedGameGivesEachReturningPlayerHisOwnPositionAndKeepsItsPla
     const double playedBefore = std::stod(LoggedAfter(Log("host"), "saved-playing"));
     EXPECT_GT(playedBefore, 0.0);
 
-    port_ = std::to_string(seat_test::FreePort());
-    Process host({MAROVEK_SEAT, "--open", port_, saved, "--joins", "2", "--turns", "30", "--log",
-                  Log("host2")});
-    ASSERT_TRUE(WaitForLogLine(Log("host2"), "listening", kReady)) << ReadLog(Log("host2")).failure;
-    Process cid(
-        {MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "30", "--log", Log("cid2")});
-    ASSERT_TRUE(WaitForLogLine(Log("host2"), "joins 1", kReady)) << ReadLog(Log("cid2")).failure;
-    Process bob(
-        {MAROVEK_SEAT, "--join", port_, "--name", "Bob", "--turns", "30", "--log", Log("bob2")});
-    ASSERT_EQ(host.Wait(std::chrono::seconds(90)), 0) << ReadLog(Log("host2")).failure;
-    ASSERT_EQ(cid.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("cid2")).failure;
-    ASSERT_EQ(bob.Wait(std::chrono::seconds(10)), 0) << ReadLog(Log("bob2")).failure;
-
-    for (const std::string name : {"Ann", "Bob", "Cid"})
-        EXPECT_EQ(LoggedAfter(Log("host2"), "position " + name), before[name]) << name;
-    EXPECT_EQ(LoggedAfter(Log("bob2"), "position Bob"), before["Bob"]);
-    EXPECT_EQ(LoggedAfter(Log("cid2"), "position Cid"), before["Cid"]);
-    EXPECT_DOUBLE_EQ(std::stod(LoggedAfter(Log("host2"), "position-playing")), playedBefore);
-    const SeatLog hostLog = ReadLog(Log("host2"));
-    EXPECT_GE(CompareBoards(hostLog, ReadLog(Log("bob2"))), 4);
-    EXPECT_GE(CompareBoards(hostLog, ReadLog(Log("cid2"))), 4);
+    struct Return {
+        std::vector<std::string> joining;           // in the order they join
+        std::map<std::string, std::string> heldBy;  // saved seat's name -> who holds it now
+    };
+    const Return returns[] = {
+        {{"Cid", "Bob"},
+         {{"Ann", "Ann"}, {"Bob", "Bob"}, {"Cid", "Cid"}, {"pc IV", "pc IV"}, {"pc V", "pc V"}}},
+        {{"Cid"},
+         {{"Ann", "Ann"}, {"Bob", "pc III"}, {"Cid", "Cid"}, {"pc IV", "pc IV"}, {"pc V", "pc V"}}},
+    };
+    for (const Return& r : returns) {
+        const std::string which = std::to_string(r.joining.size());
+        SCOPED_TRACE(which + " come back");
+        port_ = std::to_string(seat_test::FreePort());
+        Process host({MAROVEK_SEAT, "--open", port_, saved, "--joins", which, "--turns", "30",
+                      "--log", Log("host" + which)});
+        ASSERT_TRUE(WaitForLogLine(Log("host" + which), "listening", kReady));
+        std::vector<std::unique_ptr<Process>> joined;
+        for (const std::string& name : r.joining) {
+            joined.push_back(std::make_unique<Process>(
+                std::vector<std::string>{MAROVEK_SEAT, "--join", port_, "--name", name, "--turns",
+                                         "30", "--log", Log(name + which)}));
+            const std::string joins = "joins " + std::to_string(joined.size());
+            ASSERT_TRUE(WaitForLogLine(Log("host" + which), joins, kReady));
+        }
+        ASSERT_EQ(host.Wait(std::chrono::seconds(90)), 0) << ReadLog(Log("host" + which)).failure;
+        const SeatLog hostLog = ReadLog(Log("host" + which));
+        for (std::size_t k = 0; k < joined.size(); ++k) {
+            const std::string& name = r.joining[k];
+            ASSERT_EQ(joined[k]->Wait(std::chrono::seconds(10)), 0)
+                << ReadLog(Log(name + which)).failure;
+            const SeatLog log = ReadLog(Log(name + which));
+            // It took the start as it came and played its own position.
+            EXPECT_FALSE(Reported(log)) << name;
+            EXPECT_EQ(LoggedAfter(Log(name + which), "position " + name), before[name]);
+            EXPECT_GE(CompareBoards(hostLog, log), 4) << name;
+        }
+        for (const auto& [savedName, holder] : r.heldBy)
+            EXPECT_EQ(LoggedAfter(Log("host" + which), "position " + holder), before[savedName])
+                << savedName;
+        EXPECT_DOUBLE_EQ(std::stod(LoggedAfter(Log("host" + which), "position-playing")),
+                         playedBefore);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "setup/internet_dialogs.h"
 #include "setup/setup_dialogs.h"
 #include "setup/setup_state.h"
+#include "shell/frame_layout.h"
+#include "shell/quit.h"
 #include "shell/settings.h"
 #include "tests/net/routed_sockets.h"
 #include "view/child_view.h"
@@ -65,8 +67,14 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> routes;
     bool search = false;
     // A joined seat that stops playing at the start of its own turn of this number (from 1),
-    // as a player whose machine is about to be switched off.
+    // as a player whose machine is about to be switched off; for ever, or for stallSeconds.
     int stallTurn = 0;
+    int stallSeconds = 0;
+    // The host's player takes this long over his initial placement.
+    int holdPlacementMs = 0;
+    // This seat's player quits (Exit, and Yes to ending the game for all) at his own turn once
+    // this many turns have been played.
+    int quitAt = 0;
     // The host saves its game through Save As at its first own turn after this many turns, and
     // leaves; or it opens a saved game through Open and hosts it again.
     int saveAt = 0;
@@ -130,6 +138,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.openPath = value();
         } else if (arg == "--stall-turn") {
             options.stallTurn = std::atoi(value().c_str());
+        } else if (arg == "--stall-seconds") {
+            options.stallSeconds = std::atoi(value().c_str());
+        } else if (arg == "--hold-placement-ms") {
+            options.holdPlacementMs = std::atoi(value().c_str());
+        } else if (arg == "--quit-at") {
+            options.quitAt = std::atoi(value().c_str());
         } else if (arg == "--seconds") {
             options.seconds = std::atoi(value().c_str());
         } else {
@@ -286,6 +300,8 @@ class Seat {
                 return Fail("the program ended: " + g_statusText);
             }
             LogJoins();
+            LogStartOnce();
+            LogNotices();
             LogPositionsOnce();
             // The board as received, before this seat plays on it.
             Snapshot();
@@ -317,7 +333,7 @@ class Seat {
                 if (Started() && ++ticks_ % 10 == 0) test_.clock.Set(test_.clock.Now() + 1);
                 view_->RunClockTick();
             }
-            if (saved_) return Finish();
+            if (saved_ || quit_) return Finish();
             if (options_.turns > 0 && TurnsPlayed() >= options_.turns) {
                 // A short while for the other machines to get as far.
                 if (stopAt == Clock::time_point{}) stopAt = Clock::now();
@@ -421,6 +437,9 @@ class Seat {
     }
 
     int Finish() {
+        // Whether the player is offered the next game from here.
+        log_ << "menus " << (g_canNewGame ? "new" : "-") << " " << (g_canOpen ? "open" : "-")
+             << "\n";
         const CChatterDlg& chat = view_->Net().Windows().chat;
         for (int i = 0; i < chat.ItemCount(CChatterDlg::kIdLines); ++i)
             log_ << "chat " << chat.ItemText(CChatterDlg::kIdLines, i) << "\n";
@@ -471,7 +490,7 @@ class Seat {
     void LogPositions(const std::string& kind) {
         for (int p = 1; p <= kMaxPlayers; ++p) {
             if (!options_.host && p != g_networkSeat) continue;
-            if (options_.host && p > g_lastNetworkSeat) break;
+            if (options_.host && p > g_playerCount) break;
             std::string owned;
             for (int t = 1; t <= g_territoryCount; ++t)
                 if (g_territories[t].owner == p) owned += std::to_string(t) + ',';
@@ -479,6 +498,35 @@ class Seat {
         }
         if (options_.host) log_ << kind << "-playing " << g_playingSeconds << "\n";
         log_.flush();
+    }
+
+    // The moment the game began here, so that a test can act on a machine in the placement.
+    void LogStartOnce() {
+        if (startedAt_ != Clock::time_point{} || !Started()) return;
+        startedAt_ = Clock::now();
+        log_ << "started" << std::endl;
+    }
+
+    // What this machine's players panel and cards line show when it is told that a seat is
+    // passed over: every machine should show the same.
+    void LogNotices() {
+        const CChatterDlg& chat = view_->Net().Windows().chat;
+        const int lines = chat.ItemCount(CChatterDlg::kIdLines);
+        for (; chatSeen_ < lines; ++chatSeen_) {
+            // New lines come in at the top.
+            const std::string line = chat.ItemText(CChatterDlg::kIdLines, lines - 1 - chatSeen_);
+            const std::string passedOver = " is passed over.";
+            if (line.size() < passedOver.size() ||
+                line.compare(line.size() - passedOver.size(), passedOver.size(), passedOver) != 0)
+                continue;
+            std::string panel;
+            for (int p = 1; p <= g_playerCount && p <= kMaxPlayers; ++p)
+                panel += g_playerNames[p] + ":" +
+                         std::to_string(g_players[p][player_field::kTerritories]) + " ";
+            std::string cards;
+            view_->FormatCardsLine(cards);
+            log_ << "notice " << panel << "| " << cards.substr(cards.find(" - ")) << std::endl;
+        }
     }
 
     void LogPositionsOnce() {
@@ -497,7 +545,17 @@ class Seat {
             saved_ = true;
             return;
         }
+        if (options_.quitAt > 0 && TurnsPlayed() >= options_.quitAt && !g_isInitialPlacement) {
+            // Exit, and Yes to the question; the program then ends, its view telling the others.
+            test_.window.ScriptAnswer(platform::MessageAnswer::Yes);
+            quit_ = ConfirmQuit(test_.window);
+            log_ << "quitting " << g_exitReason << std::endl;
+            return;
+        }
         if (g_isInitialPlacement) {
+            if (options_.host &&
+                Clock::now() - startedAt_ < std::chrono::milliseconds(options_.holdPlacementMs))
+                return;
             if (placedRound_ == g_roundCounter) return;
             placedRound_ = g_roundCounter;
             ai::ComputerPlaceArmies();
@@ -508,10 +566,19 @@ class Seat {
         }
         if (g_isHumanTurnStarted && playedTurn_ == TurnsPlayed()) return;
         playedTurn_ = TurnsPlayed();
-        if (options_.stallTurn > 0 && ++ownTurns_ >= options_.stallTurn) {
-            if (ownTurns_ == options_.stallTurn) log_ << "stalling" << std::endl;
-            return;
+        if (options_.stallTurn > 0 && ownTurns_ + 1 >= options_.stallTurn && !stallOver_) {
+            if (stallFrom_ == Clock::time_point{}) {
+                stallFrom_ = Clock::now();
+                log_ << "stalling" << std::endl;
+            }
+            // Looked at again until the stall is over, whatever the clock did with the turn.
+            playedTurn_ = -1;
+            if (options_.stallSeconds == 0 ||
+                Clock::now() - stallFrom_ < std::chrono::seconds(options_.stallSeconds))
+                return;
+            stallOver_ = true;
         }
+        ++ownTurns_;
         g_isHumanTurnStarted = true;
         ai::PlayComputerTurn(view_->Platform());
         if (!g_isGameOver) net::NextPlayer(view_->Net());
@@ -553,6 +620,11 @@ class Seat {
     int ownTurns_ = 0;
     bool positionsLogged_ = false;
     bool saved_ = false;
+    bool quit_ = false;
+    Clock::time_point startedAt_{};
+    Clock::time_point stallFrom_{};
+    bool stallOver_ = false;
+    int chatSeen_ = 0;
     long ticks_ = 0;
     std::int32_t joinsLogged_ = 0;
     bool chatSent_ = false;
@@ -577,8 +649,9 @@ int main(int argc, char** argv) {
                      "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
                      "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
                      "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] "
-                     "[--search NAME,...|- [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
-                     "[--save-at N PATH]\n"
+                     "[--search NAME,...|- [--route NAME=ADDRESS[:PORT]]] [--stall-turn N "
+                     "[--stall-seconds S]] [--save-at N PATH] [--hold-placement-ms MS] "
+                     "[--quit-at N]\n"
                      "       marovek_seat --neighbours\n");
         return 2;
     }

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,11 @@ class Process {
         done_ = true;
     }
 
+    // Stops it where it stands, as a machine that hangs: its connections stay open and silent.
+    void Stop() {
+        if (pid_ > 0 && !done_) ::kill(pid_, SIGSTOP);
+    }
+
     // The exit code, or -1 when it did not end in time (it is killed then).
     int Wait(std::chrono::seconds limit) {
         if (pid_ <= 0) return -1;
@@ -92,7 +98,10 @@ struct SeatLog {
     std::vector<std::string> statuses;
     std::string end;
     std::string failure;
-    std::vector<std::string> stale;  // hand-overs at which the host's board showed old armies
+    std::vector<std::string> stale;    // hand-overs at which the host's board showed old armies
+    std::vector<std::string> notices;  // its players panel and card counts at each pass-over
+    std::vector<std::string> boxes;    // the message boxes its player was shown
+    std::string menus;                 // at the end: "new open" when both are offered
 };
 
 // Waits until a seat's log holds `line` (a whole line), at most `limit`.
@@ -132,9 +141,32 @@ inline SeatLog ReadLog(const std::string& path) {
             log.stale.push_back(line.substr(6));
         } else if (kind == "fail") {
             log.failure = line.substr(5);
+        } else if (kind == "notice") {
+            log.notices.push_back(line.substr(7));
+        } else if (kind == "box") {
+            log.boxes.push_back(line.substr(4));
+        } else if (kind == "menus") {
+            log.menus = line.substr(6);
         }
     }
     return log;
+}
+
+inline int CountOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// Every turn a joined machine saw begin, the host saw with the same board. Answers how many
+// turns both saw.
+inline int CompareBoards(const SeatLog& host, const SeatLog& seat) {
+    int compared = 0;
+    for (const auto& [key, board] : seat.boards) {
+        const auto found = host.boards.find(key);
+        if (found == host.boards.end()) continue;
+        EXPECT_EQ(found->second, board) << "turns " << key.first << ", player " << key.second;
+        ++compared;
+    }
+    return compared;
 }
 
 // A test of seat processes: a folder of its own for their logs, removed afterwards, and the port

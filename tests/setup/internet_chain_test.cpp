@@ -83,7 +83,10 @@ TEST_F(InternetChain, HostPublishesInTheOldestSlotAndF2ClosesTheEntryBeforePlace
     StoreHostSettings(kPublic, "Ann's game");
     Transfer().SetPage(Url(-1), std::string(126, ' '));
     Transfer().SetPage(Url(0), Entry("198.51.100.1", "other", kDec9 - 100));
+    Transfer().SetPage(Url(1), "not a line");
     Transfer().SetPage(Url(2), Entry("198.51.100.2", "older", kDec9 - 900));
+    Transfer().SetPage(Url(3), Entry("198.51.100.3", "newer", kDec9 - 50));
+    Transfer().SetPage(Url(4), Entry("198.51.100.4", "newest", kDec9 - 10));
     for (const char* name : {"game0.txt", "game1.txt", "game2.txt", "game3.txt", "game4.txt"})
         Transfer().SetFtpFile(name, std::string(126, ' '));
     ScriptHost(1000);
@@ -96,7 +99,7 @@ TEST_F(InternetChain, HostPublishesInTheOldestSlotAndF2ClosesTheEntryBeforePlace
     EXPECT_TRUE(g_isInternetGame);
     EXPECT_TRUE(g_isHostWaiting);
     EXPECT_EQ(g_statusText, "Waiting for others to join...   Your IP:   " + kPublic);
-    // Slot 1 gave nothing; of the two listed, slot 2 is the older.
+    // Slot 1 gave nothing and no slot is free; of the games listed, slot 2 is the oldest.
     EXPECT_EQ(g_publishedGameSlot, 2);
     const game_list::EntryRules rules{g_isOneForOneRule == 'j', g_areStrongholdsOn,
                                       g_isTroopExperienceOn};
@@ -139,6 +142,7 @@ TEST_F(InternetChain, AListedHostThatQuitsBeforeTheStartClosesItsEntry) {
     StoreHostSettings(kPublic, "Ann's game");
     Transfer().SetFtpFile("game3.txt", std::string(126, ' '));
     Transfer().SetPage(Url(3), std::string(126, ' '));
+    Transfer().SetPage(Url(4), Entry("198.51.100.4", "other", kDec9 - 10));
     ScriptHost(1000);
     View().OnNewGame();
     ASSERT_EQ(g_publishedGameSlot, 3);
@@ -157,21 +161,24 @@ TEST_F(InternetChain, APrivateAddressAsksForTheExternalOneAndKeepsOnlyAnAccepted
     platform_->sockets.SetLocalHost("box", "10.1.2.3");
     StoreHostSettings("  ", "Ann's game");
     g_hostIpText = "198.51.100.77";
+    // A private address is refused with the reason, never silently.
+    const std::string unreachable =
+        " is an address inside your own network: players on the Internet cannot reach it. Type "
+        "the external address that the Internet knows your router by.";
     struct Case {
         std::string typed;
-        bool invalid;
+        std::string told;
     };
-    for (const Case& c : {Case{"12.ab.3.4", true}, Case{".217.12.3", true},
-                          Case{"192.168.1.9", false}, Case{"172.20.0.1", false}}) {
+    for (const Case& c : {Case{"12.ab.3.4", "Invalid IP"}, Case{".217.12.3", "Invalid IP"},
+                          Case{"192.168.1.9", "192.168.1.9" + unreachable},
+                          Case{" 172.20.0.1", "172.20.0.1" + unreachable}}) {
         platform_->window.messageBoxes.clear();
         ScriptHost(1001);
         Script(CHostip2Dlg::kIdd,
                {ScriptStep::Edit(CHostip2Dlg::kIdExternal, c.typed), ScriptStep::Click(kIdOk)});
         Cancel(CSpelersDlg::kIdd);
         View().OnNewGame();
-        EXPECT_EQ(MessageBoxTexts(),
-                  c.invalid ? std::vector<std::string>{"Invalid IP"} : std::vector<std::string>{})
-            << c.typed;
+        EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{c.told}) << c.typed;
         EXPECT_EQ(g_hostIpText, "198.51.100.77") << c.typed;
         EXPECT_FALSE(g_isHostWaiting) << c.typed;
         EXPECT_EQ(SettingsSlot(kExternalAddressOffset), "  ") << c.typed;

@@ -97,10 +97,6 @@ void ClearWatchdog() {
 void ResendPending(CChildView& view) {
     switch (g_ackPendingCode) {
         case net_code::kPlacementBegins:
-            net::BuildBoardMessage(g_ackPendingCode);
-            if (!net::SendOutgoing(view.Net(), g_ackSocket))
-                events::ShowStatus("Player has left the game. End of game.");
-            break;
         case net_code::kTurnBegins:
             net::SendBoard(view.Net(), g_ackPendingCode, g_ackSocket);
             break;
@@ -116,14 +112,22 @@ void ResendPending(CChildView& view) {
 // Answers true when the game ends here.
 bool RunWatchdog(CChildView& view) {
     if (g_networkSeat <= network_seat::kNone) return false;
+    const bool host = g_networkSeat == network_seat::kHost;
+    // A host does not wait for a seat that is passed over, nor for ever for one that is silent:
+    // play goes on without it.
+    if (host && g_ackPendingCode > 0 && net::IsSeatPassedOver(view.Net(), g_ackSocket + 1)) {
+        net::StopWaitingForSeat(view.Net(), g_ackSocket);
+        return false;
+    }
     if (g_ackPendingCode > 0) ++g_ackTicks;
     if (g_ackResends > 3) {
-        // Cleared first so that the box is shown once while the program winds down.
+        if (host) {
+            net::StopWaitingForSeat(view.Net(), g_ackSocket);
+            return false;
+        }
+        // A joined machine whose host no longer answers has no game to play on.
         ClearWatchdog();
-        view.Platform().window.MessageBox("Network errors, End of Game.", "Error",
-                                          platform::MessageButtons::Ok,
-                                          platform::MessageIcon::Error);
-        view.Platform().window.Quit();
+        net::EndNetworkGame(view.Net(), "Network errors, End of Game.");
         return true;
     }
     if (g_ackTicks > 4) {

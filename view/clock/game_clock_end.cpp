@@ -196,6 +196,8 @@ void EndTheGame(CChildView& view, bool localSide) {
     if (g_networkSeat == network_seat::kNone) {
         g_hasFinishedGame = true;
         g_canNewGame = true;
+    } else {
+        net::OfferNextGame();
     }
 }
 

@@ -27,7 +27,6 @@ using board_input::Flow;
 
 constexpr std::int32_t kMostPerTerritory = 4;
 constexpr std::int32_t kMostPerClick = 3;
-constexpr char kPlayerLeftText[] = "Player has left the game. End of game.";
 
 const PlayerRecord& Current() {
     return g_players[static_cast<std::size_t>(std::clamp(g_currentPlayer, 0, kMaxPlayers))];
@@ -84,23 +83,6 @@ Flow AnnounceHuman(CChildView& view) {
     return Flow::Continue;
 }
 
-// The host tells player 2's machine to place and the other machines who places.
-void HandOverFromHost(CChildView& view) {
-    net::BuildBoardMessage(net_code::kPlacementBegins);
-    if (!net::SendOutgoing(view.Net(), 1)) events::ShowStatus(kPlayerLeftText);
-    g_ackPendingCode = net_code::kPlacementBegins;
-    g_ackTicks = g_ackResends = 0;
-    g_ackSocket = 1;
-    events::ShowStatus(
-        g_playerNames[static_cast<std::size_t>(std::clamp(g_currentPlayer, 0, kMaxPlayers))] +
-        ", initial army placement.    ++Chat program on the taskbar++");
-    for (int socket = 2; socket <= 4 && g_connectedClients > socket - 1; ++socket) {
-        net::BuildBoardMessage(net_code::kOtherPlacement);
-        if (!net::SendOutgoing(view.Net(), socket)) events::ShowStatus(kPlayerLeftText);
-    }
-    render::DrawPlayersPanel(view.Platform());
-}
-
 // A joined machine's own placement is done: the host goes on.
 void HandOverFromClient(CChildView& view) {
     g_isInitialPlacement = false;
@@ -141,11 +123,12 @@ Flow FinishPlacement(CChildView& view) {
         HandOverFromClient(view);
         return Flow::End;
     }
-    CountPlacement();
-    if (g_isInitialPlacement && g_networkSeat == network_seat::kHost) {
-        HandOverFromHost(view);
+    if (g_networkSeat == network_seat::kHost) {
+        // The next seat that is not passed over places, or the computers and the first turn.
+        net::PassPlacementOnFromHost(view.Net());
         return Flow::End;
     }
+    CountPlacement();
     if (g_isInitialPlacement) {
         const Flow flow = HandOverLocally(view);
         if (flow == Flow::End || g_isInitialPlacement) return flow;

@@ -33,6 +33,7 @@ class NetworkPlacementTest : public InputFixture {
 TEST_F(NetworkPlacementTest, HostHandsOverToPlayerTwoAndTellsTheOthers) {
     g_gameKind = 2;
     ConnectJoinedMachines(3);
+    g_lastNetworkSeat = 4;
     ChooseEntry(0);
     Click(1);
     EXPECT_EQ(HandOverCodes(), (std::vector<std::string>{"1004@1", "1018@2", "1018@3"}));
@@ -46,17 +47,33 @@ TEST_F(NetworkPlacementTest, HostHandsOverToPlayerTwoAndTellsTheOthers) {
     EXPECT_GT(SentMessages().back().text.size(), 4u);
 }
 
-TEST_F(NetworkPlacementTest, HostReportsAPlayerWhoLeft) {
+// A send that fails is told; the watchdog waits for that seat until it answers, leaves or is
+// passed over.
+TEST_F(NetworkPlacementTest, HostReportsASendThatFailed) {
     g_gameKind = 2;
     ConnectJoinedMachines(2);
+    g_lastNetworkSeat = 3;
     platform_->sockets.FailSends(SocketId(1), platform::SocketError::ConnectionReset);
     ChooseEntry(0);
     Click(1);
     EXPECT_EQ(HandOverCodes(), (std::vector<std::string>{"1018@2"}));
     EXPECT_NE(std::find(Window().statusTextsSet.begin(), Window().statusTextsSet.end(),
-                        "Player has left the game. End of game."),
+                        "socket send ERROR 1004"),
               Window().statusTextsSet.end());
-    EXPECT_EQ(g_ackPendingCode, 1004);  // the watchdog resends or ends the game
+    EXPECT_EQ(g_ackPendingCode, 1004);
+}
+
+// A seat whose machine has left is passed over: the placement goes to the next one.
+TEST_F(NetworkPlacementTest, HostPassesOverASeatThatLeft) {
+    g_gameKind = 2;
+    ConnectJoinedMachines(2);
+    g_lastNetworkSeat = 3;
+    View().Net().CloseSocket(1);
+    ChooseEntry(0);
+    Click(1);
+    EXPECT_EQ(HandOverCodes(), (std::vector<std::string>{"1004@2"}));
+    EXPECT_EQ(g_currentPlayer, 3);
+    EXPECT_EQ(g_ackSocket, 2);
 }
 
 TEST_F(NetworkPlacementTest, JoinedMachineReportsItsPlacementToTheHost) {
