@@ -62,9 +62,9 @@ std::vector<Ring> PlacedRings(const Country& country, const Layout& layout) {
     return rings;
 }
 
-// Splits the ring between the parts of its country: points inside a clip go to that part, the
-// rest (points of no clip) to the country's whole-country part, drawn first.
-void FillRegion(Board& board, const Ring& ring, int territory) {
+// Calls `pixel(index)` for every pixel of the board inside the ring (medium units).
+template <class Pixel>
+void ForRingPixels(const Board& board, const Ring& ring, Pixel pixel) {
     const double s = Scale(board.size);
     std::vector<Point> points;
     for (const Vec2& p : ring)
@@ -76,7 +76,52 @@ void FillRegion(Board& board, const Ring& ring, int territory) {
     for (int y = std::max(0, b.top); y < std::min(board.height, b.bottom); ++y)
         for (const auto& span : region.RowSpans(y))
             for (int x = std::max(0, span.left); x < std::min(board.width, span.right); ++x)
-                board.At(x, y) = territory;
+                pixel(static_cast<std::size_t>(y) * board.width + x);
+}
+
+void FillRegion(Board& board, const Ring& ring, int territory) {
+    ForRingPixels(board, ring, [&](std::size_t i) { board.id[i] = territory; });
+}
+
+// The land of one cut country (the shapes of cut `cut`) drawn on `board`, each pixel the
+// territory of the nearest region (city-block distance; inside one, that one): the regions are
+// even-odd fills of their rings, so that an enclave of another region stays a hole.
+void FillCut(Board& board, Board& divisions, const std::vector<Shape>& shapes, int cut) {
+    const std::size_t n = board.id.size();
+    std::vector<char> land(n, 0);
+    std::vector<int> owner(n, 0), queue;
+    int division = 0;
+    std::vector<int> territories;
+    for (const Shape& shape : shapes) {
+        if (shape.cut != cut) continue;
+        if (!shape.mask) {
+            ForRingPixels(board, shape.ring, [&](std::size_t i) { land[i] = 1; });
+            division = shape.division;
+        } else if (std::find(territories.begin(), territories.end(), shape.territory) ==
+                   territories.end()) {
+            territories.push_back(shape.territory);
+        }
+    }
+    for (const int t : territories) {
+        std::vector<char> odd(n, 0);
+        for (const Shape& shape : shapes)
+            if (shape.cut == cut && shape.mask && shape.territory == t)
+                ForRingPixels(board, shape.ring, [&](std::size_t i) { odd[i] ^= 1; });
+        for (std::size_t i = 0; i < n; ++i)
+            if (odd[i]) owner[i] = t;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (owner[i] != 0) queue.push_back(static_cast<int>(i));
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int i = queue[head], x = i % board.width, y = i / board.width;
+        for (const Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+            if (!board.Inside(x + d.x, y + d.y)) continue;
+            const int j = (y + d.y) * board.width + x + d.x;
+            if (owner[j] == 0) owner[j] = owner[i], queue.push_back(j);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (land[i] && owner[i] != 0) board.id[i] = owner[i], divisions.id[i] = division;
 }
 
 void FillStroke(Board& board, const Stroke& stroke) {
@@ -97,6 +142,31 @@ void FillStroke(Board& board, const Stroke& stroke) {
             const double ex = a.x + t * dx - px, ey = a.y + t * dy - py;
             if (ex * ex + ey * ey <= half * half) board.At(x, y) = stroke.territory;
         }
+}
+
+// The land of territories `a` and `b` that touches the other's (8-connected) turned to sea, in
+// the apart's box: a line two pixels wide along their border, after which no pixel of one
+// touches the other's there.
+void PartBorder(Board& board, const Layout::Apart& apart) {
+    const int a = apart.a, b = apart.b;
+    const double s = Scale(board.size);
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::max(-1.0, apart.left) * s)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::max(-1.0, apart.top) * s)));
+    const int x1 = static_cast<int>(std::min<double>(board.width, std::ceil(apart.right * s)));
+    const int y1 = static_cast<int>(std::min<double>(board.height, std::ceil(apart.bottom * s)));
+    std::vector<int> border;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int id = board.At(x, y);
+            if (id != a && id != b) continue;
+            const int other = id == a ? b : a;
+            bool touches = false;
+            for (int dy = -1; dy <= 1 && !touches; ++dy)
+                for (int dx = -1; dx <= 1 && !touches; ++dx)
+                    touches = board.Inside(x + dx, y + dy) && board.At(x + dx, y + dy) == other;
+            if (touches) border.push_back(y * board.width + x);
+        }
+    for (const int i : border) board.id[static_cast<std::size_t>(i)] = 0;
 }
 
 // Whether sea at (x, y) may become land of its one neighbouring territory without joining two
@@ -320,6 +390,7 @@ std::vector<Shape> BuildShapes(const std::vector<Country>& countries, const Layo
                                const Warp& warp, std::string* error) {
     std::vector<Shape> shapes;
     std::vector<std::string> divisions;  // country names in order of their first part
+    std::vector<std::string> cuts;       // countries cut along real regions, in order
     for (const Part& part : layout.parts) {
         auto known = std::find(divisions.begin(), divisions.end(), part.country);
         if (known == divisions.end()) known = divisions.insert(known, part.country);
@@ -331,11 +402,32 @@ std::vector<Shape> BuildShapes(const std::vector<Country>& countries, const Layo
             *error = "no country called " + part.country;
             return {};
         }
-        for (const Ring& placed : PlacedRings(*country, layout)) {
-            Ring ring = part.clip.empty() ? placed : ClipToConvex(placed, part.clip);
-            if (ring.size() < 3) continue;
-            for (Vec2& p : ring) p = warp.Map(p);
-            shapes.push_back(Shape{part.territory, std::move(ring), division});
+        int cut = 0;
+        bool landDrawn = false;
+        if (!part.within.empty()) {
+            auto seen = std::find(cuts.begin(), cuts.end(), part.country);
+            landDrawn = seen != cuts.end();
+            if (!landDrawn) seen = cuts.insert(seen, part.country);
+            cut = static_cast<int>(seen - cuts.begin()) + 1;
+        }
+        if (!landDrawn)
+            for (const Ring& placed : PlacedRings(*country, layout)) {
+                Ring ring = part.clip.empty() ? placed : ClipToConvex(placed, part.clip);
+                if (ring.size() < 3) continue;
+                for (Vec2& p : ring) p = warp.Map(p);
+                shapes.push_back(Shape{part.territory, std::move(ring), division, cut, false});
+            }
+        for (const std::string& name : part.within) {
+            const Country* region = FindCountry(countries, name);
+            if (!region) {
+                *error = "no outline called " + name;
+                return {};
+            }
+            // Placed as its country is: wrapped, enlarged and shifted alike.
+            for (Ring ring : PlacedRings(Country{part.country, region->rings}, layout)) {
+                for (Vec2& p : ring) p = warp.Map(p);
+                shapes.push_back(Shape{part.territory, std::move(ring), division, cut, true});
+            }
         }
     }
     (void)Centre;
@@ -392,7 +484,15 @@ Board Rasterise(const std::vector<Shape>& shapes, const Layout& layout, const ma
                 std::span<const raster::Point> moves) {
     Board board = Board::Blank(size);
     Board divisions = board;
+    std::vector<bool> cutDrawn;
     for (const Shape& shape : shapes) {
+        if (shape.cut > 0) {
+            if (static_cast<std::size_t>(shape.cut) >= cutDrawn.size())
+                cutDrawn.resize(static_cast<std::size_t>(shape.cut) + 1, false);
+            if (!cutDrawn[shape.cut]) FillCut(board, divisions, shapes, shape.cut);
+            cutDrawn[shape.cut] = true;
+            continue;
+        }
         FillRegion(board, shape.ring, shape.territory);
         FillRegion(divisions, shape.ring, shape.division);
     }
@@ -402,11 +502,13 @@ Board Rasterise(const std::vector<Shape>& shapes, const Layout& layout, const ma
         if (stroke.territory > 0) FillStroke(board, stroke);
     for (const maps::FillSeed& seed : mediumSeeds) {
         const Vec2 at{static_cast<double>(seed.x), static_cast<double>(seed.y)};
-        if (seed.territory > 0) FillStroke(board, Stroke{seed.territory, at, at, kSeedDisk});
+        if (seed.territory > 0 && layout.seedDisks)
+            FillStroke(board, Stroke{seed.territory, at, at, kSeedDisk});
     }
     if (thicken) ThickenLand(board);
     for (const Stroke& stroke : layout.strokes)
         if (stroke.territory == 0) FillStroke(board, stroke);
+    for (const Layout::Apart& apart : layout.apart) PartBorder(board, apart);
     for (std::int32_t t = 1; t <= static_cast<std::int32_t>(art.labelsSize23.size()); ++t)
         for (const raster::Rect& r : maps::LabelFootprint(art, size, t, shiftY)) {
             ClearLabelArea(board, r, layout.labelMargin, t);
@@ -501,6 +603,27 @@ std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRu
     std::stable_sort(seeds.begin(), seeds.end(),
                      [](const auto& a, const auto& b) { return a.territory < b.territory; });
     return seeds;
+}
+
+void SeedsOntoWhite(const Board& board, std::vector<maps::FillSeed>& seeds, Colour border,
+                    int reach) {
+    Surface picture = Render(board, border);
+    CloseCorners(picture, border);
+    const Pieces pieces = FindPieces(picture);
+    for (maps::FillSeed& seed : seeds) {
+        if (!board.Inside(seed.x, seed.y) || picture.Pixel(seed.x, seed.y) == kWhite) continue;
+        int best = -1;
+        for (int r = 1; r <= reach && best < 0; ++r)
+            for (int dy = -r; dy <= r && best < 0; ++dy)
+                for (int dx = -r; dx <= r && best < 0; ++dx) {
+                    const int x = seed.x + dx, y = seed.y + dy;
+                    if (board.Inside(x, y) && board.At(x, y) == seed.territory)
+                        best = pieces.of[static_cast<std::size_t>(y) * board.width + x];
+                }
+        if (best < 0) continue;
+        const Point at = InnermostPixel(pieces, best, board.width);
+        seed.x = at.x, seed.y = at.y;
+    }
 }
 
 std::vector<maps::FillSeed> UnclaimedPieceSeeds(const Surface& picture, const Board& board,

@@ -20,6 +20,10 @@ struct Shape {
     int territory = 0;
     Ring ring;
     int division = 0;  // the real division (its part's country) of a region's land, from 1
+    // The parts of one country cut along real regions (`within`) share a cut, from 1: its land
+    // rings once, then each part's region rings (`mask`), which draw no land themselves.
+    int cut = 0;
+    bool mask = false;
 };
 
 // The territory of every pixel (0: sea) at one screen size.
@@ -74,6 +78,12 @@ std::vector<maps::FillSeed> SuggestSeeds(const Board& board, const maps::Picture
 // point names, so that its islands and the pieces a thin neck cuts off are filled with it.
 std::vector<maps::FillSeed> PieceSeeds(const Board& board, const maps::PictureRules& rules,
                                        raster::Colour border);
+
+// Each seed that is not on white (an island's seed on its grey coast, where the drawing at this
+// size put the island a pixel aside) moved to the innermost white pixel of the nearest piece of
+// its territory within `reach` pixels; the seeds on white stay where they are.
+void SeedsOntoWhite(const Board& board, std::vector<maps::FillSeed>& seeds, raster::Colour border,
+                    int reach);
 
 // A fill seed for every white piece of `picture` that no paint point or seed of `rules` claims,
 // of the territory that `board` has there (its innermost pixel).

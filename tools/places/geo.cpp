@@ -125,7 +125,14 @@ std::optional<Layout> LoadLayout(const std::string& path, std::string* error) {
             } else if (kind == "part") {
                 Part part;
                 ok = static_cast<bool>(words >> part.territory >> part.country);
-                while (const auto p = ReadPair(words)) part.clip.push_back(*p);
+                std::string word;
+                if (ok && words >> std::ws && words.peek() == 'w' && words >> word) {
+                    ok = word == "within";
+                    while (words >> word) part.within.push_back(word);
+                    ok = ok && !part.within.empty();
+                } else {
+                    while (const auto p = ReadPair(words)) part.clip.push_back(*p);
+                }
                 if (ok) layout.parts.push_back(part);
             } else if (kind == "enlarge") {
                 Enlargement e;
@@ -152,6 +159,22 @@ std::optional<Layout> LoadLayout(const std::string& path, std::string* error) {
                 const auto a = ReadPair(words), b = ReadPair(words);
                 ok = ok && a && b;
                 if (ok) lane.from = *a, lane.to = *b, layout.lanes.push_back(lane);
+            } else if (kind == "apart") {
+                Layout::Apart apart;
+                ok = static_cast<bool>(words >> apart.a >> apart.b) && apart.a > 0 && apart.b > 0 &&
+                     apart.a != apart.b;
+                if (const auto from = ReadPair(words)) {
+                    const auto to = ReadPair(words);
+                    ok = ok && to && from->x < to->x && from->y < to->y;
+                    if (ok)
+                        apart.left = from->x, apart.top = from->y, apart.right = to->x,
+                        apart.bottom = to->y;
+                }
+                if (ok) layout.apart.push_back(apart);
+            } else if (kind == "disks") {
+                std::string what;
+                ok = static_cast<bool>(words >> what) && (what == "on" || what == "off");
+                if (ok) layout.seedDisks = what == "on";
             } else if (kind == "close") {
                 ok = static_cast<bool>(words >> layout.closeSea);
             } else if (kind == "style") {

@@ -27,11 +27,15 @@ struct Country {
     std::vector<Ring> rings;
 };
 
-// A territory's share of one country: the whole country, or the part inside a convex polygon.
+// A territory's share of one country: the whole country, the part inside a convex polygon, or
+// the part cut along real regions: the country's land nearer to these outlines than to those the
+// other parts of the country name (land inside one is nearest it; land that two data draw apart
+// goes to the nearest).
 struct Part {
     int territory = 0;
     std::string country;
-    Ring clip;  // empty: the whole country
+    Ring clip;                        // empty: the whole country
+    std::vector<std::string> within;  // outlines of real regions (`within <outline>...`)
 };
 
 struct Enlargement {
@@ -73,7 +77,19 @@ struct Layout {
     std::vector<Shift> shifts;
     std::vector<Stroke> strokes;
     std::vector<Lane> lanes;
+    // Territories whose land meets but that are no neighbours, or an island that its enlarging
+    // brought onto another territory's coast: their border drawn as a line of sea two pixels
+    // wide at every size (`apart <a> <b> [<left> <top> <right> <bottom>]`, only inside that box
+    // of medium units when one is given), as a river or a strait would part them.
+    struct Apart {
+        int a = 0, b = 0;
+        double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
+    };
+    std::vector<Apart> apart;
     int labelMargin = 2;
+    // Every seed draws a small disk of its territory's land, so that the piece it names keeps
+    // white at every size; a map whose islands are drawn large enough for that says `disks off`.
+    bool seedDisks = true;
     double closeSea = 0;  // sea narrower than twice this (medium pixels) becomes land
     int border = 64;
     int lane = 176;

@@ -474,14 +474,19 @@ bool CutNewContacts(Board& board, const raster::Surface& picture, maps::PictureR
     return cut;
 }
 
-// `board` finished at the size of `rules`. With `claimIslets`, every piece that the finishing
-// would leave grey gets a seed of its own (added to `rules`) and the board is finished again;
+constexpr int kSeedReach = 3;  // pixels a given seed may stand off its island's white
+
+// `board` finished at the size of `rules`. With `claimIslets`, the given seeds that stand on
+// their island's grey coast move onto its white, every piece that the finishing would leave grey
+// gets a seed of its own (added to `rules`) and the board is finished again;
 // where such a piece touches a territory that its own does not touch without it, the land between
 // them turns to sea; a seed that ends off white, or whose territory still gains a contact, is
 // taken back, and the board is finished a last time without claiming, its piece grey.
 Finished FinishCells(Board board, const Layout& drawn, bool claimIslets, maps::PictureRules& rules,
                      std::vector<std::string>& errors, std::vector<std::string>& warnings) {
     if (claimIslets) {
+        SeedsOntoWhite(board, rules.seeds, raster::Rgb(drawn.border, drawn.border, drawn.border),
+                       kSeedReach);
         std::vector<std::pair<int, int>> before;  // the contacts without the claimed pieces
         {
             Board finished = board;
@@ -654,8 +659,16 @@ std::optional<std::vector<Country>> LoadMapCountries(const std::filesystem::path
                                                      const std::string& folder,
                                                      std::string* error) {
     const std::filesystem::path own = places / folder / "countries.txt";
-    return LoadCountries(
+    auto countries = LoadCountries(
         (std::filesystem::exists(own) ? own : places / "countries-50m.txt").string(), error);
+    // The outlines of real regions that parts are cut along (`within`), where the map has them.
+    const std::filesystem::path regions = places / folder / "regions.txt";
+    if (countries && std::filesystem::exists(regions)) {
+        const auto more = LoadCountries(regions.string(), error);
+        if (!more) return std::nullopt;
+        countries->insert(countries->end(), more->begin(), more->end());
+    }
+    return countries;
 }
 
 std::optional<CellCoast> MeasureCellCoast(const std::vector<Country>& countries,

@@ -110,7 +110,8 @@ std::vector<Shape> PlacedShapes(const std::vector<Country>& countries, const Lay
 // each pixel its part's territory (a region's land kRegionBase + its continent), 0 at sea.
 Board RegionBoard(const std::vector<Shape>& shapes, const Layout& layout, int size = 2);
 // The outlines of the map drawn from `places`/<folder>: its own countries.txt (other countries,
-// or states) where it brings one, else the shared countries-50m.txt.
+// or states) where it brings one, else the shared countries-50m.txt; and its regions.txt, the
+// outlines of real regions that its parts are cut along, where it brings one.
 std::optional<std::vector<Country>> LoadMapCountries(const std::filesystem::path& places,
                                                      const std::string& folder, std::string* error);
 

@@ -24,7 +24,7 @@ struct Square {
     Square() {
         for (const Vec2 p : {Vec2{0, 0}, Vec2{900, 0}, Vec2{0, 600}, Vec2{900, 600}})
             layout.controls.push_back({p, p});
-        layout.parts.push_back(places::Part{places::kRegionBase + 1, "Square", {}});
+        layout.parts.push_back(places::Part{places::kRegionBase + 1, "Square", {}, {}});
         layout.coast = 4;
     }
 };

@@ -12,6 +12,7 @@
 #include "maps/map_catalogue.h"
 #include "maps/place_art.h"
 #include "tests/tools/places/place_checks.h"
+#include "tools/places/region_check.h"
 
 namespace europe_test {
 namespace {
@@ -88,9 +89,9 @@ TEST(Europe, NarrowCodeBoxesAndOffsetsHoldTheFixedRows) {
 
 TEST(Europe, ExtraSeedsNameTheSameTerritoriesAtEverySize) {
     const maps::MapArt& art = Art();
-    const std::map<std::int32_t, int> wanted = {{2, 2},   {3, 1},  {5, 1},  {7, 1},
-                                                {11, 11}, {13, 1}, {14, 2}, {15, 3},
-                                                {28, 9},  {36, 2}, {37, 1}, {41, 1}};
+    const std::map<std::int32_t, int> wanted = {{2, 1},  {3, 1},  {5, 1},  {7, 1},
+                                                {11, 4}, {14, 2}, {15, 3}, {28, 8},
+                                                {36, 1}, {37, 1}, {41, 1}};
     places_test::ExpectSeedsPerTerritory(art, wanted, true);
 }
 
@@ -117,6 +118,64 @@ TEST(Europe, NeighboursFollowTheRealBordersAndLanes) {
     EXPECT_EQ(NeighboursOf(22).size(), 8u);
     const auto libya = NeighboursOf(19);
     EXPECT_EQ(std::find(libya.begin(), libya.end(), 38), libya.end());
+}
+
+// The white piece (4-connected) of the picture at `from`: a mask over the picture.
+std::vector<bool> WhitePiece(const raster::Surface& picture, raster::Point from) {
+    const int w = picture.Width(), h = picture.Height();
+    const raster::Colour white = raster::Rgb(255, 255, 255);
+    std::vector<bool> in(static_cast<std::size_t>(w) * h, false);
+    std::vector<raster::Point> stack{from};
+    while (!stack.empty()) {
+        const raster::Point p = stack.back();
+        stack.pop_back();
+        if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+        const std::size_t i = static_cast<std::size_t>(p.y) * w + p.x;
+        if (in[i] || picture.Pixel(p.x, p.y) != white) continue;
+        in[i] = true;
+        for (const raster::Point d : {raster::Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            stack.push_back(raster::Point{p.x + d.x, p.y + d.y});
+    }
+    return in;
+}
+
+// Libya and Egypt, no neighbours, are parted along their real border, down to the board's edge,
+// by a line of sea two pixels wide (as where a river parts territories), not by a broad slot:
+// on the rows below the coast, the sea between Libya's easternmost white and Egypt's westernmost
+// is under four pixels wide on average (two, more where the line runs aslant).
+TEST(Europe, LibyaAndEgyptArePartedByAThinLineAlongTheirBorder) {
+    const BuiltinMap& map = *BuiltinMapByFlag(&g_isMapEurope);
+    const places::PlaceMap place{"europe", &map};
+    for (int size = 1; size <= 3; ++size) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        std::string error;
+        const auto picture = places_test::MapPicture(map, size, &error);
+        ASSERT_TRUE(picture) << error;
+        const maps::PictureRules rules = places::PaintedRules(place, size);
+        const std::vector<bool> libya = WhitePiece(*picture, rules.paintPoints[19]);
+        const std::vector<bool> egypt = WhitePiece(*picture, rules.paintPoints[38]);
+        const int w = picture->Width(), h = picture->Height();
+        std::vector<int> sea;  // per row both share, from the coast down
+        for (int y = 0; y < h; ++y) {
+            int east = -1, west = w;  // Libya's easternmost white, Egypt's westernmost
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * w + x;
+                if (libya[i]) east = std::max(east, x);
+                if (egypt[i]) west = std::min(west, x);
+            }
+            if (east < 0 || west == w) continue;
+            int black = 0;
+            for (int x = east + 1; x < west; ++x) black += picture->Pixel(x, y) == 0;
+            sea.push_back(black);
+        }
+        // Their border runs from the coast to the board's edge; the top third of those rows
+        // reaches the coast, where the sea opens.
+        ASSERT_GE(sea.size(), static_cast<std::size_t>(h / 12));
+        const std::size_t from = sea.size() / 3;
+        double sum = 0;
+        for (std::size_t k = from; k < sea.size(); ++k) sum += sea[k];
+        EXPECT_LT(sum / static_cast<double>(sea.size() - from), 4.0);
+    }
 }
 
 // Every piece of land a player sees is some territory's white: grey is only the lines of coasts

@@ -3,7 +3,9 @@
 # island smaller than MIN_AREA square pixels on the medium board (projection.py's projection)
 # that holds no seed and no end of a land stroke of projection.py is left out, since it would be
 # drawn all border grey (no territory's white) or sunk; so is the land named in DROP; and
-# Russia's Crimea is written as a country of its own, drawn with Ukraine's territory.
+# Russia's Crimea is written as a country of its own, drawn with Ukraine's territory. The islands
+# of projection.ISLANDS are written as countries of their own too, so that layout.txt can draw
+# each larger about its own middle (enlarge) until its real outline shows white at every size.
 # Usage: islets.py <extracted countries.txt> > countries.txt
 import sys
 
@@ -43,7 +45,9 @@ def main():
             values = [int(v) for v in words[2:]]
             countries[order[-1]].append([(values[i] / 100, values[i + 1] / 100)
                                          for i in range(0, len(values), 2)])
+    islands = {name: (lon, lat) for name, lon, lat, _ in projection.ISLANDS}
     kept = [projection.board(lon, lat) for _, _, lon, lat in projection.SEEDS]
+    kept += [projection.board(*point) for point in islands.values()]
     kept += [projection.board(*p) for territory, points, _ in projection.STROKES if territory
              for p in points]
     out = {}
@@ -55,6 +59,10 @@ def main():
             if island and area(board) < MIN_AREA and not any(inside(board, p) for p in kept):
                 continue
             if any(inside(ring, p) for p in DROP):
+                continue
+            named = next((i for i, point in islands.items() if inside(ring, point)), None)
+            if named:
+                out.setdefault(named, []).append(ring)
                 continue
             west, south, east, north = CRIMEA
             crimea = name == "Russia" and all(west <= x <= east and south <= y <= north

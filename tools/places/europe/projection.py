@@ -80,19 +80,17 @@ STROKES = [
     (28, [(23.75, 38.6), (23.45, 38.4)], 4),  # Euboea
     (34, [(34.0, 45.6), (33.75, 46.5)], 4),  # Crimea
     (43, [(55.9, 26.8), (56.05, 27.2)], 4),  # Qeshm
-    # Land too thin for white between its coasts, drawn along its length: Crete, Cap Corse,
+    # Land too thin for white between its coasts, drawn along its length: Cap Corse,
     # Chalkidiki's three fingers, the Rybachy peninsula.
-    (28, [(23.65, 35.45), (24.9, 35.25), (26.1, 35.15)], 4),
     (7, [(9.4, 42.95), (9.3, 42.55)], 3),
     (28, [(23.45, 40.2), (23.33, 39.95)], 3),
     (28, [(23.75, 40.25), (23.85, 40.0)], 3),
     (28, [(23.95, 40.4), (24.33, 40.14)], 3),
     (37, [(32.3, 69.8), (32.6, 69.45)], 4),
-    # The Bosporus and the Dardanelles (Europe's Turkey a piece of its own), and the border of
-    # Libya and Egypt (no neighbours).
+    # The Bosporus and the Dardanelles (Europe's Turkey a piece of its own). The border of Libya
+    # and Egypt (no neighbours) is a line of sea along it: layout.txt's `apart`.
     (0, [(29.09, 41.4), (28.93, 40.84)], 3),
     (0, [(26.15, 39.96), (26.75, 40.48)], 3),
-    (0, [(25.13, 32.52), (24.99, 28.01), (24.81, 25.64), (24.7, 22.0)], 7),
     # The Nordfjord, the Sognefjord, the Hardangerfjord and the Elbe's mouth, which the outline
     # closes: kept open to the sea, not drawn as lakes.
     (0, [(4.9, 61.92), (5.6, 61.9), (6.3, 61.87)], 2),
@@ -111,23 +109,34 @@ LANES = [
     (14, 18, (13.69, 37.66), (9.96, 36.21)),
     (28, 38, (24.97, 35.25), (29.01, 30.47)),
 ]
-# The extra pieces (territory, place): islands, Northern Ireland, Kaliningrad, Europe's Turkey;
-# Madeira stands in the sea west of Portugal, nearer than it is.
-SEEDS = [
-    (2, "Gotland", 18.5, 57.45), (2, "Gotska Sandon", 19.2, 58.4), (3, "Aland", 19.95, 60.2),
-    (5, "Zealand", 11.8, 55.45), (11, "Northern Ireland", -6.6, 54.65),
-    (11, "Shetland", -1.3, 60.35), (11, "Fair Isle", -1.65, 59.53), (11, "Orkney", -3.0, 59.1),
-    (11, "Lewis", -6.5, 58.25), (11, "North Uist", -7.3, 57.6), (11, "St Kilda", -8.58, 57.81),
-    (11, "Tiree", -6.85, 56.5), (11, "Islay", -6.25, 55.75), (11, "Scilly", -6.35, 49.92),
-    (11, "North Rona", -5.82, 59.12), (13, "Madeira", -12.5, 37.5), (14, "Sicily", 14.1, 37.5),
-    (14, "Sardinia", 9.0, 40.0), (15, "Mallorca", 2.95, 39.6), (15, "Menorca", 4.1, 39.97),
-    (15, "Ibiza", 1.4, 38.98), (28, "Crete", 24.9, 35.25), (28, "Lemnos", 25.25, 39.9),
-    (28, "Lesbos", 26.25, 39.2), (28, "Chios", 26.0, 38.4), (28, "Samos", 26.8, 37.72),
-    (28, "Naxos", 25.45, 37.05), (28, "Rhodes", 28.0, 36.2), (28, "Corfu", 19.85, 39.6),
-    (28, "Kefalonia", 20.55, 38.25), (36, "Saaremaa", 22.5, 58.4), (36, "Ruhnu", 23.25, 57.8),
-    (37, "Kaliningrad", 21.0, 54.75), (41, "Europe's Turkey", 27.3, 41.35),
-    (7, "Corsica", 9.1, 42.15),
+# Islands drawn from their real outlines, each grown about its innermost point (its seed, where
+# its coast is farthest) by the factor that gives it white at every size: (name in countries.txt,
+# lon, lat, factor); islets.py writes them apart and the generated lines below grow them. The
+# smaller islands are left out.
+ISLANDS = [
+    ("Gotland", 18.47, 57.45, 1.0), ("Åland", 20.01, 60.26, 2.4),
+    ("Shetland", -1.24, 60.35, 2.5), ("Orkney", -3.19, 59.07, 2.6),
+    ("Lewis_and_Harris", -6.75, 58.05, 1.6), ("Mallorca", 3.05, 39.57, 1.0),
+    ("Menorca", 4.13, 39.97, 2.6), ("Ibiza", 1.45, 39.01, 2.0), ("Crete", 24.94, 35.18, 1.1),
+    ("Lemnos", 25.14, 39.93, 2.4), ("Lesbos", 26.37, 39.08, 1.4), ("Chios", 26.03, 38.48, 1.7),
+    ("Naxos", 25.48, 37.04, 2.4), ("Rhodes", 27.93, 36.17, 1.6),
+    ("Corfu", 19.80, 39.72, 1.9), ("Kefalonia", 20.56, 38.24, 2.0),
+    ("Saaremaa", 22.59, 58.42, 1.1),
 ]
+# Their territories, for the seed lines.
+ISLAND_TERRITORIES = {
+    "Gotland": 2, "Åland": 3, "Shetland": 11, "Orkney": 11, "Lewis_and_Harris": 11,
+    "Mallorca": 15, "Menorca": 15, "Ibiza": 15, "Crete": 28, "Lemnos": 28, "Lesbos": 28,
+    "Chios": 28, "Naxos": 28, "Rhodes": 28, "Corfu": 28, "Kefalonia": 28,
+    "Saaremaa": 36,
+}
+# The other extra pieces (territory, place): Zealand, Northern Ireland, Sicily, Sardinia,
+# Kaliningrad, Europe's Turkey, Corsica.
+SEEDS = [
+    (5, "Zealand", 11.8, 55.45), (11, "Northern Ireland", -6.6, 54.65), (14, "Sicily", 14.1, 37.5),
+    (14, "Sardinia", 9.0, 40.0), (37, "Kaliningrad", 21.0, 54.75),
+    (41, "Europe's Turkey", 27.3, 41.35), (7, "Corsica", 9.1, 42.15),
+] + [(ISLAND_TERRITORIES[name], name, lon, lat) for name, lon, lat, _ in ISLANDS]
 
 
 def main():
@@ -147,6 +156,9 @@ def main():
     for a, b, p, q in LANES:
         (x1, y1), (x2, y2) = board(*p), board(*q)
         print("lane %d %d %.0f %.0f %.0f %.0f" % (a, b, x1, y1, x2, y2))
+    for name, lon, lat, factor in ISLANDS:
+        if factor != 1:
+            print("enlarge %s %g %g %g" % (name, factor, lon, lat))
     for lat in range(72, 25, -3):
         for lon in range(-28, 66, 4):
             x, y = board(lon, lat)
