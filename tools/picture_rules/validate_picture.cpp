@@ -9,6 +9,7 @@
 
 #include "maps/map_content.h"
 #include "platform/raster/region.h"
+#include "render/army_labels.h"
 
 namespace maps {
 namespace {
@@ -35,9 +36,6 @@ Rect Box(int x, int y, int w, int h) {
     return Rect{x, y, x + w, y + h};
 }
 
-// Code box and count box sizes of the below-the-code layout, by screen size 1..3.
-constexpr std::array<std::array<int, 2>, 3> kCodeBox{{{11, 6}, {17, 8}, {19, 10}}};
-constexpr std::array<std::array<int, 2>, 3> kCountBox{{{8, 6}, {11, 8}, {13, 10}}};
 constexpr int kIconSide = 15;
 
 enum class Kind { kLand, kSea, kBorder, kLane, kOther };
@@ -322,22 +320,16 @@ Point PaintPoint(const MapArt& art, int size, std::int32_t territory, int shiftY
 std::vector<Rect> LabelFootprint(const MapArt& art, int size, std::int32_t territory, int shiftY) {
     const Point p = PaintPoint(art, size, territory, shiftY);
     if (p.x < 0 || size < 1 || size > 3) return {};
-    int codeW = kCodeBox[size - 1][0], codeH = kCodeBox[size - 1][1];
-    for (const CodeBoxSize& box : art.narrowCodeBoxes)
-        if (box.size == size && box.territory == territory) codeW = box.width, codeH = box.height;
-    // The code's text stands at the point and its box one row lower.
-    std::vector<Rect> rects{Box(p.x, p.y, codeW, codeH + 1)};
-    const int countW = kCountBox[size - 1][0], countH = kCountBox[size - 1][1];
+    // The rooms the board draws the code and the count in (render::CodeRoom, CountRoom).
+    std::vector<Rect> rects{render::CodeRoom(&art, size, territory, p)};
     const ArtOffset* count = FindOffset(art.countOffsets, size, territory);
     for (const bool large : {false, true}) {
+        rects.push_back(render::CountRoom(&art, size, large, false, territory, p));
         Point c = p;
         if (count)
             c = count->absolute
                     ? Point{count->dx, count->dy}
                     : Point{p.x + count->dx, p.y + (large ? count->dyLargeFonts : count->dy)};
-        // Text one row above the box; with large fonts both stand one row higher.
-        const int boxTop = (size == 1 ? 12 : 16) - (large && size != 1 ? 1 : 0);
-        rects.push_back(Box(c.x, c.y + boxTop - 1, countW, countH + 1));
         if (size == 1) continue;
         rects.push_back(Box(p.x, p.y, kIconSide, kIconSide));  // the icon-erase square
         Point icon = p;
