@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <set>
 
@@ -432,6 +433,77 @@ std::vector<std::string> GreyBlobs(const Surface& picture, Colour laneColour) {
         if (!touchesWhite[id])
             errors.push_back(Format("grey islet at (%d, %d), %d pixels, touches no white",
                                     first[id].x, first[id].y, size[id]));
+    }
+    return errors;
+}
+
+std::vector<std::string> GreyLand(const Surface& picture, const PictureRules& rules, int reach) {
+    std::vector<std::string> errors;
+    const Analysis a = Analyse(picture, rules, errors);
+    errors.clear();  // the picture's own faults are ValidatePicture's to report
+    const PairSet neighbours(rules.neighbourPairs.begin(), rules.neighbourPairs.end());
+    auto kind = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= a.width || y >= a.height ? Kind::kSea : a.kinds[a.At(x, y)];
+    };
+    auto owner = [&](int x, int y) {
+        if (kind(x, y) != Kind::kLand) return 0;
+        return a.owner[a.piece[a.At(x, y)]];
+    };
+    // Whether the white of two territories that are not neighbours lies within reach, or a sea
+    // lane a little farther (where it lands, the coast stays as the landing needs it).
+    auto keepsApart = [&](int x, int y) {
+        std::vector<int> near;
+        const int landing = reach + 2;
+        for (int dy = -landing; dy <= landing; ++dy)
+            for (int dx = -landing; dx <= landing; ++dx) {
+                if (kind(x + dx, y + dy) == Kind::kLane) return true;
+                if (std::abs(dx) > reach || std::abs(dy) > reach) continue;
+                const int t = owner(x + dx, y + dy);
+                if (t > 0 && std::find(near.begin(), near.end(), t) == near.end())
+                    near.push_back(t);
+            }
+        for (std::size_t i = 0; i < near.size(); ++i)
+            for (std::size_t j = i + 1; j < near.size(); ++j)
+                if (!neighbours.contains({std::min(near[i], near[j]), std::max(near[i], near[j])}))
+                    return true;
+        return false;
+    };
+    std::vector<int> heap(a.kinds.size(), -1);
+    std::vector<std::size_t> stack;
+    int heaps = 0;
+    for (std::size_t start = 0; start < a.kinds.size(); ++start) {
+        if (a.kinds[start] != Kind::kBorder || heap[start] >= 0) continue;
+        heap[start] = heaps;
+        stack.push_back(start);
+        int blob = 0, size = 0;
+        bool touchesWhite = false;
+        Point first{static_cast<int>(start) % a.width, static_cast<int>(start) / a.width};
+        Point firstBlob = first;
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            ++size;
+            const int x = static_cast<int>(i) % a.width, y = static_cast<int>(i) / a.width;
+            bool allGrey = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Kind k = kind(x + dx, y + dy);
+                    allGrey = allGrey && k == Kind::kBorder;
+                    if (k == Kind::kLand) touchesWhite = true;
+                    if (k != Kind::kBorder) continue;
+                    const std::size_t j = static_cast<std::size_t>(a.At(x + dx, y + dy));
+                    if (heap[j] < 0) heap[j] = heaps, stack.push_back(j);
+                }
+            if (allGrey && (reach == 0 || !keepsApart(x, y)) && blob++ == 0)
+                firstBlob = Point{x, y};
+        }
+        ++heaps;
+        if (blob > 0)
+            errors.push_back(Format("grey land at (%d, %d): %d pixels with grey all round",
+                                    firstBlob.x, firstBlob.y, blob));
+        if (!touchesWhite)
+            errors.push_back(Format("grey islet at (%d, %d), %d pixels, touches no white", first.x,
+                                    first.y, size));
     }
     return errors;
 }
