@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,6 +92,25 @@ constexpr Settings kSettings[] = {{"normal fonts", false, false, false},
                                   {"large fonts", true, false, false},
                                   {"smilies", false, true, false},
                                   {"safe mode", false, false, true}};
+// Under the sanitizers, which look at the painting's memory rather than at what it paints, the
+// first way alone and each map at one size (in turn): the rest draws through the same code, ten
+// times slower there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr std::size_t kSettingsChecked = kSanitized ? 1 : std::size(kSettings);
+// Whether the map that comes `index`th is checked at `size` (of `sizes` from `first`).
+bool Checked(std::size_t index, int size, int first, int sizes) {
+    return !kSanitized || size == first + static_cast<int>(index % static_cast<std::size_t>(sizes));
+}
 
 // The faults found on one board, a line each, and the codes its labels showed.
 struct BoardFaults {
@@ -154,7 +174,8 @@ class BoardLabels : public testing::Test {
     BoardFaults CheckLabels(const raster::Surface& paper) {
         BoardFaults faults;
         const Pieces pieces(paper);
-        for (const Settings& settings : kSettings) {
+        for (std::size_t i = 0; i < kSettingsChecked; ++i) {
+            const Settings& settings = kSettings[i];
             g_isLargeFonts = settings.largeFonts;
             g_isSmiliesOn = settings.smilies;
             g_isSafeMode = settings.safeMode;
@@ -162,7 +183,7 @@ class BoardLabels : public testing::Test {
             if (settings.smilies && !render::AreTerritoryIconsShown()) continue;
             g_mapDC = paper;
             for (std::int32_t t = 1; t <= g_territoryCount; ++t)
-                CheckLabel(paper, pieces, t, settings, &settings == kSettings, faults);
+                CheckLabel(paper, pieces, t, settings, i == 0, faults);
             // Every label was put back where it was drawn: none reached farther.
             if (g_mapDC.Pixels() != paper.Pixels())
                 faults.lines.push_back(std::string(settings.name) +
@@ -328,10 +349,12 @@ class BoardLabels : public testing::Test {
 
 // The built-in maps at Small, Medium and Large.
 TEST_F(BoardLabels, EveryLabelOfEveryBuiltInMapStandsWholeOnItsLand) {
+    std::size_t index = 0;
     for (const BuiltinMap& map : BuiltinMaps()) {
         std::map<std::int32_t, std::string> medium;
         std::vector<std::pair<int, std::map<std::int32_t, std::string>>> others;
         for (int size = 1; size <= 3; ++size) {
+            if (!Checked(index, size, 1, 3)) continue;
             SCOPED_TRACE(std::string(map.name) + " size " + std::to_string(size));
             ClearMapFlags();
             *map.flag = true;
@@ -347,19 +370,24 @@ TEST_F(BoardLabels, EveryLabelOfEveryBuiltInMapStandsWholeOnItsLand) {
         }
         // A code reads the same at every size: none is cut short where the board is smaller.
         for (const auto& [size, codes] : others)
-            EXPECT_EQ(codes, medium) << map.name << " size " << size;
+            if (!kSanitized) {
+                EXPECT_EQ(codes, medium) << map.name << " size " << size;
+            }
+        ++index;
     }
 }
 
 // The shipped map files (the built-in map texts), at Medium and Large: the Small board shows
 // none.
 TEST_F(BoardLabels, EveryLabelOfEveryShippedMapFileStandsWholeOnItsLand) {
+    std::size_t index = 0;
     for (const BuiltinMapText& text : BuiltinMapTexts()) {
         if (text.fileName.empty()) continue;
         const std::filesystem::path file =
             std::filesystem::path(g_userFilesFolder) / std::string(text.fileName);
         std::map<std::int32_t, std::string> medium;
         for (int size = 2; size <= 3; ++size) {
+            if (!Checked(index, size, 2, 2)) continue;
             SCOPED_TRACE(std::string(text.fileName) + " size " + std::to_string(size));
             g_screenSize = size;
             platform_->fileDialogs.ScriptOpen(file.string());
@@ -371,9 +399,11 @@ TEST_F(BoardLabels, EveryLabelOfEveryShippedMapFileStandsWholeOnItsLand) {
             ExpectNone(faults);
             if (size == 2)
                 medium = faults.codes;
-            else
+            else if (!kSanitized) {
                 EXPECT_EQ(faults.codes, medium);
+            }
         }
+        ++index;
     }
 }
 
