@@ -5,7 +5,7 @@ namespace maps {
 namespace {
 
 // clang-format off
-// Size 1: the labels stand lower, and three codes are shortened for the smaller boxes.
+// Size 1: the labels stand lower, each code whole as on the larger boards.
 const ArtLabel kLabelsSize1[] = {
     {48, 66, "ala"},  // 1
     {98, 77, "nwt"},  // 2
@@ -25,11 +25,11 @@ const ArtLabel kLabelsSize1[] = {
     {453, 354, "caf"},  // 16
     {531, 336, "oaf"},  // 17
     {471, 489, "zaf"},  // 18
-    {563, 468, "m"},  // 19
-    {356, 93, "ic"},  // 20
+    {563, 468, "mad"},  // 19
+    {356, 93, "ijs"},  // 20
     {443, 98, "sca"},  // 21
     {515, 126, "oos"},  // 22
-    {394, 127, "gb"},  // 23
+    {389, 127, "grb"},  // 23
     {436, 147, "neu"},  // 24
     {411, 177, "weu"},  // 25
     {472, 171, "zeu"},  // 26
@@ -110,7 +110,10 @@ const ArtOffset kIconOffsets[] = {
     {2, 25, true, 405, 137, 137},
 };
 const CodeBoxSize kNarrowCodeBoxes[] = {
-    {1, 23, 8, 6}, {1, 37, 10, 6}, {2, 23, 14, 8}, {2, 37, 14, 8}, {3, 23, 16, 10}, {3, 37, 16, 10},
+    {2, 23, 14, 8},
+    {2, 37, 14, 8},
+    {3, 23, 16, 10},
+    {3, 37, 16, 10},
 };
 
 // Extra fill seeds, in territory order: the pieces of each territory beyond its main piece (the

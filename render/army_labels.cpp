@@ -21,26 +21,16 @@ struct BoxSize {
     int width, height;
 };
 
-// The code box: the map's narrower box for the territory, else the size's usual one.
-BoxSize CodeBoxSize(std::int32_t territory) {
-    if (const maps::MapArt* art = CurrentMapArt()) {
-        for (const maps::CodeBoxSize& row : art->narrowCodeBoxes)
-            if (row.size == g_screenSize && row.territory == territory)
-                return {row.width, row.height};
-    }
-    if (g_screenSize == screen_size::kLarge) return {19, 10};
-    if (g_screenSize == screen_size::kMedium) return {17, 8};
-    return {11, 6};
+// The boxes by screen size 1..3, and the row of the text above them that the rooms add.
+constexpr BoxSize kCodeBoxes[3] = {{11, 6}, {17, 8}, {19, 10}};
+constexpr BoxSize kCountBoxes[3] = {{8, 6}, {11, 8}, {13, 10}};
+
+int SizeIndex(int size) {
+    return size == screen_size::kLarge ? 2 : size == screen_size::kMedium ? 1 : 0;
 }
 
-BoxSize CountBoxSize() {
-    if (g_screenSize == screen_size::kLarge) return {13, 10};
-    if (g_screenSize == screen_size::kMedium) return {11, 8};
-    return {8, 6};
-}
-
-void FillBox(raster::Surface& board, raster::Point at, BoxSize box, raster::Colour colour) {
-    raster::FillRect(board, raster::Rect{at.x, at.y, at.x + box.width, at.y + box.height}, colour);
+raster::Rect Room(raster::Point at, BoxSize box) {
+    return raster::Rect{at.x, at.y, at.x + box.width, at.y + box.height + 1};
 }
 
 void Text(raster::Surface& board, raster::GlyphSource* glyphs, raster::Point at,
@@ -49,16 +39,10 @@ void Text(raster::Surface& board, raster::GlyphSource* glyphs, raster::Point at,
 }
 
 // Moves a point by the territory's row of an offset table, if it has one.
-raster::Point Offset(raster::Point at, const maps::ArtOffset* row) {
+raster::Point Offset(raster::Point at, const maps::ArtOffset* row, bool largeFonts) {
     if (row == nullptr) return at;
     if (row->absolute) return raster::Point{row->dx, row->dy};
-    return raster::Point{at.x + row->dx, at.y + (g_isLargeFonts ? row->dyLargeFonts : row->dy)};
-}
-
-const maps::ArtOffset* CountRow(std::int32_t territory) {
-    const maps::MapArt* art = CurrentMapArt();
-    if (art == nullptr) return nullptr;
-    return maps::FindOffset(art->countOffsets, g_screenSize, territory);
+    return raster::Point{at.x + row->dx, at.y + (largeFonts ? row->dyLargeFonts : row->dy)};
 }
 
 const maps::ArtOffset* IconRow(std::int32_t territory) {
@@ -67,38 +51,53 @@ const maps::ArtOffset* IconRow(std::int32_t territory) {
     return maps::FindOffset(art->iconOffsets, g_screenSize, territory);
 }
 
-// Where the count's box and text go, from the (moved) paint point.
-struct CountPlace {
-    raster::Point box;
-    raster::Point text;
-};
+const maps::ArtOffset* CountRow(const maps::MapArt* art, int size, std::int32_t territory) {
+    return art != nullptr ? maps::FindOffset(art->countOffsets, size, territory) : nullptr;
+}
+
 // A map file's author puts the label point where the count goes. The built-in maps' artwork
 // keeps room for a code at the point and the count below it, whether the map shows codes or
-// not: on the Medium and Large boards a count at the point itself would stand on the
-// territory's upper border. The Small board's count face is taller than the room below the
-// code, so there it stays at the point.
-CountPlace PlaceCount(raster::Point p) {
-    if (!HasCodeLayout() && (IsMapFile() || g_screenSize == screen_size::kSmall))
-        return {{p.x, p.y + 1}, p};
-    if (g_screenSize != screen_size::kMedium && g_screenSize != screen_size::kLarge)
-        return {{p.x, p.y + 12}, {p.x, p.y + 11}};
-    if (g_isLargeFonts) return {{p.x, p.y + 15}, {p.x, p.y + 14}};
-    return {{p.x, p.y + 16}, {p.x, p.y + 15}};
+// not: a count at the point itself would stand on the territory's upper border.
+bool CountAtPoint() {
+    return !HasCodeLayout() && IsMapFile();
 }
 
 }  // namespace
 
+raster::Rect CodeRoom(const maps::MapArt* art, int size, std::int32_t territory, raster::Point at) {
+    BoxSize box = kCodeBoxes[SizeIndex(size)];
+    if (art != nullptr) {
+        for (const maps::CodeBoxSize& row : art->narrowCodeBoxes)
+            if (row.size == size && row.territory == territory) box = {row.width, row.height};
+    }
+    return Room(at, box);
+}
+
+raster::Rect CountRoom(const maps::MapArt* art, int size, bool largeFonts, bool atPoint,
+                       std::int32_t territory, raster::Point at) {
+    raster::Point corner = Offset(at, CountRow(art, size, territory), largeFonts);
+    if (!atPoint) corner.y += size == screen_size::kSmall ? 11 : largeFonts ? 14 : 15;
+    return Room(corner, kCountBoxes[SizeIndex(size)]);
+}
+
 raster::FontDescription LabelFont(std::int32_t armies) {
-    if (g_isSafeMode || g_screenSize == screen_size::kSmall || armies > 99) return g_fontTerminal8;
-    // The Large board is the largest: its counts fill their 13 x 10 boxes instead of standing
-    // in the smallest face of all.
+    // The Small board's rooms, and three figures in any count's room, hold the smallest face
+    // only: the larger ones would run over the room's edge, onto a neighbour or the sea, and
+    // leave pixels there that the next count's box does not wipe.
+    if (g_screenSize == screen_size::kSmall || armies > 99) return g_fontSerif6;
+    if (g_isSafeMode) return g_fontTerminal8;
+    // The Large board is the largest: its counts fill their rooms instead of standing in the
+    // smallest face of all.
     if (g_screenSize == screen_size::kLarge) return g_fontTerminal10;
     return g_isLargeFonts ? g_fontTerminal10 : g_fontSerif6;
 }
 
 raster::FontDescription CodeFont(std::int32_t armies) {
-    // Three letters of the count's face at Large would run past the narrowest code boxes.
-    if (g_screenSize == screen_size::kLarge && !g_isSafeMode) return g_fontTerminal8;
+    // Three letters of the count's face at Large would run past the narrowest code rooms, and
+    // two of it with large fonts at Medium hang below theirs.
+    if (g_screenSize == screen_size::kLarge ||
+        (g_screenSize == screen_size::kMedium && g_isLargeFonts))
+        return g_fontTerminal8;
     return LabelFont(armies);
 }
 
@@ -125,25 +124,28 @@ std::optional<IconRequest> DrawTerritoryLabel(raster::Surface& board, raster::Gl
     const bool gradient = g_isGradientPaint;
     const bool hidden = IsHiddenOwner(label.owner);
     const raster::FontDescription font = LabelFont(label.armies);
+    const maps::MapArt* art = CurrentMapArt();
     raster::Colour text = LabelTextColour(label);
     raster::Colour box = label.fill;
-    raster::Point p = label.at;
 
     if (IsCodeShown()) {
         const std::string code = g_isLargeFonts ? label.code.substr(0, 2) : label.code;
-        if (!gradient) FillBox(board, {p.x, p.y + 1}, CodeBoxSize(label.territory), box);
-        Text(board, glyphs, p, code, CodeFont(label.armies), text);
+        const raster::Rect room = CodeRoom(art, g_screenSize, label.territory, label.at);
+        if (!gradient) raster::FillRect(board, room, box);
+        Text(board, glyphs, {room.left, room.top}, code, CodeFont(label.armies), text);
     }
     if (hidden) box = text = kHiddenColour;  // the count melts into the territory
 
-    p = Offset(p, CountRow(label.territory));
     if (!(gradient && hidden)) {
-        const CountPlace place = PlaceCount(p);
-        if (!gradient) FillBox(board, place.box, CountBoxSize(), box);
-        Text(board, glyphs, place.text, label.count, font, text);
+        const raster::Rect room =
+            CountRoom(art, g_screenSize, g_isLargeFonts, CountAtPoint(), label.territory, label.at);
+        if (!gradient) raster::FillRect(board, room, box);
+        Text(board, glyphs, {room.left, room.top}, label.count, font, text);
     }
 
-    p = Offset(p, IconRow(label.territory));
+    raster::Point p =
+        Offset(label.at, CountRow(art, g_screenSize, label.territory), g_isLargeFonts);
+    p = Offset(p, IconRow(label.territory), g_isLargeFonts);
     if (!AreTerritoryIconsShown()) return std::nullopt;
     if (hidden) return IconRequest{99, p};
     if (IsPlayer(label.owner)) return IconRequest{label.owner, p};

@@ -8,6 +8,10 @@
 #include "platform/raster/surface.h"
 #include "platform/raster/text.h"
 
+namespace maps {
+struct MapArt;
+}
+
 namespace render {
 
 struct LabelRequest {
@@ -28,6 +32,18 @@ struct IconRequest {
     std::int32_t code = 0;
     raster::Point at;
 };
+
+// The rooms of a label on the board of screen size 1..3, from its paint point `at`: its code's
+// and its count's, each text drawn at its room's corner and its box filling the room. A room
+// holds every pixel its text draws in the face the board draws it in, so a box painted again
+// wipes what the text before it drew; the map pictures keep every room on its territory (the
+// picture rules check them there). `art` (the map's artwork data, or nullptr) may narrow the
+// code's room and move the count's.
+raster::Rect CodeRoom(const maps::MapArt* art, int size, std::int32_t territory, raster::Point at);
+// The count's room stands below the code's, unless `atPoint` (a map file without codes): at the
+// label point, where the file's author put it.
+raster::Rect CountRoom(const maps::MapArt* art, int size, bool largeFonts, bool atPoint,
+                       std::int32_t territory, raster::Point at);
 
 // The font of the label for a capped count.
 raster::FontDescription LabelFont(std::int32_t armies);

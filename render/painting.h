@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/raster/surface.h"
@@ -40,6 +41,11 @@ void PaintTerritory(platform::Platform& platform, std::int32_t x, std::int32_t y
                     std::int32_t owner, std::int32_t territory, std::int32_t armies);
 void DrawTerritoryArmies(platform::Platform& platform, std::int32_t territory, std::int32_t armies,
                          std::int32_t owner, bool highlight);
+// The pixel the flat fill starts from for the label point (x, y) on the map and size now.
+raster::Point FillStartAt(std::int32_t x, std::int32_t y);
+// The same for `territory`, whose further pieces are the map's fill seeds; nullopt for a
+// territory the board does not paint.
+std::optional<raster::Point> TerritoryFillStart(std::int32_t territory);
 void DrawPlayerIcon(platform::Platform& platform, std::int32_t code, std::int32_t x,
                     std::int32_t y);
 void DrawPlayersPanel(platform::Platform& platform);

@@ -55,6 +55,12 @@ std::optional<LabelPoint> LabelPointOf(std::int32_t territory) {
 
 }  // namespace
 
+std::optional<raster::Point> render::TerritoryFillStart(std::int32_t territory) {
+    const std::optional<LabelPoint> label = LabelPointOf(territory);
+    if (!label) return std::nullopt;
+    return FillStartAt(label->x, label->y);
+}
+
 void render::DrawTerritoryArmies(platform::Platform& platform, std::int32_t territory,
                                  std::int32_t armies, std::int32_t owner, bool highlight) {
     std::int32_t count = g_showTestMarkers ? 72 : armies;

@@ -32,7 +32,7 @@ int PaintPointShift() {
     return render::PaintPointShiftOf(SelectedBuiltinMap(), g_screenSize);
 }
 
-raster::Point PaintPoint(std::int32_t x, std::int32_t y) {
+raster::Point PaintPointAt(std::int32_t x, std::int32_t y) {
     raster::Point p{ScaleToScreen(x) + 1, ScaleToScreen(y) + 1};
     const BuiltinMap* map = SelectedBuiltinMap();
     if (map != nullptr && g_screenSize == screen_size::kLarge)
@@ -67,6 +67,11 @@ int IconBitmap(std::int32_t code) {
 
 }  // namespace
 
+raster::Point render::FillStartAt(std::int32_t x, std::int32_t y) {
+    const raster::Point p = PaintPointAt(x, y);
+    return {p.x, p.y + FillRaise()};
+}
+
 int render::PaintPointShiftOf(const BuiltinMap* map, int size) {
     const int index = size == screen_size::kMedium || size == screen_size::kLarge ? size - 1 : 0;
     if (map != nullptr) return map->paintShift[index];
@@ -77,11 +82,11 @@ void render::PaintTerritory(platform::Platform& platform, std::int32_t x, std::i
                             const std::string& code, const std::string& countText, bool highlight,
                             std::int32_t owner, std::int32_t territory, std::int32_t armies) {
     if (territory < 1 || territory > kMaxTerritories || g_mapDC.Empty()) return;
-    const raster::Point p = PaintPoint(x, y);
+    const raster::Point p = PaintPointAt(x, y);
     const bool stronghold = render::IsStronghold(territory);
     const raster::Colour fill = render::PieceColour(owner, highlight);
     raster::Colour& current = g_territoryColours[static_cast<std::size_t>(territory)];
-    const int fillY = p.y + FillRaise();
+    const int fillY = FillStartAt(x, y).y;
 
     if (g_freshMapMarker == "0") {
         current = kFreshTerritoryColour;

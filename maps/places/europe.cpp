@@ -68,17 +68,17 @@ const RouteChain kEuropeRoutes[] = {
     {20, 12, 8, 7, 9, 5, 2, 3, 4, 1},
     {29, 9, 5, 2, 3, 37, 30, 34, 31, 12},
 };
-// Europe: size-1 rows stand 14 lower, with a few codes shortened to fit the small boxes; rows 9,
-// 21 and 35 move 2 right on the large board.
+// Europe: size-1 rows stand 14 lower, each code whole as on the larger boards; rows 9, 21 and 35
+// move 2 right on the large board.
 const ArtLabel kEuropeLabelsSize1[] = {
     {133, 78, "ice"},  // 1
     {348, 139, "swe"},  // 2
     {430, 123, "fin"},  // 3
     {313, 144, "nor"},  // 4
-    {291, 220, "de"},  // 5
+    {291, 220, "den"},  // 5
     {135, 261, "ire"},  // 6
     {197, 382, "fra"},  // 7
-    {246, 380, "sw"},  // 8
+    {246, 380, "swi"},  // 8
     {287, 298, "ger"},  // 9
     {229, 306, "nl"},  // 10
     {182, 284, "uk"},  // 11
@@ -96,7 +96,7 @@ const ArtLabel kEuropeLabelsSize1[] = {
     {394, 447, "mon"},  // 23
     {423, 456, "kos"},  // 24
     {412, 481, "alb"},  // 25
-    {448, 472, "m"},  // 26
+    {448, 472, "mac"},  // 26
     {488, 453, "bul"},  // 27
     {457, 502, "gre"},  // 28
     {379, 316, "cze"},  // 29
@@ -163,14 +163,14 @@ const ArtLabel kEuropeLabelsSize23[] = {
     {714, 371, "cau"},  // 44
 };
 
-// Counts beside the code on narrow land (Kosovo, Macedonia) and, on the two smaller boards,
-// above it in Bulgaria, where the Large board has room below the code; the
-// icons go back to the label point.
+// Counts beside the code on narrow land (Kosovo, Macedonia; two columns clear of its last
+// letter) and, on the two smaller boards, above it in Bulgaria, where the Large board has room
+// below the code; the icons go back to the label point.
 const ArtOffset kEuropeCountOffsets[] = {
-    {1, 24, false, 12, -12, -11},
+    {1, 24, false, 13, -12, -12},
     {2, 24, false, 18, -16, -15},
     {3, 24, false, 20, -16, -15},
-    {1, 26, false, 9, -12, -11},
+    {1, 26, false, 13, -12, -12},
     {2, 26, false, 18, -16, -15},
     {3, 26, false, 20, -16, -15},
     {1, 27, false, 1, -28, -28},
@@ -185,7 +185,6 @@ const ArtOffset kEuropeIconOffsets[] = {
 };
 const CodeBoxSize kEuropeNarrowCodeBoxes[] = {
     {1, 10, 8, 6},
-    {1, 26, 8, 6},
 };
 
 // The pieces beyond each territory's main one, at sizes 1, 2 and 3: Zealand, Northern Ireland,

@@ -99,9 +99,8 @@ const RouteChain kNorthAmericaRoutes[] = {
     {16, 15, 11, 10, 3, 2, 4, 6, 5, 9, 8, 37, 38, 39, 40},
     {22, 4, 2, 3, 10, 11, 13, 12, 14, 15, 16, 17, 18, 19, 20},
 };
-// Codes: two letters for states, three for the other regions; the size-1 rows stand 5 or 6
-// lower, with four codes shortened for the small boxes; rows 39 and 56 move 2 right on the
-// large board.
+// Codes: two letters for states, three for the other regions, whole at every size; the size-1
+// rows stand 5 or 6 lower; rows 39 and 56 move 2 right on the large board.
 const ArtLabel kNorthAmericaLabelsSize1[] = {
     {65, 80, "ala"},  // 1
     {198, 86, "nwt"},  // 2
@@ -110,7 +109,7 @@ const ArtLabel kNorthAmericaLabelsSize1[] = {
     {586, 186, "ont"},  // 5
     {420, 95, "nun"},  // 6
     {766, 96, "nfl"},  // 7
-    {732, 131, "nb"},  // 8
+    {732, 131, "nbr"},  // 8
     {632, 133, "que"},  // 9
     {333, 165, "mt"},  // 10
     {347, 216, "wy"},  // 11
@@ -140,8 +139,8 @@ const ArtLabel kNorthAmericaLabelsSize1[] = {
     {541, 238, "mi"},  // 35
     {578, 276, "oh"},  // 36
     {681, 183, "ny"},  // 37
-    {712, 178, "h"},  // 38
-    {719, 213, "m"},  // 39
+    {712, 178, "nh"},  // 38
+    {719, 213, "ma"},  // 39
     {680, 225, "nj"},  // 40
     {627, 249, "pa"},  // 41
     {411, 375, "wtx"},  // 42
@@ -158,7 +157,7 @@ const ArtLabel kNorthAmericaLabelsSize1[] = {
     {690, 470, "bah"},  // 53
     {655, 557, "jam"},  // 54
     {740, 550, "his"},  // 55
-    {812, 554, "p"},  // 56
+    {812, 554, "pr"},  // 56
     {253, 409, "bcn"},  // 57
     {342, 434, "chi"},  // 58
     {287, 467, "bcs"},  // 59
@@ -238,8 +237,8 @@ const ArtLabel kNorthAmericaLabelsSize23[] = {
 // Massachusetts and Puerto Rico have their counts beside the code; the icons go back to the
 // label point.
 const ArtOffset kNorthAmericaCountOffsets[] = {
-    {1, 39, false, 7, -16, -15},
-    {1, 56, false, 7, -16, -15},
+    {1, 39, false, 7, -16, -16},
+    {1, 56, false, 7, -16, -16},
     {2, 39, false, 18, -16, -15},
     {2, 56, false, 18, -16, -15},
     {3, 39, false, 21, -16, -15},
@@ -252,7 +251,7 @@ const ArtOffset kNorthAmericaIconOffsets[] = {
     {3, 56, false, -21, 16, 15},
 };
 const CodeBoxSize kNorthAmericaNarrowCodeBoxes[] = {
-    {2, 8, 14, 8}, {2, 38, 14, 8}, {1, 38, 5, 6}, {1, 39, 8, 6}, {1, 8, 8, 6},
+    {2, 8, 14, 8}, {2, 38, 14, 8}, {1, 38, 7, 6}, {1, 39, 8, 6},
 };
 
 // The pieces beyond each territory's main one (Alaska's panhandle and an islet of its north

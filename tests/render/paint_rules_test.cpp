@@ -103,17 +103,22 @@ TEST(PaintRulesTest, LabelFonts) {
     g_fontSerif6 = {"MS Serif", 6, 6};
     g_fontTerminal10 = {"Terminal", 10, 0};
     g_screenSize = 2;
-    EXPECT_EQ(render::LabelFont(150), g_fontTerminal8);
+    // Three figures fit their room in the smallest face only.
+    EXPECT_EQ(render::LabelFont(150), g_fontSerif6);
     EXPECT_EQ(render::LabelFont(99), g_fontSerif6);
     g_isLargeFonts = true;
     EXPECT_EQ(render::LabelFont(99), g_fontTerminal10);
+    EXPECT_EQ(render::CodeFont(99), g_fontTerminal8);
     // The Large board's counts in the taller face; its codes in one whose three letters fit
     // the narrowest code box.
     g_screenSize = 3;
     EXPECT_EQ(render::LabelFont(99), g_fontTerminal10);
+    EXPECT_EQ(render::LabelFont(150), g_fontSerif6);
     EXPECT_EQ(render::CodeFont(99), g_fontTerminal8);
+    // The Small board's rooms hold the smallest face.
     g_screenSize = 1;
-    EXPECT_EQ(render::LabelFont(5), g_fontTerminal8);
+    EXPECT_EQ(render::LabelFont(5), g_fontSerif6);
+    EXPECT_EQ(render::CodeFont(5), g_fontSerif6);
     g_screenSize = 3;
     g_isSafeMode = true;
     EXPECT_EQ(render::LabelFont(5), g_fontTerminal8);

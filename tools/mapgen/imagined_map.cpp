@@ -176,6 +176,10 @@ std::vector<std::string> CheckPictures(const ImaginedMap& m) {
             maps::RulesFor(art.Art(), content, d.size, PaintShift(*m.map, d.size), kLaneGrey);
         for (const std::string& e : maps::ValidatePicture(d.picture, rules))
             errors.push_back(size + e);
+        // The organic drawings keep their grey to lines, as Great Britain's do: no blob at all.
+        if (m.layout.inputs.organic.on)
+            for (const std::string& e : maps::GreyLand(d.picture, rules, 0))
+                errors.push_back(size + e);
         const raster::Rect panel = PanelArea(*m.map, d.size);
         for (int y = panel.top; y < panel.bottom; ++y)
             for (int x = panel.left; x < panel.right; ++x)

@@ -17,6 +17,7 @@
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/strip_map.h"
 #include "tools/mapgen/text_map_fitted.h"
+#include "tools/mapgen/text_map_knots.h"
 #include "tools/mapgen/trace_check.h"
 #include "tools/picture_rules/validate_picture.h"
 
@@ -196,6 +197,15 @@ bool FootprintFits(const maps::MapArt& art, const TextDrawing& d, int t) {
 
 }  // namespace
 
+int GreyReach(int size) {
+    return size == 3 ? 4 : 3;
+}
+
+void TidyGrey(TextMap& m, int n) {
+    UntieGreyKnots(m.grid, n);
+    m.drawings = {DrawTextMap(m.grid, 2, n), DrawTextMap(m.grid, 3, n)};
+}
+
 bool PlaceTextLabels(TextMap& m, int n, std::string* error) {
     std::vector<maps::ArtLabel> rows(static_cast<std::size_t>(n));
     maps::MapArt art;
@@ -276,6 +286,7 @@ std::optional<TextMap> MakeFittedTextMap(TextMap m, std::string* error) {
         return std::nullopt;
     }
     m.grid = std::move(*grid);
+    UntieGreyKnots(m.grid, n);
     m.drawings = {DrawTextMap(m.grid, 2, n), DrawTextMap(m.grid, 3, n)};
     m.codes.assign(static_cast<std::size_t>(n) + 1, "");
     for (int t = 1; t <= n; ++t) {
@@ -398,6 +409,7 @@ std::optional<TextMap> MakeTextMap(const TextMapRecipe& recipe, std::string* err
         *error = name + ": " + *error;
         return std::nullopt;
     }
+    TidyGrey(m, n);
     for (int t = 1; t <= n; ++t) {
         const TerritoryContent& tc = m.territories[t - 1];
         m.territoryLines.push_back(std::to_string(t) + " " + m.codes[t] + " " +
@@ -418,6 +430,8 @@ std::vector<std::string> CheckTextMap(const TextMap& m) {
         const maps::PictureRules rules =
             maps::RulesFor(art.Art(), content, d.size, kMapFilePaintShift, kLaneGrey);
         for (const std::string& e : maps::ValidatePicture(d.picture, rules))
+            errors.push_back(at + e);
+        for (const std::string& e : maps::GreyLand(d.picture, rules, GreyReach(d.size)))
             errors.push_back(at + e);
         const raster::Rect panel = TextPanelArea(*m.text, d.size);
         for (int y = panel.top; y < panel.bottom; ++y)

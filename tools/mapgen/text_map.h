@@ -33,6 +33,14 @@ std::optional<TextMap> MakeTextMap(const TextMapRecipe& recipe, std::string* err
 // Each label where its whole footprint stands on its territory at both sizes, as deep inside
 // the medium white as it can be; the drawings, codes and neighbours must be there already.
 bool PlaceTextLabels(TextMap& map, int territories, std::string* error);
+// Gives the grey that no white owns to the territories and the sea beside it (UntieGreyKnots),
+// its contacts kept, and draws both pictures again: after the labels are placed, whose room only
+// grows by it, so that they stand where they stood.
+void TidyGrey(TextMap& map, int territories);
+// How near the white of two territories that do not touch a grey blob of the picture of size 2
+// or 3 may stand, the grey keeping them apart (maps::GreyLand): about a line and the gap the
+// contact rule bridges.
+int GreyReach(int size);
 
 // The players panel's area on the picture of size 2 or 3, from the text's panel line.
 raster::Rect TextPanelArea(const BuiltinMapText& text, int size);

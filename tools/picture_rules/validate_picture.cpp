@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <set>
 
 #include "maps/map_content.h"
 #include "platform/raster/region.h"
+#include "render/army_labels.h"
 
 namespace maps {
 namespace {
@@ -35,9 +37,6 @@ Rect Box(int x, int y, int w, int h) {
     return Rect{x, y, x + w, y + h};
 }
 
-// Code box and count box sizes of the below-the-code layout, by screen size 1..3.
-constexpr std::array<std::array<int, 2>, 3> kCodeBox{{{11, 6}, {17, 8}, {19, 10}}};
-constexpr std::array<std::array<int, 2>, 3> kCountBox{{{8, 6}, {11, 8}, {13, 10}}};
 constexpr int kIconSide = 15;
 
 enum class Kind { kLand, kSea, kBorder, kLane, kOther };
@@ -322,22 +321,16 @@ Point PaintPoint(const MapArt& art, int size, std::int32_t territory, int shiftY
 std::vector<Rect> LabelFootprint(const MapArt& art, int size, std::int32_t territory, int shiftY) {
     const Point p = PaintPoint(art, size, territory, shiftY);
     if (p.x < 0 || size < 1 || size > 3) return {};
-    int codeW = kCodeBox[size - 1][0], codeH = kCodeBox[size - 1][1];
-    for (const CodeBoxSize& box : art.narrowCodeBoxes)
-        if (box.size == size && box.territory == territory) codeW = box.width, codeH = box.height;
-    // The code's text stands at the point and its box one row lower.
-    std::vector<Rect> rects{Box(p.x, p.y, codeW, codeH + 1)};
-    const int countW = kCountBox[size - 1][0], countH = kCountBox[size - 1][1];
+    // The rooms the board draws the code and the count in (render::CodeRoom, CountRoom).
+    std::vector<Rect> rects{render::CodeRoom(&art, size, territory, p)};
     const ArtOffset* count = FindOffset(art.countOffsets, size, territory);
     for (const bool large : {false, true}) {
+        rects.push_back(render::CountRoom(&art, size, large, false, territory, p));
         Point c = p;
         if (count)
             c = count->absolute
                     ? Point{count->dx, count->dy}
                     : Point{p.x + count->dx, p.y + (large ? count->dyLargeFonts : count->dy)};
-        // Text one row above the box; with large fonts both stand one row higher.
-        const int boxTop = (size == 1 ? 12 : 16) - (large && size != 1 ? 1 : 0);
-        rects.push_back(Box(c.x, c.y + boxTop - 1, countW, countH + 1));
         if (size == 1) continue;
         rects.push_back(Box(p.x, p.y, kIconSide, kIconSide));  // the icon-erase square
         Point icon = p;
@@ -440,6 +433,77 @@ std::vector<std::string> GreyBlobs(const Surface& picture, Colour laneColour) {
         if (!touchesWhite[id])
             errors.push_back(Format("grey islet at (%d, %d), %d pixels, touches no white",
                                     first[id].x, first[id].y, size[id]));
+    }
+    return errors;
+}
+
+std::vector<std::string> GreyLand(const Surface& picture, const PictureRules& rules, int reach) {
+    std::vector<std::string> errors;
+    const Analysis a = Analyse(picture, rules, errors);
+    errors.clear();  // the picture's own faults are ValidatePicture's to report
+    const PairSet neighbours(rules.neighbourPairs.begin(), rules.neighbourPairs.end());
+    auto kind = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= a.width || y >= a.height ? Kind::kSea : a.kinds[a.At(x, y)];
+    };
+    auto owner = [&](int x, int y) {
+        if (kind(x, y) != Kind::kLand) return 0;
+        return a.owner[a.piece[a.At(x, y)]];
+    };
+    // Whether the white of two territories that are not neighbours lies within reach, or a sea
+    // lane a little farther (where it lands, the coast stays as the landing needs it).
+    auto keepsApart = [&](int x, int y) {
+        std::vector<int> near;
+        const int landing = reach + 2;
+        for (int dy = -landing; dy <= landing; ++dy)
+            for (int dx = -landing; dx <= landing; ++dx) {
+                if (kind(x + dx, y + dy) == Kind::kLane) return true;
+                if (std::abs(dx) > reach || std::abs(dy) > reach) continue;
+                const int t = owner(x + dx, y + dy);
+                if (t > 0 && std::find(near.begin(), near.end(), t) == near.end())
+                    near.push_back(t);
+            }
+        for (std::size_t i = 0; i < near.size(); ++i)
+            for (std::size_t j = i + 1; j < near.size(); ++j)
+                if (!neighbours.contains({std::min(near[i], near[j]), std::max(near[i], near[j])}))
+                    return true;
+        return false;
+    };
+    std::vector<int> heap(a.kinds.size(), -1);
+    std::vector<std::size_t> stack;
+    int heaps = 0;
+    for (std::size_t start = 0; start < a.kinds.size(); ++start) {
+        if (a.kinds[start] != Kind::kBorder || heap[start] >= 0) continue;
+        heap[start] = heaps;
+        stack.push_back(start);
+        int blob = 0, size = 0;
+        bool touchesWhite = false;
+        Point first{static_cast<int>(start) % a.width, static_cast<int>(start) / a.width};
+        Point firstBlob = first;
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            ++size;
+            const int x = static_cast<int>(i) % a.width, y = static_cast<int>(i) / a.width;
+            bool allGrey = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Kind k = kind(x + dx, y + dy);
+                    allGrey = allGrey && k == Kind::kBorder;
+                    if (k == Kind::kLand) touchesWhite = true;
+                    if (k != Kind::kBorder) continue;
+                    const std::size_t j = static_cast<std::size_t>(a.At(x + dx, y + dy));
+                    if (heap[j] < 0) heap[j] = heaps, stack.push_back(j);
+                }
+            if (allGrey && (reach == 0 || !keepsApart(x, y)) && blob++ == 0)
+                firstBlob = Point{x, y};
+        }
+        ++heaps;
+        if (blob > 0)
+            errors.push_back(Format("grey land at (%d, %d): %d pixels with grey all round",
+                                    firstBlob.x, firstBlob.y, blob));
+        if (!touchesWhite)
+            errors.push_back(Format("grey islet at (%d, %d), %d pixels, touches no white", first.x,
+                                    first.y, size));
     }
     return errors;
 }

@@ -666,6 +666,7 @@ std::optional<mapgen::TextMap> MakeMap(const PlaceInputs& in,
         if (!in.draft) return fail(why);
         std::fprintf(stderr, "%s: %s\n", in.name.c_str(), why.c_str());
     }
+    mapgen::TidyGrey(m, n);
     for (int k = 1; k <= c; ++k) {
         std::vector<int> members;
         int borders = 0;

@@ -165,6 +165,48 @@ render::OutlineSet BoxOutlines(const Fixture& f) {
     return set;
 }
 
+// Grey that is no border line: land that no territory owns is refused, however small, while grey
+// that keeps two territories that do not touch apart may be as thick as their gap needs.
+TEST(PictureRules, GreyLandIsRefusedUnlessItKeepsNonNeighboursApart) {
+    auto fill = [](Fixture& f, Rect r, Colour c) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) f.picture.SetPixel(x, y, c);
+    };
+    Fixture sound;
+    EXPECT_EQ(maps::GreyLand(sound.picture, sound.rules, 3), std::vector<std::string>{});
+    EXPECT_EQ(maps::GreyLand(sound.picture, sound.rules, 0), std::vector<std::string>{});
+
+    // A crumb inside territory 1, and one against its border with 2 (which it touches).
+    for (const Rect crumb : {Rect{14, 22, 18, 26}, Rect{27, 12, 30, 16}}) {
+        Fixture f;
+        fill(f, crumb, kGrey);
+        EXPECT_TRUE(Mentions(maps::GreyLand(f.picture, f.rules, 3), "grey land at")) << crumb.left;
+    }
+    // A speck of one pixel with grey all round.
+    Fixture speck;
+    fill(speck, Rect{28, 20, 30, 23}, kGrey);
+    EXPECT_TRUE(Mentions(maps::GreyLand(speck.picture, speck.rules, 3), "grey land at"));
+
+    // The same band between 1 and 2 where they are not neighbours keeps them apart.
+    Fixture apart;
+    fill(apart, Rect{28, 2, 31, 30}, kGrey);
+    apart.rules.neighbourPairs = {{2, 3}};
+    EXPECT_EQ(maps::GreyLand(apart.picture, apart.rules, 3), std::vector<std::string>{});
+    EXPECT_TRUE(Mentions(maps::GreyLand(apart.picture, apart.rules, 0), "grey land at"));
+    apart.rules.neighbourPairs = {{1, 2}, {2, 3}};
+    EXPECT_TRUE(Mentions(maps::GreyLand(apart.picture, apart.rules, 3), "grey land at"));
+
+    // Where the lane lands on 2, its coast may stand as the landing needs it.
+    Fixture landing;
+    fill(landing, Rect{45, 27, 50, 30}, kGrey);
+    EXPECT_EQ(maps::GreyLand(landing.picture, landing.rules, 3), std::vector<std::string>{});
+
+    // Grey in the sea, which no white touches.
+    Fixture islet;
+    fill(islet, Rect{20, 38, 23, 40}, kGrey);
+    EXPECT_TRUE(Mentions(maps::GreyLand(islet.picture, islet.rules, 3), "grey islet at"));
+}
+
 TEST(PictureRules, OutlinesMustCoverExactlyTheMainPiece) {
     Fixture f;
     render::OutlineSet set = BoxOutlines(f);

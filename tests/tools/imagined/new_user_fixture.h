@@ -20,6 +20,7 @@
 #include "platform/headless/test_platform.h"
 #include "platform/raster/bmp.h"
 #include "tools/mapgen/board_rules.h"
+#include "tools/mapgen/text_map.h"
 #include "tools/picture_rules/validate_picture.h"
 #include "view/child_view.h"
 
@@ -31,7 +32,8 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // A shipped map file's picture at screen size `size` (2 for "<name>.bmp", 3 for "<name>_2.bmp"):
-// the board's size and every drawing rule are checked; nullopt when it cannot be read.
+// the board's size and every drawing rule are checked, no grey standing as land that no territory
+// owns; nullopt when it cannot be read.
 inline std::optional<raster::Surface> ReadCheckedPicture(const std::filesystem::path& file,
                                                          const CodeMapContent& content,
                                                          const mapgen::LabelArt& art, int size) {
@@ -46,6 +48,8 @@ inline std::optional<raster::Surface> ReadCheckedPicture(const std::filesystem::
     const maps::PictureRules rules =
         maps::RulesFor(art.Art(), content, size, 12, mapgen::kLaneGrey);
     EXPECT_EQ(maps::ValidatePicture(*picture, rules), std::vector<std::string>{}) << size;
+    EXPECT_EQ(maps::GreyLand(*picture, rules, mapgen::GreyReach(size)), std::vector<std::string>{})
+        << size;
     return picture;
 }
 

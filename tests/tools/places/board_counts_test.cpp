@@ -119,8 +119,7 @@ TEST_F(BoardCounts, EveryLabelStaysInTheRoomItsTerritoryKeepsForIt) {
         const maps::MapArt* art = places_test::PlaceArt(m.flag);
         ASSERT_NE(art, nullptr) << m.name;
         const std::int32_t territories = static_cast<std::int32_t>(art->labelsSize23.size());
-        // The small board's face is taller than its boxes: the room is the larger boards'.
-        for (int size = 2; size <= 3; ++size) {
+        for (int size = 1; size <= 3; ++size) {
             g_screenSize = size;
             for (std::int32_t t = 1; t <= territories; ++t) {
                 std::int32_t x = 0, y = 0;
@@ -235,7 +234,9 @@ TEST_F(BoardCounts, CountsAtLargeAreAtLeastAsTallAsAtSmall) {
     };
     const int small = height(1);
     EXPECT_GE(height(3), small);
-    EXPECT_GE(small, 6);
+    EXPECT_GE(height(2), small);
+    // The smallest face's figures, which the Small board's rooms hold.
+    EXPECT_GE(small, 5);
 }
 
 }  // namespace

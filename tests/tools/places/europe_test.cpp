@@ -29,19 +29,17 @@ std::vector<std::int32_t> NeighboursOf(std::int32_t t) {
     return places_test::NeighboursOf(Content(), t);
 }
 
-TEST(Europe, CodesAreTwoOrThreeLettersAndShortenedOnlyWhereTheSmallBoxesNeedIt) {
+TEST(Europe, CodesAreTwoOrThreeLettersAndWholeAtEverySize) {
     const maps::MapArt& art = Art();
     ASSERT_EQ(art.labelsSize1.size(), 44u);
     ASSERT_EQ(art.labelsSize23.size(), 44u);
     ASSERT_EQ(Content().territories.size(), 44u);
-    const std::map<std::int32_t, std::string_view> shortened = {{5, "de"}, {8, "sw"}, {26, "m"}};
     for (std::int32_t t = 1; t <= 44; ++t) {
         const auto i = static_cast<std::size_t>(t) - 1;
         const std::string_view code = art.labelsSize23[i].code;
         EXPECT_TRUE(code.size() == 2 || code.size() == 3) << t;
         EXPECT_EQ(Content().territories[i].code, code) << t;
-        const auto it = shortened.find(t);
-        EXPECT_EQ(art.labelsSize1[i].code, it == shortened.end() ? code : it->second) << t;
+        EXPECT_EQ(art.labelsSize1[i].code, code) << t;
     }
     EXPECT_EQ(art.labelsSize23[4].code, "den");
     EXPECT_EQ(art.labelsSize23[7].code, "swi");
@@ -70,15 +68,12 @@ TEST(Europe, SmallRowsStandLowerAndThreeRowsHaveALargePositionOfTheirOwn) {
 
 TEST(Europe, NarrowCodeBoxesAndOffsetsHoldTheFixedRows) {
     const maps::MapArt& art = Art();
-    ASSERT_EQ(art.narrowCodeBoxes.size(), 2u);
-    for (const std::int32_t t : {10, 26}) {
-        const auto it = std::find_if(art.narrowCodeBoxes.begin(), art.narrowCodeBoxes.end(),
-                                     [&](const maps::CodeBoxSize& b) { return b.territory == t; });
-        ASSERT_NE(it, art.narrowCodeBoxes.end()) << t;
-        EXPECT_EQ(it->size, 1);
-        EXPECT_EQ(it->width, 8);
-        EXPECT_EQ(it->height, 6);
-    }
+    // The Netherlands' two letters need no more room on the Small board.
+    ASSERT_EQ(art.narrowCodeBoxes.size(), 1u);
+    EXPECT_EQ(art.narrowCodeBoxes[0].territory, 10);
+    EXPECT_EQ(art.narrowCodeBoxes[0].size, 1);
+    EXPECT_EQ(art.narrowCodeBoxes[0].width, 8);
+    EXPECT_EQ(art.narrowCodeBoxes[0].height, 6);
     const maps::ArtOffset* telling = maps::FindOffset(art.countOffsets, 2, 27);
     ASSERT_NE(telling, nullptr);
     EXPECT_FALSE(telling->absolute);

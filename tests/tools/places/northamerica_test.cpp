@@ -40,21 +40,18 @@ std::int32_t TerritoryCoded(std::string_view code) {
     return 0;
 }
 
-TEST(NorthAmerica, CodesAreStateOrRegionCodesShortenedOnlyForTheSmallBoxes) {
+TEST(NorthAmerica, CodesAreStateOrRegionCodesWholeAtEverySize) {
     const maps::MapArt& art = Art();
     ASSERT_EQ(art.labelsSize1.size(), static_cast<std::size_t>(kTerritories));
     ASSERT_EQ(art.labelsSize23.size(), static_cast<std::size_t>(kTerritories));
     ASSERT_EQ(Content().territories.size(), static_cast<std::size_t>(kTerritories));
-    const std::map<std::int32_t, std::string_view> shortened = {
-        {8, "nb"}, {38, "h"}, {39, "m"}, {56, "p"}};
     std::set<std::string_view> seen;
     for (std::int32_t t = 1; t <= kTerritories; ++t) {
         const auto i = static_cast<std::size_t>(t) - 1;
         const std::string_view code = art.labelsSize23[i].code;
         EXPECT_TRUE(code.size() == 2 || code.size() == 3) << t;
         EXPECT_TRUE(seen.insert(code).second) << "twice: " << code;
-        const auto it = shortened.find(t);
-        EXPECT_EQ(art.labelsSize1[i].code, it == shortened.end() ? code : it->second) << t;
+        EXPECT_EQ(art.labelsSize1[i].code, code) << t;
     }
     EXPECT_EQ(art.labelsSize23[0].code, "ala");
     EXPECT_EQ(art.labelsSize23[7].code, "nbr");
@@ -93,7 +90,7 @@ TEST(NorthAmerica, NarrowCodeBoxesAndOffsetsHoldTheFixedRows) {
         std::int32_t territory;
         int width, height;
     };
-    const Box boxes[] = {{2, 8, 14, 8}, {2, 38, 14, 8}, {1, 38, 5, 6}, {1, 39, 8, 6}, {1, 8, 8, 6}};
+    const Box boxes[] = {{2, 8, 14, 8}, {2, 38, 14, 8}, {1, 38, 7, 6}, {1, 39, 8, 6}};
     ASSERT_EQ(art.narrowCodeBoxes.size(), std::size(boxes));
     for (const Box& want : boxes) {
         const auto it =
@@ -110,7 +107,8 @@ TEST(NorthAmerica, NarrowCodeBoxesAndOffsetsHoldTheFixedRows) {
     EXPECT_FALSE(telling->absolute);
     EXPECT_EQ(telling->dx, 7);
     EXPECT_EQ(telling->dy, -16);
-    EXPECT_EQ(telling->dyLargeFonts, -15);
+    // On the Small board the count's room stands where it does whatever the fonts.
+    EXPECT_EQ(telling->dyLargeFonts, -16);
     places_test::ExpectIconRowsUndoCountRows(art);
 }
 
