@@ -178,16 +178,14 @@ void render::LoadOceansPictures(const platform::Files& files, std::int32_t backg
     if (ids != nullptr) ProgramPicture(files, ids[render::ScreenSizeIndex()]);
 }
 
-void render::PaintBoard(platform::Platform& platform, raster::Surface& target,
-                        TraceProgress* progress) {
+const raster::Surface& render::PaintBoard(platform::Platform& platform, TraceProgress* progress) {
     g_isHighlightOn = false;
-    // A board never composed has nothing to copy: compose it now.
+    // A board never composed has nothing to show: compose it now.
     if (g_mapDC.Empty()) SetOneCharacterText(g_freshMapMarker, '0');
     if (g_freshMapMarker == "0") RebuildBoard(platform, progress);
     g_isHighlightOn = false;
-    if (target.Width() > g_mapDC.Width() || target.Height() > g_mapDC.Height()) target.Fill(0);
-    raster::Blit(target, 0, 0, g_mapDC);
     SetOneCharacterText(g_freshMapMarker, '1');
+    return g_mapDC;
 }
 
 void render::RebuildBoard(platform::Platform& platform, TraceProgress* progress) {

@@ -65,11 +65,8 @@ class CompositionTest : public RenderFixture {
         return view;
     }
 
-    raster::Surface Paint(CChildView& view) {
-        raster::Surface window(kBoardWidth, kBoardHeight, 0x010203);
-        render::PaintBoard(view.Platform(), window);
-        return window;
-    }
+    // The board as shown, kept apart from the board painted on later.
+    raster::Surface Paint(CChildView& view) { return render::PaintBoard(view.Platform()); }
 };
 
 // The expected board, drawn rule by rule without the painter's code.
