@@ -22,6 +22,7 @@
 #include "render/painting.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
+#include "render/territory_regions.h"
 #include "render/trace_progress.h"
 
 namespace {
@@ -270,10 +271,7 @@ void render::MakeTerritoryOutlines(platform::Platform& platform, TraceProgress* 
             }
         }
         g_outlineRowsWritten = std::max(g_outlineRowsWritten, t);
-        for (int k = 0; k <= g_outlineCounts[i]; ++k) {
-            const auto at = static_cast<std::size_t>(k);
-            g_outlinePolygons[i][at] = raster::Point{g_outlineX[i][at], g_outlineY[i][at]};
-        }
+        SetOutlinePolygon(t);
     }
     if (g_isTestCustomMap) g_isMapCustom = wasCustom;
     if (showProgress) progress->End();
