@@ -93,11 +93,13 @@ void render::PaintTerritory(platform::Platform& platform, std::int32_t x, std::i
     if (g_isGradientPaint) {
         GradientFillTerritory(territory, owner);
     } else {
-        raster::FloodFillSurface(g_mapDC, p.x, fillY, current, fill);
+        render::TerritoryFillArea(territory, 0).Fill(g_mapDC, p.x, fillY, current, fill);
     }
+    std::size_t piece = 0;
     for (const maps::FillSeed& seed : Seeds()) {
         if (seed.territory == territory) {
-            raster::FloodFillSurface(g_mapDC, seed.x, seed.y, current, fill);
+            render::TerritoryFillArea(territory, ++piece)
+                .Fill(g_mapDC, seed.x, seed.y, current, fill);
         }
     }
     current = fill;

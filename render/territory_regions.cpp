@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "core/model/board_types.h"
 #include "render/render_state.h"
@@ -20,6 +21,7 @@ struct KeptRegion {
 };
 
 std::array<KeptRegion, kMaxTerritories + 1> g_keptRegions;
+std::array<std::vector<raster::FloodArea>, kMaxTerritories + 1> g_keptFillAreas;
 
 }  // namespace
 
@@ -52,9 +54,16 @@ void render::SetOutlinePolygon(std::int32_t territory) {
     if (changed) g_keptRegions[t].made = false;
 }
 
+raster::FloodArea& render::TerritoryFillArea(std::int32_t territory, std::size_t piece) {
+    std::vector<raster::FloodArea>& areas = g_keptFillAreas[static_cast<std::size_t>(territory)];
+    if (areas.size() <= piece) areas.resize(piece + 1);
+    return areas[piece];
+}
+
 void render::ForgetTerritoryRegions() {
     for (KeptRegion& kept : g_keptRegions) {
         kept.region = raster::Region{};
         kept.made = false;
     }
+    for (std::vector<raster::FloodArea>& areas : g_keptFillAreas) areas = {};
 }

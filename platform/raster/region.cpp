@@ -93,6 +93,32 @@ Region Region::FromPolygon(const Point* points, int count) {
     return region;
 }
 
+Region Region::FromSpans(std::vector<RowSpan> spans) {
+    Region region;
+    std::erase_if(spans, [](const RowSpan& s) { return s.span.right <= s.span.left; });
+    if (spans.empty()) return region;
+    std::sort(spans.begin(), spans.end(), [](const RowSpan& a, const RowSpan& b) {
+        return a.y != b.y ? a.y < b.y : a.span.left < b.span.left;
+    });
+    region.top_ = spans.front().y;
+    const int bottom = spans.back().y + 1;
+    region.spans_.reserve(spans.size());
+    region.rowStarts_.reserve(static_cast<std::size_t>(bottom - region.top_) + 1);
+    region.rowStarts_.push_back(0);
+    Rect bounds{spans.front().span.left, region.top_, spans.front().span.right, bottom};
+    std::size_t next = 0;
+    for (int y = region.top_; y < bottom; ++y) {
+        for (; next < spans.size() && spans[next].y == y; ++next) {
+            region.spans_.push_back(spans[next].span);
+            bounds.left = std::min(bounds.left, spans[next].span.left);
+            bounds.right = std::max(bounds.right, spans[next].span.right);
+        }
+        region.rowStarts_.push_back(static_cast<std::uint32_t>(region.spans_.size()));
+    }
+    region.bounds_ = bounds;
+    return region;
+}
+
 bool Region::Contains(int x, int y) const {
     for (const Span& span : RowSpans(y))
         if (x >= span.left && x < span.right) return true;

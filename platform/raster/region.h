@@ -25,10 +25,19 @@ class Region {
     // Coordinates beyond this magnitude make no region (nothing a board could hold).
     static constexpr int kCoordinateLimit = 32767;
 
+    // One span of one row.
+    struct RowSpan {
+        int y = 0;
+        Span span;
+    };
+
     Region() = default;
     // Fewer than 3 points, coordinates beyond the limit, or no enclosed pixel: an empty region.
     static Region FromPolygon(const std::vector<Point>& points);
     static Region FromPolygon(const Point* points, int count);
+    // The pixels of `spans`, in any order; spans of one row must neither overlap nor touch, and
+    // rows must lie within the coordinate limit. Empty spans are left out.
+    static Region FromSpans(std::vector<RowSpan> spans);
 
     bool Empty() const { return bounds_.Empty(); }
     // The smallest rectangle holding every pixel of the region; empty for an empty region.
