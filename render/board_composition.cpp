@@ -1,5 +1,5 @@
 // The board's composition: background, map picture with black see-through, outlines when
-// gradients need them, every territory with its label; and the copy of the board to the window.
+// gradients need them, every territory with its label; and the board handed to the window.
 #include <algorithm>
 #include <optional>
 #include <string>

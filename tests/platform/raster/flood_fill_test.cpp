@@ -212,11 +212,11 @@ TEST(FloodFillRandom, BothFillsMatchTheReferenceAndAKeptAreaIsOnlyCheckedWhileIt
             ReferenceFill(expected, seed, from, kFill);
             raster::Surface plain = s;
             ASSERT_TRUE(raster::FloodFillSurface(plain, seed.x, seed.y, from, kFill));
-            ASSERT_EQ(ToRows(plain), ToRows(expected)) << board << "/" << round;
+            ASSERT_TRUE(plain.Pixels() == expected.Pixels()) << board << "/" << round;
             raster::Surface kept = s;
             const std::uint64_t revision = kept.Revision();
             ASSERT_TRUE(area.Fill(kept, seed.x, seed.y, from, kFill));
-            ASSERT_EQ(ToRows(kept), ToRows(expected)) << board << "/" << round;
+            ASSERT_TRUE(kept.Pixels() == expected.Pixels()) << board << "/" << round;
             EXPECT_TRUE(WritesNoted(s, kept, revision)) << board << "/" << round;
             const bool unchanged = round > 0 && round % 4 == 0;
             if (unchanged) {
