@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 
 #include <malloc.h>
@@ -24,16 +25,18 @@ ChildViewWidget::ChildViewWidget(CChildView& view, QWidget* parent) : QWidget(pa
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Qt reads the surface's own pixels: no image is made or converted for a paint.
+// Qt reads the board's own pixels: no image is made, converted or copied for a paint. Beyond
+// the board the window is black.
 void ChildViewWidget::paintEvent(QPaintEvent* event) {
-    if (surface_.Width() != width() || surface_.Height() != height()) {
-        surface_.Resize(width(), height());
-    }
     const std::uint32_t compositions = g_boardCompositions;
-    view_.OnPaint(surface_);
+    const raster::Surface& board = view_.OnPaint();
     const QRect area = event->rect();
+    const QRect onBoard = area.intersected(QRect(0, 0, board.Width(), board.Height()));
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), qtplatform::SurfaceView(surface_), area);
+    if (!onBoard.isEmpty())
+        painter.drawImage(onBoard.topLeft(), qtplatform::SurfaceView(board), onBoard);
+    for (const QRect& beyond : QRegion(area).subtracted(QRegion(onBoard)))
+        painter.fillRect(beyond, Qt::black);
     // A new board leaves the freed buffers of its pictures and outlines in the heap: they are
     // given back once the board is on the screen, or a game keeps megabytes it never uses again.
     if (g_boardCompositions != compositions) QTimer::singleShot(0, [] { malloc_trim(0); });

@@ -1,10 +1,8 @@
-// The widget that hosts the game view: it owns the view's drawing surface and forwards the
-// window's events to the view.
+// The widget that hosts the game view: it shows the view's board and forwards the window's
+// events to the view.
 #pragma once
 
 #include <QWidget>
-
-#include "platform/raster/surface.h"
 
 class CChildView;
 
@@ -14,9 +12,6 @@ class ChildViewWidget : public QWidget {
     Q_OBJECT
   public:
     ChildViewWidget(CChildView& view, QWidget* parent);
-
-    // The surface as last painted, for tests.
-    const raster::Surface& Surface() const { return surface_; }
 
     // The system's virtual-key code of a Qt key; 0 for a key the game never asks about.
     static int VirtualKey(int qtKey);
@@ -32,7 +27,6 @@ class ChildViewWidget : public QWidget {
 
   private:
     CChildView& view_;
-    raster::Surface surface_;
 };
 
 }  // namespace app

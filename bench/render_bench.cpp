@@ -71,7 +71,7 @@ struct Board {
     void Compose() {
         g_isGradientFill = g_isGradientPaint = true;
         g_freshMapMarker = "0";
-        render::PaintBoard(view->Platform(), window);
+        render::PaintBoard(view->Platform());
     }
     std::int64_t shown = -1;
     ~Board() {
@@ -82,7 +82,6 @@ struct Board {
     std::string home;
     std::unique_ptr<headless::TestPlatform> platform;
     std::unique_ptr<CChildView> view;
-    raster::Surface window{kBoardWidth, kBoardHeight};
 };
 
 Board& TheBoard() {
@@ -108,13 +107,12 @@ void Rebuild(benchmark::State& state, bool gradient) {
     g_isGradientPaint = gradient;
     g_freshMapMarker = "0";
     g_isBoardRebuildPending = true;
-    render::PaintBoard(board.view->Platform(), board.window);
+    render::PaintBoard(board.view->Platform());
     if (!HasMapPicture(state)) return;
     for (auto _ : state) {
         g_freshMapMarker = "0";
         g_isBoardRebuildPending = true;
-        render::PaintBoard(board.view->Platform(), board.window);
-        benchmark::DoNotOptimize(board.window.Pixels().data());
+        benchmark::DoNotOptimize(render::PaintBoard(board.view->Platform()).Pixels().data());
     }
     state.counters["gradient_in_effect"] = g_isGradientPaint ? 1 : 0;
 }
@@ -132,7 +130,7 @@ void BM_TerritoryRedraw(benchmark::State& state) {
     g_isGradientFill = g_isGradientPaint = state.range(1) != 0;
     g_freshMapMarker = "0";
     g_isBoardRebuildPending = true;
-    render::PaintBoard(board.view->Platform(), board.window);
+    render::PaintBoard(board.view->Platform());
     if (!HasMapPicture(state)) return;
     std::int32_t owner = 1;
     for (auto _ : state) {

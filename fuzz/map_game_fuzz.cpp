@@ -64,8 +64,7 @@ void PaintAndHitTest(CChildView& view) {
         g_screenSize = size;
         SetOneCharacterText(g_freshMapMarker, '0');
         g_isBoardRebuildPending = true;
-        raster::Surface window(1280, 1024);
-        render::PaintBoard(view.Platform(), window);
+        render::PaintBoard(view.Platform());
         for (int y = -40; y < kBoardHeight + 40; y += 37)
             for (int x = -40; x < kBoardWidth + 40; x += 53) {
                 std::int32_t territory = 0;

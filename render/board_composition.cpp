@@ -1,5 +1,5 @@
 // The board's composition: background, map picture with black see-through, outlines when
-// gradients need them, every territory with its label; and the copy of the board to the window.
+// gradients need them, every territory with its label; and the board handed to the window.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@
 #include "render/painting.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
+#include "render/territory_regions.h"
 #include "render/trace_progress.h"
 
 namespace {
@@ -178,16 +179,14 @@ void render::LoadOceansPictures(const platform::Files& files, std::int32_t backg
     if (ids != nullptr) ProgramPicture(files, ids[render::ScreenSizeIndex()]);
 }
 
-void render::PaintBoard(platform::Platform& platform, raster::Surface& target,
-                        TraceProgress* progress) {
+const raster::Surface& render::PaintBoard(platform::Platform& platform, TraceProgress* progress) {
     g_isHighlightOn = false;
-    // A board never composed has nothing to copy: compose it now.
+    // A board never composed has nothing to show: compose it now.
     if (g_mapDC.Empty()) SetOneCharacterText(g_freshMapMarker, '0');
     if (g_freshMapMarker == "0") RebuildBoard(platform, progress);
     g_isHighlightOn = false;
-    if (target.Width() > g_mapDC.Width() || target.Height() > g_mapDC.Height()) target.Fill(0);
-    raster::Blit(target, 0, 0, g_mapDC);
     SetOneCharacterText(g_freshMapMarker, '1');
+    return g_mapDC;
 }
 
 void render::RebuildBoard(platform::Platform& platform, TraceProgress* progress) {
@@ -272,10 +271,7 @@ void render::MakeTerritoryOutlines(platform::Platform& platform, TraceProgress* 
             }
         }
         g_outlineRowsWritten = std::max(g_outlineRowsWritten, t);
-        for (int k = 0; k <= g_outlineCounts[i]; ++k) {
-            const auto at = static_cast<std::size_t>(k);
-            g_outlinePolygons[i][at] = raster::Point{g_outlineX[i][at], g_outlineY[i][at]};
-        }
+        SetOutlinePolygon(t);
     }
     if (g_isTestCustomMap) g_isMapCustom = wasCustom;
     if (showProgress) progress->End();

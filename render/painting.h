@@ -19,10 +19,10 @@ namespace render {
 
 class TraceProgress;
 
-// The composed board copied into `target`, rebuilt first when a change asked for it. The
-// progress bar, when there is one, shows the tracing of outlines.
-void PaintBoard(platform::Platform& platform, raster::Surface& target,
-                TraceProgress* progress = nullptr);
+// The composed board, rebuilt first when a change asked for it, for the window to show as it
+// stands (valid until the board is next drawn on). The progress bar, when there is one, shows
+// the tracing of outlines.
+const raster::Surface& PaintBoard(platform::Platform& platform, TraceProgress* progress = nullptr);
 // Background, oceans, desktop, the map picture and every territory composed again.
 void RebuildBoard(platform::Platform& platform, TraceProgress* progress = nullptr);
 // Each territory's outline, from the map's outline file or traced on its picture.

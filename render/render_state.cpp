@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "render/territory_regions.h"
+
 raster::Surface g_backgroundPicture;
 std::int32_t g_desktopOffsetX = 0;
 std::uint32_t g_boardCompositions = 0;
@@ -37,6 +39,7 @@ void ResetRenderState() {
     }
     g_outlineRowsWritten = 0;
     g_outlineCounts.fill(0);
+    render::ForgetTerritoryRegions();
     g_outlinesMadeFor.clear();
     g_mapBitmapReadFrom.clear();
     g_traceX.fill(0);

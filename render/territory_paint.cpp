@@ -20,6 +20,7 @@
 #include "render/painting.h"
 #include "render/pictures.h"
 #include "render/render_state.h"
+#include "render/territory_regions.h"
 
 namespace {
 
@@ -97,11 +98,13 @@ void render::PaintTerritory(platform::Platform& platform, std::int32_t x, std::i
     if (g_isGradientPaint) {
         GradientFillTerritory(territory, owner);
     } else {
-        raster::FloodFillSurface(g_mapDC, p.x, fillY, current, fill);
+        render::TerritoryFillArea(territory, 0).Fill(g_mapDC, p.x, fillY, current, fill);
     }
+    std::size_t piece = 0;
     for (const maps::FillSeed& seed : Seeds()) {
         if (seed.territory == territory) {
-            raster::FloodFillSurface(g_mapDC, seed.x, seed.y, current, fill);
+            render::TerritoryFillArea(territory, ++piece)
+                .Fill(g_mapDC, seed.x, seed.y, current, fill);
         }
     }
     current = fill;
@@ -115,11 +118,8 @@ void render::PaintTerritory(platform::Platform& platform, std::int32_t x, std::i
 }
 
 void render::GradientFillTerritory(std::int32_t territory, std::int32_t owner) {
-    if (territory < 1 || territory > kMaxTerritories) return;
-    const auto t = static_cast<std::size_t>(territory);
-    const int points = std::min<int>(g_outlineCounts[t], kMaxOutlineIndex + 1);
-    // Fewer than three points make no region, and nothing is drawn.
-    const raster::Region region = raster::Region::FromPolygon(g_outlinePolygons[t].data(), points);
+    // Without an outline of three points or more there is no region, and nothing is drawn.
+    const raster::Region& region = render::TerritoryRegion(territory);
     if (region.Empty()) return;
     const render::GradientColours colours = render::GradientColoursOf(owner, g_isHighlightOn);
     raster::GradientFillV(g_mapDC, region.Bounds(), colours.top, colours.bottom, &region);

@@ -44,7 +44,8 @@ class CChildView {
     // Events forwarded by the window that hosts the view (view/child_view_events.cpp; the click
     // and the hover in view/input/board_input.cpp, the keys in view/commands/command_routing.cpp,
     // the popup menu in view/commands/menu.cpp).
-    void OnPaint(raster::Surface& target);
+    // The board to show, composed first when a change asked for it.
+    const raster::Surface& OnPaint();
     void OnTimer(int id);
     void OnLButtonDown(int x, int y);
     void OnMouseMove(int x, int y);

@@ -2,8 +2,8 @@
 #include "render/painting.h"
 #include "view/child_view.h"
 
-void CChildView::OnPaint(raster::Surface& target) {
-    render::PaintBoard(platform_, target, traceProgress_);
+const raster::Surface& CChildView::OnPaint() {
+    return render::PaintBoard(platform_, traceProgress_);
 }
 // Timer 1 is the game clock; the view arms no other.
 void CChildView::OnTimer(int id) {

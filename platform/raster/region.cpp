@@ -27,18 +27,19 @@ int CrossingBoundary(const Edge& e, int y) {
     return static_cast<int>(CeilDiv(numerator - dy, 2 * dy));
 }
 
-std::vector<Region::Span> RowFromBoundaries(std::vector<int>& boundaries) {
+// Appends row boundaries, sorted, as spans: each pair from the left encloses pixels, and pairs
+// that meet or overlap make one span.
+void AppendRow(std::vector<int>& boundaries, std::vector<Region::Span>& spans) {
     std::sort(boundaries.begin(), boundaries.end());
-    std::vector<Region::Span> spans;
+    const std::size_t rowStart = spans.size();
     for (std::size_t i = 0; i + 1 < boundaries.size(); i += 2) {
         const Region::Span span{boundaries[i], boundaries[i + 1]};
         if (span.right <= span.left) continue;
-        if (!spans.empty() && spans.back().right >= span.left)
+        if (spans.size() > rowStart && spans.back().right >= span.left)
             spans.back().right = std::max(spans.back().right, span.right);
         else
             spans.push_back(span);
     }
-    return spans;
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ Region Region::FromPolygon(const Point* points, int count) {
     Region region;
     if (points == nullptr || count < 3) return region;
     std::vector<Edge> edges;
+    edges.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Point& a = points[i];
         const Point& b = points[(i + 1) % count];
@@ -67,6 +69,8 @@ Region Region::FromPolygon(const Point* points, int count) {
     for (const Edge& e : edges) bottom = std::max(bottom, e.y1);
 
     region.top_ = static_cast<int>(edges.front().y0);
+    region.rowStarts_.reserve(static_cast<std::size_t>(bottom - region.top_) + 1);
+    region.rowStarts_.push_back(0);
     std::vector<const Edge*> active;
     std::vector<int> boundaries;
     std::size_t next = 0;
@@ -76,10 +80,11 @@ Region Region::FromPolygon(const Point* points, int count) {
         while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
         boundaries.clear();
         for (const Edge* e : active) boundaries.push_back(CrossingBoundary(*e, y));
-        region.rows_.push_back(RowFromBoundaries(boundaries));
-        const auto& spans = region.rows_.back();
-        if (spans.empty()) continue;
-        const Rect rowBox{spans.front().left, y, spans.back().right, y + 1};
+        const std::size_t rowStart = region.spans_.size();
+        AppendRow(boundaries, region.spans_);
+        region.rowStarts_.push_back(static_cast<std::uint32_t>(region.spans_.size()));
+        if (region.spans_.size() == rowStart) continue;
+        const Rect rowBox{region.spans_[rowStart].left, y, region.spans_.back().right, y + 1};
         bounds = bounds.Empty() ? rowBox
                                 : Rect{std::min(bounds.left, rowBox.left), bounds.top,
                                        std::max(bounds.right, rowBox.right), y + 1};
@@ -88,11 +93,30 @@ Region Region::FromPolygon(const Point* points, int count) {
     return region;
 }
 
-const std::vector<Region::Span>& Region::RowSpans(int y) const {
-    static const std::vector<Span> kNone;
-    const long index = static_cast<long>(y) - top_;
-    if (index < 0 || index >= static_cast<long>(rows_.size())) return kNone;
-    return rows_[static_cast<std::size_t>(index)];
+Region Region::FromSpans(std::vector<RowSpan> spans) {
+    Region region;
+    std::erase_if(spans, [](const RowSpan& s) { return s.span.right <= s.span.left; });
+    if (spans.empty()) return region;
+    std::sort(spans.begin(), spans.end(), [](const RowSpan& a, const RowSpan& b) {
+        return a.y != b.y ? a.y < b.y : a.span.left < b.span.left;
+    });
+    region.top_ = spans.front().y;
+    const int bottom = spans.back().y + 1;
+    region.spans_.reserve(spans.size());
+    region.rowStarts_.reserve(static_cast<std::size_t>(bottom - region.top_) + 1);
+    region.rowStarts_.push_back(0);
+    Rect bounds{spans.front().span.left, region.top_, spans.front().span.right, bottom};
+    std::size_t next = 0;
+    for (int y = region.top_; y < bottom; ++y) {
+        for (; next < spans.size() && spans[next].y == y; ++next) {
+            region.spans_.push_back(spans[next].span);
+            bounds.left = std::min(bounds.left, spans[next].span.left);
+            bounds.right = std::max(bounds.right, spans[next].span.right);
+        }
+        region.rowStarts_.push_back(static_cast<std::uint32_t>(region.spans_.size()));
+    }
+    region.bounds_ = bounds;
+    return region;
 }
 
 bool Region::Contains(int x, int y) const {

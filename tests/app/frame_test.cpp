@@ -21,6 +21,7 @@
 #include "app/help_pages.h"
 #include "app/status_line.h"
 #include "core/commands/command_ids.h"
+#include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/screen.h"
@@ -443,19 +444,26 @@ TEST(MainFrame, ClosingAsksAndNoKeepsTheWindow) {
     EXPECT_EQ(g_exitReason, 0);
 }
 
-TEST(MainFrame, ViewWidgetShowsTheViewsSurface) {
+// The widget shows the board's own pixels where the board is, and black beyond it.
+TEST(MainFrame, ViewWidgetShowsTheBoardAndBlackBeyondIt) {
     FrameFixture f;
     ASSERT_TRUE(f.frame->LoadFrame(nullptr));
     f.frame->show();
-    const QImage shown = f.frame->ViewWidget()->grab().toImage();
-    const raster::Surface& surface = f.frame->ViewWidget()->Surface();
-    ASSERT_FALSE(surface.Empty());
-    ASSERT_EQ(shown.size(), QSize(surface.Width(), surface.Height()));
-    for (const QPoint p : {QPoint(0, 0), QPoint(surface.Width() / 2, surface.Height() / 2),
-                           QPoint(surface.Width() - 1, surface.Height() - 1)}) {
-        const raster::Colour c = surface.Pixel(p.x(), p.y());
-        EXPECT_EQ(shown.pixel(p), qRgb(raster::RedOf(c), raster::GreenOf(c), raster::BlueOf(c)));
+    QWidget* widget = f.frame->ViewWidget();
+    widget->resize(kBoardWidth + 30, kBoardHeight + 20);
+    const QImage shown = widget->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(kBoardWidth + 30, kBoardHeight + 20));
+    ASSERT_EQ(g_mapDC.Width(), kBoardWidth);
+    ASSERT_EQ(g_mapDC.Height(), kBoardHeight);
+    for (const QPoint p : {QPoint(0, 0), QPoint(kBoardWidth / 2, kBoardHeight / 2),
+                           QPoint(kBoardWidth - 1, kBoardHeight - 1)}) {
+        const raster::Colour c = g_mapDC.Pixel(p.x(), p.y());
+        EXPECT_EQ(shown.pixel(p), qRgb(raster::RedOf(c), raster::GreenOf(c), raster::BlueOf(c)))
+            << p.x() << "," << p.y();
     }
+    for (const QPoint p : {QPoint(kBoardWidth, 0), QPoint(0, kBoardHeight),
+                           QPoint(kBoardWidth + 29, kBoardHeight + 19)})
+        EXPECT_EQ(shown.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
 }
 
 }  // namespace

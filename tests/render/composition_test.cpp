@@ -65,11 +65,8 @@ class CompositionTest : public RenderFixture {
         return view;
     }
 
-    raster::Surface Paint(CChildView& view) {
-        raster::Surface window(kBoardWidth, kBoardHeight, 0x010203);
-        render::PaintBoard(view.Platform(), window);
-        return window;
-    }
+    // The board as shown, kept apart from the board painted on later.
+    raster::Surface Paint(CChildView& view) { return render::PaintBoard(view.Platform()); }
 };
 
 // The expected board, drawn rule by rule without the painter's code.
@@ -122,6 +119,40 @@ TEST_F(CompositionTest, GradientsFollowTracedOutlines) {
     EXPECT_GT(raster::RedOf(g_mapDC.Pixel(45, 44)), 230);
     EXPECT_EQ(g_mapDC.Pixel(7, 21), 0xF5F5FFu);  // the count's colour in gradient painting
     EXPECT_EQ(g_mapDC.Pixel(80, 20), kOcean);
+}
+
+// A territory's kept region never outlives its outline: once the map's picture is edited under
+// its own name and loaded again (as Test Custom Map does), or another map file's picture is, the
+// board is the one a first composition of the same state makes. Territory 1 moves down a row:
+// its outline has as many points as before.
+TEST_F(CompositionTest, KeptRegionsFollowANewOutline) {
+    raster::Surface moved = FixtureMap();
+    raster::FillRect(moved, {2, 2, 30, 47}, 0);
+    Border(moved, 2, 3, 29, 46);
+    const struct {
+        const char* name;
+        bool samePath;
+    } cases[] = {{"the picture edited", true}, {"another map file", false}};
+    for (const auto& c : cases) {
+        CChildView& view = StartWithFixtureMap();
+        g_isGradientFill = true;
+        Paint(view);
+        const int count = g_outlineCounts[1];
+        if (!c.samePath) g_mapBitmapPath = home_ + "/other.bmp";
+        WritePicture(g_mapBitmapPath, moved);
+        g_mapBitmap = raster::SharedSurface{};  // as a load leaves it
+        g_freshMapMarker = "0";
+        g_isBoardRebuildPending = true;
+        const raster::Surface changed = Paint(view);
+        ASSERT_TRUE(g_isGradientPaint) << c.name;
+        EXPECT_EQ(g_outlineCounts[1], count) << c.name;
+        ResetRenderState();
+        g_freshMapMarker = "0";
+        g_isBoardRebuildPending = true;
+        const raster::Surface first = Paint(view);
+        EXPECT_TRUE(changed.Pixels() == first.Pixels()) << c.name;
+        EXPECT_EQ(changed.Pixel(15, 2), kOcean) << c.name << ": the row the territory left";
+    }
 }
 
 TEST_F(CompositionTest, AnUntraceableMapFallsBackToFlatFills) {

@@ -192,7 +192,7 @@ class HitLookup : public testing::TestWithParam<std::size_t> {
         g_isGradientFill = g_isGradientPaint = size != screen_size::kMedium;
         g_freshMapMarker = "0";
         g_isBoardRebuildPending = true;
-        render::PaintBoard(view_->Platform(), window_);
+        render::PaintBoard(view_->Platform());
         render::DrawPlayersPanel(view_->Platform());
     }
 
@@ -307,7 +307,6 @@ class HitLookup : public testing::TestWithParam<std::size_t> {
     std::unique_ptr<headless::TestPlatform> platform_;
     std::unique_ptr<CChildView> view_;
     headless::BlockGlyphs glyphs_;
-    raster::Surface window_{kBoardWidth, kBoardHeight};
 };
 
 TEST_P(HitLookup, AnswersAsThePlainLookup) {

@@ -1,6 +1,7 @@
 // Outline files: the checked reader against the map's count, and OpenMapCacheFile on real files in
 // the program folder.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <utility>
 
 #include "core/model/files.h"
@@ -9,6 +10,7 @@
 #include "render/outline_file.h"
 #include "render/painting.h"
 #include "render/render_state.h"
+#include "render/territory_regions.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -210,6 +212,69 @@ TEST_F(OpenMapCacheFileTest, ARefusedFileIsTracedFromThePicture) {
     EXPECT_TRUE(g_mapCachePath.empty());
     EXPECT_GE(g_outlineCounts[1], 100) << "territory 1 was traced around its square";
     EXPECT_EQ(g_outlineY[1][0], y - 30);
+}
+
+// The region a territory is painted in is always its outline's as the tables hold it now: from
+// the outline file, from the file rewritten with the same number of points elsewhere, from the
+// picture once the file is refused, and none once the tables hold no outline.
+TEST_F(OpenMapCacheFileTest, TheKeptRegionFollowsEveryNewOutline) {
+    CChildView& view = StartView();
+    ASSERT_TRUE(g_isMapWorld);
+    g_screenSize = 2;
+    g_isGradientFill = true;
+    const std::string path = program_ + "/res/maps/MrvekmapWor2.dat";
+    // Territory 1 a square of side 20 from (left, top), closed by its first point again; the
+    // others a single point.
+    auto square = [&](int left, int top) {
+        Bytes bytes;
+        Put16(bytes, g_territoryCount);
+        for (int t = 1; t <= g_territoryCount; ++t) Put16(bytes, t == 1 ? 4 : 0);
+        for (const auto& [x, y] :
+             {std::pair{left, top}, std::pair{left + 20, top}, std::pair{left + 20, top + 20},
+              std::pair{left, top + 20}, std::pair{left, top}}) {
+            Put16(bytes, x);
+            Put16(bytes, y);
+        }
+        for (int t = 2; t <= g_territoryCount; ++t) {
+            Put16(bytes, 0);
+            Put16(bytes, 0);
+        }
+        return bytes;
+    };
+    WriteBytes(path, square(100, 100));
+    g_isGradientPaint = true;
+    render::MakeTerritoryOutlines(view.Platform());
+    EXPECT_EQ(render::TerritoryRegion(1).Bounds(), (raster::Rect{100, 100, 120, 120}));
+
+    WriteBytes(path, square(200, 150));
+    render::MakeTerritoryOutlines(view.Platform());
+    EXPECT_EQ(render::TerritoryRegion(1).Bounds(), (raster::Rect{200, 150, 220, 170}));
+
+    // Refused: territory 1 traced around a dark square at its label point.
+    Bytes refused = square(200, 150);
+    refused[2 + 2 * static_cast<std::size_t>(g_territoryCount) + 3] = 0x80;  // y off the board
+    WriteBytes(path, refused);
+    raster::Surface picture(kBoardWidth, kBoardHeight, raster::Rgb(255, 255, 255));
+    const int x = g_labelPositions[1].x;
+    const int y = g_labelPositions[1].y;
+    for (int k = -30; k <= 30; ++k) {
+        picture.SetPixel(x + k, y - 30, 0);
+        picture.SetPixel(x + k, y + 30, 0);
+        picture.SetPixel(x - 30, y + k, 0);
+        picture.SetPixel(x + 30, y + k, 0);
+    }
+    g_mapBitmap = std::move(picture);
+    g_isGradientPaint = true;
+    render::MakeTerritoryOutlines(view.Platform());
+    ASSERT_GE(g_outlineCounts[1], 100);
+    const raster::Rect traced = render::TerritoryRegion(1).Bounds();
+    EXPECT_TRUE(traced.Contains(x, y));
+    EXPECT_GE(traced.left, x - 30);
+    EXPECT_LE(traced.right, x + 31);
+
+    std::filesystem::remove(path);
+    render::OpenMapCacheFile(view.Platform());
+    EXPECT_TRUE(render::TerritoryRegion(1).Empty());
 }
 
 }  // namespace

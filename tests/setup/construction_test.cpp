@@ -93,8 +93,7 @@ TEST_F(ViewConstruction, BackgroundPicturesAreReadWhenFirstDrawnAtTheSizeInUse) 
         shell::SaveSettings(View().Platform());
         Make({});
         const int inUse = g_screenSize == 3 ? 2 : g_screenSize == 2 ? 1 : 0;
-        raster::Surface window(kBoardWidth, kBoardHeight);
-        render::PaintBoard(View().Platform(), window);
+        render::PaintBoard(View().Platform());
         // Gone from the disk: only what was read by now is still there.
         for (int id : c.pictures) std::filesystem::remove(bitmaps / (std::to_string(id) + ".bmp"));
         for (int size = 0; size < 3; ++size)

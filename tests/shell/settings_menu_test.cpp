@@ -343,17 +343,17 @@ TEST_F(SettingsMenu, TheBoardShowsTheOwnColourAndTheDesktopBehindTheWindow) {
     CChildView& view = Start();
     Window().viewOrigin = {100, 200};
     g_oceansColour = 0x2040A0;
-    raster::Surface shown(kBoardWidth, kBoardHeight);
+    raster::Surface shown;
 
     view.OnCommand(cmd::kYourColorSettings);
     PlayQueues();
-    view.OnPaint(shown);
+    shown = view.OnPaint();
     EXPECT_EQ(shown.Pixel(10, 20), 0x2040A0u);
     EXPECT_EQ(g_colourScheme, 2);
 
     view.OnCommand(cmd::kDesktopShiningThrough);
     PlayQueues();
-    view.OnPaint(shown);
+    shown = view.OnPaint();
     EXPECT_EQ(shown.Pixel(10, 20), 0x123456u);
     EXPECT_EQ(shown.Pixel(11, 20), 0u);
     // Past the screen's right edge there is no desktop: the own colour, never black.
@@ -372,12 +372,12 @@ TEST_F(SettingsMenu, TheDesktopShowsWhereTheBackgroundLeavesTheOceans) {
     Platform({.width = 1280, .height = 1024}).window.screenPicture = desktop;
     CChildView& view = Start();
     Window().viewOrigin = {100, 200};
-    raster::Surface shown(kBoardWidth, kBoardHeight);
+    raster::Surface shown;
 
     // Background 1 without its pictures (none in this program folder): the desktop only.
     view.OnCommand(cmd::kBackground1);
     PlayQueues();
-    view.OnPaint(shown);
+    shown = view.OnPaint();
     for (const raster::Point at : {raster::Point{0, 0}, raster::Point{600, 400},
                                    raster::Point{kBoardWidth - 1, kOceanHeight - 1}})
         EXPECT_EQ(shown.Pixel(at.x, at.y), desktop.Pixel(at.x + 100, at.y + 200));
@@ -388,7 +388,7 @@ TEST_F(SettingsMenu, TheDesktopShowsWhereTheBackgroundLeavesTheOceans) {
     WriteBytes(DocumentsFolder() + "/oceans.bmp", raster::WriteBmp(picture));
     g_oceansBackground = 3;
     g_freshMapMarker = "0";
-    view.OnPaint(shown);
+    shown = view.OnPaint();
     EXPECT_EQ(shown.Pixel(0, 0), raster::Rgb(0, 170, 0));
     EXPECT_EQ(shown.Pixel(kBoardWidth - 1, 20), desktop.Pixel(kBoardWidth - 1 + 100, 220));
     EXPECT_EQ(shown.Pixel(kBoardWidth - 1, kOceanHeight - 1),
@@ -396,7 +396,7 @@ TEST_F(SettingsMenu, TheDesktopShowsWhereTheBackgroundLeavesTheOceans) {
     // The window moved: the desktop from where it stands now.
     Window().viewOrigin = {300, 50};
     g_freshMapMarker = "0";
-    view.OnPaint(shown);
+    shown = view.OnPaint();
     EXPECT_EQ(shown.Pixel(kBoardWidth - 1, 20), desktop.Pixel(kBoardWidth - 1 + 300, 70));
 }
 
@@ -405,8 +405,8 @@ TEST_F(SettingsMenu, WithoutAPictureOfTheScreenTheDesktopIsTheOwnColour) {
     g_oceansColour = 0x507090;
     view.OnCommand(cmd::kDesktopShiningThrough);
     PlayQueues();
-    raster::Surface shown(kBoardWidth, kBoardHeight);
-    view.OnPaint(shown);
+    raster::Surface shown;
+    shown = view.OnPaint();
     EXPECT_EQ(shown.Pixel(0, 0), 0x507090u);
     EXPECT_EQ(shown.Pixel(kBoardWidth - 1, kOceanHeight - 1), 0x507090u);
 }
