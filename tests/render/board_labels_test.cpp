@@ -162,8 +162,7 @@ class BoardLabels : public testing::Test {
         }
         g_freshMapMarker = "0";
         g_isBoardRebuildPending = true;
-        raster::Surface window(kBoardWidth, kBoardHeight, 0);
-        render::PaintBoard(view_->Platform(), window);
+        render::PaintBoard(view_->Platform());
         if (g_mapBitmap.Empty()) return {};
         raster::Surface paper(kBoardWidth, kBoardHeight, 0);
         raster::Blit(paper, 0, 0, g_mapBitmap);

@@ -425,10 +425,9 @@ TEST_F(NewGameChain, AFinishedDemoShowsOnlyItsComputerPlayers) {
     shown("at the end");
     // The board is composed again at the next paint; the clock then draws the panel on it.
     View().OnCommand(cmd::kSolidColors);
-    raster::Surface window(kBoardWidth, kBoardHeight, 0);
     for (int tick = 0; tick < 10; ++tick) {
         View().RunClockTick();
-        View().OnPaint(window);
+        View().OnPaint();
     }
     ASSERT_FALSE(g_mapDC.Empty());
     EXPECT_EQ(g_oceansBackground, oceans::kBackground3) << "the look changes after the demo";
