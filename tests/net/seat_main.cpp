@@ -52,10 +52,13 @@ struct Options {
     std::string chat;   // a line this seat sends once the game runs
     std::string log;
     unsigned seed = 1;
-    int seconds = 150;        // the longest a game may take
-    int turns = 0;            // ends well after this many turns played when not 0
-    bool dice = false;        // host: battles by dice instead of one for one
-    bool experience = false;  // host: Troop Experience on
+    int seconds = 150;         // the longest a game may take
+    int turns = 0;             // ends well after this many turns played when not 0
+    bool dice = false;         // host: battles by dice instead of one for one
+    bool experience = false;   // host: Troop Experience on
+    bool strongholds = false;  // host: every player chooses a stronghold
+    int mission = 0;           // host: the mission kind (1 continents in order, 2 hold them)
+    bool neutral = false;      // host: player 3, a computer, is the non-attacking neutral army
     // An internet game: the host's public address, which the host lists and the joining seat
     // finds in the Games window and reaches through loopback.
     std::string internet;
@@ -114,6 +117,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.dice = true;
         } else if (arg == "--experience") {
             options.experience = true;
+        } else if (arg == "--strongholds") {
+            options.strongholds = true;
+        } else if (arg == "--mission") {
+            options.mission = std::atoi(value().c_str());
+        } else if (arg == "--neutral") {
+            options.neutral = true;
         } else if (arg == "--search") {
             options.search = true;
             options.neighbours = Split(value(), ',');
@@ -263,8 +272,12 @@ class Seat {
         } else if (options_.host) {
             g_gameKind = game_kind::kNetworkHost;
             g_playerCount = 1;
-            rules::ApplyGameOptions(
-                {.oneForOne = !options_.dice, .troopExperience = options_.experience});
+            rules::ApplyGameOptions({.oneForOne = !options_.dice,
+                                     .strongholds = options_.strongholds,
+                                     .troopExperience = options_.experience});
+            g_missionKind = options_.mission;
+            g_missionProgress = 1;
+            g_hasNeutralArmy = options_.neutral;
             if (!net::HostNetworkGame(view_->Net())) return Fail("cannot listen");
             log_ << "listening" << std::endl;
         } else if (options_.search) {
@@ -414,6 +427,8 @@ class Seat {
     }
 
     int Fail(const std::string& why) {
+        // The last words before the end, which the loop had no turn to log.
+        if (g_statusText != lastStatus_) log_ << "status " << g_statusText << "\n";
         for (const auto& box : test_.window.messageBoxes) log_ << "box " << box.text << "\n";
         log_ << "fail " << why << "\n";
         log_.flush();
@@ -497,17 +512,22 @@ class Seat {
             saved_ = true;
             return;
         }
-        if (g_isInitialPlacement) {
-            if (placedRound_ == g_roundCounter) return;
-            placedRound_ = g_roundCounter;
+        if (g_isInitialPlacement || g_isStrongholdChoice) {
+            const std::pair<std::int32_t, int> placement{g_roundCounter, Refusals()};
+            if (placed_ == placement) return;
+            placed_ = placement;
+            // The computer's placement chooses the stronghold first when strongholds are on.
             ai::ComputerPlaceArmies();
+            g_isStrongholdChoice = false;
+            g_isInitialPlacement = true;
             // A player's clicks draw every army as it is placed.
             events::RedrawBoard();
             board_input::FinishInitialPlacement(*view_);
             return;
         }
-        if (g_isHumanTurnStarted && playedTurn_ == TurnsPlayed()) return;
-        playedTurn_ = TurnsPlayed();
+        const std::pair<int, int> turn{TurnsPlayed(), Refusals()};
+        if (g_isHumanTurnStarted && played_ == turn) return;
+        played_ = turn;
         if (options_.stallTurn > 0 && ++ownTurns_ >= options_.stallTurn) {
             if (ownTurns_ == options_.stallTurn) log_ << "stalling" << std::endl;
             return;
@@ -515,6 +535,14 @@ class Seat {
         g_isHumanTurnStarted = true;
         ai::PlayComputerTurn(view_->Platform());
         if (!g_isGameOver) net::NextPlayer(view_->Net());
+    }
+
+    // The boards of this seat the host has refused: each hands the seat its part again.
+    int Refusals() const {
+        int refused = 0;
+        for (const std::string& status : test_.window.statusTextsSet)
+            refused += status.rfind("The host refused your", 0) == 0 ? 1 : 0;
+        return refused;
     }
 
     void SendChatOnce() {
@@ -548,8 +576,8 @@ class Seat {
     ShownBoard shown_;
     std::ofstream log_;
     std::set<std::pair<int, int>> seen_;
-    std::int32_t placedRound_ = -1;
-    int playedTurn_ = -1;
+    std::pair<std::int32_t, int> placed_{-1, 0};
+    std::pair<int, int> played_{-1, 0};
     int ownTurns_ = 0;
     bool positionsLogged_ = false;
     bool saved_ = false;
@@ -573,13 +601,15 @@ int main(int argc, char** argv) {
     }
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
-                     "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
-                     "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] "
-                     "[--search NAME,... [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
-                     "[--save-at N PATH]\n"
-                     "       marovek_seat --neighbours\n");
+        std::fprintf(
+            stderr,
+            "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
+            "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
+            "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] [--strongholds] "
+            "[--mission KIND] [--neutral] "
+            "[--search NAME,... [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
+            "[--save-at N PATH]\n"
+            "       marovek_seat --neighbours\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();
