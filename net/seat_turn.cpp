@@ -3,11 +3,13 @@
 // no more than it had plus what the rules give its turn less what it lost, and the records as the
 // rules keep them. Under strongholds the last stronghold's holder takes what is left whole.
 #include <algorithm>
+#include <limits>
 #include <queue>
 #include <vector>
 
 #include "core/rules/board_changes.h"
 #include "core/rules/holdings.h"
+#include "core/rules/turn_commands.h"
 #include "net/seat_board_parts.h"
 
 namespace net::seat_board {
@@ -75,8 +77,6 @@ const char* ReadTerritories(const BoardState& before, const BoardState& after, c
 bool AreConquestsJoined(const BoardState& before, const SeatTurn& turn,
                         const Territories& territories) {
     std::vector<bool> reached(At(turn.territoryCount + 1), false);
-    std::vector<bool> isTaken(At(turn.territoryCount + 1), false);
-    for (const std::int32_t t : territories.taken) isTaken[At(t)] = true;
     std::vector<std::int32_t> frontier;
     for (int t = 1; t <= turn.territoryCount; ++t)
         if (before.territories[At(t)].owner == turn.seat) frontier.push_back(t);
@@ -98,7 +98,7 @@ bool AreConquestsJoined(const BoardState& before, const SeatTurn& turn,
 // the cheapest such way, its territories' armies all lost, cannot cost more than the losses.
 bool AreStrongholdsWithinReach(const BoardState& before, const SeatTurn& turn,
                                std::int64_t lossesCounted) {
-    constexpr std::int64_t kUnreached = INT64_MAX;
+    constexpr std::int64_t kUnreached = std::numeric_limits<std::int64_t>::max();
     std::vector<std::int64_t> cost(At(turn.territoryCount + 1), kUnreached);
     using Step = std::pair<std::int64_t, std::int32_t>;
     std::priority_queue<Step, std::vector<Step>, std::greater<>> next;
@@ -155,55 +155,143 @@ const char* CheckLosses(const BoardState& before, const BoardState& after, const
     return nullptr;
 }
 
-// The armies of the seat's board: what it had, plus what its turn brought by the rules, less
-// what it lost in its battles (its dice are its own, what they cost is not), plus what the last
-// stronghold's take-over gave it whole.
-const char* CheckArmies(const BoardState& before, const BoardState& after, const SeatTurn& turn,
-                        const Territories& territories, const TurnCards& cards) {
-    const std::size_t seat = At(turn.seat);
-    const std::int64_t ownLosses =
-        std::int64_t{after.players[seat].losses} - before.players[seat].losses;
+// Either is a neighbour of the other.
+bool AreNear(std::int32_t a, std::int32_t b) {
+    return rules::AreNeighbours(a, b) || rules::AreNeighbours(b, a);
+}
+
+// Where the seat's armies went. Armies reach a territory it held at the start only as placed
+// armies or by its moves, and leave one that borders no other player's only by its moves (it
+// neither attacks nor conquers from there). Conquered territories get theirs from the territories
+// they were conquered from: a group of them holds no more than its neighbours of the start gave
+// up, placing and moving aside. `moves` is what the turn may move, `placed` the most it placed.
+const char* CheckMoves(const BoardState& before, const BoardState& after, const SeatTurn& turn,
+                       const Territories& territories, std::int64_t moves, std::int64_t placed) {
+    const auto heldAtStart = [&](int t) { return before.territories[At(t)].owner == turn.seat; };
+    const auto change = [&](int t) {
+        return std::int64_t{after.territories[At(t)].armies} - before.territories[At(t)].armies;
+    };
+    std::int64_t raised = 0;
+    std::int64_t leftInside = 0;
+    for (int t = 1; t <= turn.territoryCount; ++t) {
+        if (!heldAtStart(t)) continue;
+        raised += std::max<std::int64_t>(change(t), 0);
+        bool inside = true;
+        for (int n = 1; n <= turn.territoryCount && inside; ++n)
+            inside = heldAtStart(n) || !rules::AreNeighbours(t, n);
+        if (inside) leftInside += std::max<std::int64_t>(-change(t), 0);
+    }
+    if (raised > placed + moves || leftInside > moves) return "armies moved beyond its moves";
+    if (territories.takeover) return nullptr;  // what passed whole came from nobody's moves
+    std::vector<int> group(At(turn.territoryCount + 1), 0);
+    int groups = 0;
+    for (const std::int32_t first : territories.taken) {
+        if (group[At(first)] != 0) continue;
+        std::vector<std::int32_t> members{first};
+        group[At(first)] = ++groups;
+        for (std::size_t k = 0; k < members.size(); ++k)
+            for (const std::int32_t t : territories.taken)
+                if (group[At(t)] == 0 && AreNear(members[k], t)) {
+                    group[At(t)] = groups;
+                    members.push_back(t);
+                }
+        std::int64_t held = 0;
+        for (const std::int32_t t : members) held += after.territories[At(t)].armies;
+        std::int64_t given = 0;
+        for (int u = 1; u <= turn.territoryCount; ++u) {
+            if (!heldAtStart(u)) continue;
+            const bool gives = std::any_of(members.begin(), members.end(), [&](std::int32_t t) {
+                return rules::AreNeighbours(u, t);
+            });
+            if (gives) given += std::max<std::int64_t>(-change(u), 0);
+        }
+        if (held > given + placed + moves) return "armies moved beyond its moves";
+    }
+    return nullptr;
+}
+
+// What the other players' records tell of the seat's battles.
+struct Battled {
+    std::int64_t ownLosses = 0;
     std::int64_t othersLosses = 0;
     std::int64_t othersVanishedLeast = 0;
-    std::int64_t passed = 0;
-    bool battle = !territories.taken.empty() || cards.earned;
+    std::int64_t passed = 0;  // armies the take-over gave the seat whole
+    bool seen = false;        // some battle shows on the board or in the records
+};
+
+Battled ReadBattles(const BoardState& before, const BoardState& after, const SeatTurn& turn,
+                    const Territories& territories, const TurnCards& cards) {
+    Battled b;
+    const std::size_t seat = At(turn.seat);
+    b.ownLosses = std::int64_t{after.players[seat].losses} - before.players[seat].losses;
+    b.seen = !territories.taken.empty() || cards.earned;
     for (int p = 1; p <= kMaxPlayers; ++p) {
         if (At(p) == seat) continue;
         const std::int64_t counted =
             std::int64_t{after.players[At(p)].losses} - before.players[At(p)].losses;
-        battle = battle || counted != 0 || territories.vanishedMost[At(p)] != 0;
-        othersLosses += counted;
-        othersVanishedLeast += territories.vanishedMost[At(p)] - territories.passable[At(p)];
+        b.seen = b.seen || counted != 0 || territories.vanishedMost[At(p)] != 0;
+        b.othersLosses += counted;
+        b.othersVanishedLeast += territories.vanishedMost[At(p)] - territories.passable[At(p)];
         // Exact losses tell what passed whole; by experience, at most what may have.
-        passed += turn.battles == Battles::kExperience ? territories.passable[At(p)]
-                                                       : territories.vanishedMost[At(p)] - counted;
+        b.passed += turn.battles == Battles::kExperience
+                        ? territories.passable[At(p)]
+                        : territories.vanishedMost[At(p)] - counted;
     }
-    // A turn's reinforcement without Troop Experience costs an army of losses, and a turn that
-    // places it fights no battle; a turn that fights places none of it.
-    const std::int64_t roundLoss = after.troopExperience ? 0 : 1;
-    battle = battle || ownLosses > roundLoss;
+    return b;
+}
+
+// The armies of the seat's board, for a turn that fought or one that did not: what it had, plus
+// what its turn brought by the rules, less what it lost in its battles (its dice are its own,
+// what they cost is not), plus what the last stronghold's take-over gave it whole; and where
+// they went.
+const char* CheckArmiesOf(const BoardState& before, const BoardState& after, const SeatTurn& turn,
+                          const Territories& territories, const TurnCards& cards, const Battled& b,
+                          bool fought) {
+    const std::size_t seat = At(turn.seat);
     std::int64_t brought = std::max(before.players[seat].continentBonus, 0) + cards.setArmies;
     std::int64_t lost = 0;
-    if (!battle) {
+    if (!fought) {
         brought += turn.territoryArmies;
     } else if (turn.battles == Battles::kDice) {
-        lost = ownLosses;
+        lost = b.ownLosses;
     } else if (turn.battles == Battles::kOneForOne) {
         // Each side loses as many as the other; a failed attack counts one army more than it
         // costs when the forces were equal.
-        if (ownLosses < othersLosses) return "its losses below what it lost";
-        lost = othersLosses;
+        if (b.ownLosses < b.othersLosses) return "its losses below what it lost";
+        lost = b.othersLosses;
     } else {
         // By experience an attacker counts what it loses, or all it sent when it fails (and
         // then loses at least as much); rounding keeps back an army at most per conquest.
-        lost = ownLosses - static_cast<std::int64_t>(territories.taken.size());
+        lost = b.ownLosses - static_cast<std::int64_t>(territories.taken.size());
         if (turn.seatMayLackExperience && IsYes(before.battleRule))
-            lost = std::min(lost, othersVanishedLeast);
+            lost = std::min(lost, b.othersVanishedLeast);
     }
-    const std::int64_t own = territories.after.armies[seat] - passed;
+    const std::int64_t own = territories.after.armies[seat] - b.passed;
     if (own > territories.before.armies[seat] + brought - std::max<std::int64_t>(lost, 0))
         return "more armies than the turn brings";
-    return nullptr;
+    const std::int64_t rounding = turn.battles == Battles::kExperience
+                                      ? static_cast<std::int64_t>(territories.taken.size())
+                                      : 0;
+    return CheckMoves(before, after, turn, territories, fought ? rules::kMovesPerTurn : 0,
+                      brought + rounding);
+}
+
+// A turn that places its territories' armies fights no battle, and one that fights places none
+// of them but may move. Without Troop Experience that reinforcement costs an army of losses, as
+// a lost battle that shows nowhere else may: then either may be the turn.
+const char* CheckArmies(const BoardState& before, const BoardState& after, const SeatTurn& turn,
+                        const Territories& territories, const TurnCards& cards) {
+    const Battled b = ReadBattles(before, after, turn, territories, cards);
+    const std::int64_t roundLoss = after.troopExperience ? 0 : 1;
+    const bool mayHaveFought = b.seen || b.ownLosses >= 1;
+    const bool mayNotHave = !b.seen && b.ownLosses <= roundLoss;
+    const char* why = nullptr;
+    if (mayNotHave) {
+        why = CheckArmiesOf(before, after, turn, territories, cards, b, false);
+        if (why == nullptr) return nullptr;
+    }
+    if (mayHaveFought) why = CheckArmiesOf(before, after, turn, territories, cards, b, true);
+    return why;
 }
 
 const char* CheckRecords(const BoardState& before, const BoardState& after, const SeatTurn& turn,

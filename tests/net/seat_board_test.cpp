@@ -130,6 +130,23 @@ void TakeOver(BoardState& s) {
     Recount(s);
 }
 
+// The seat places its continent's three armies on 6 and attacks 7 with four against four:
+// one for one, both lose three, and the seat counts all four it sent.
+void FailedEqualAttack(BoardState& s) {
+    s.territories[6].armies += 3 - 3;
+    s.territories[7].armies = 1;
+    s.players[kSeat].losses += 4;
+    s.players[3].losses += 3;
+    Recount(s);
+}
+
+BoardState OneForOneStart() {
+    BoardState s = TurnStart();
+    s.battleRule = 'j';
+    s.troopExperience = true;
+    return s;
+}
+
 net::SeatTurn Turn(Battles battles, bool placement = false) {
     net::SeatTurn turn;
     turn.seat = kSeat;
@@ -148,6 +165,7 @@ struct Case {
     const char* refusal;  // nullptr: accepted
     bool placement = false;
     std::function<BoardState()> start = TurnStart;
+    bool seatLacksExperience = false;
 };
 
 void Expect(const Case& c) {
@@ -155,7 +173,9 @@ void Expect(const Case& c) {
     const BoardState before = c.start();
     BoardState after = before;
     c.play(after);
-    const char* why = net::CheckSeatBoard(before, after, Turn(c.battles, c.placement));
+    net::SeatTurn turn = Turn(c.battles, c.placement);
+    turn.seatMayLackExperience = c.seatLacksExperience;
+    const char* why = net::CheckSeatBoard(before, after, turn);
     if (c.refusal == nullptr)
         EXPECT_EQ(why, nullptr) << c.name << ": " << why;
     else
@@ -179,12 +199,16 @@ TEST(SeatBoard, WhatALegalTurnCanLeaveIsAccepted) {
              Take(s, 6, 7, 4, 1);
          },
          nullptr},
-        {"a failed attack of equal forces, one for one", Battles::kOneForOne,
+        {"a failed attack of equal forces, one for one", Battles::kOneForOne, FailedEqualAttack,
+         nullptr},
+        {"a failed attack of equal forces by a seat without experience, one for one",
+         Battles::kExperience, FailedEqualAttack, nullptr, false, OneForOneStart, true},
+        {"a battle lost by one army, seen only in the losses, and a move after it", Battles::kDice,
          [](BoardState& s) {
-             s.territories[6].armies += 3 - 3;
-             s.territories[7].armies = 1;
-             s.players[kSeat].losses += 4;  // all it sent
-             s.players[3].losses += 3;
+             s.territories[6].armies += 3 - 1;
+             s.players[kSeat].losses += 1;
+             s.territories[5].armies -= 3;
+             s.territories[6].armies += 3;
              Recount(s);
          },
          nullptr},
@@ -333,6 +357,41 @@ TEST(SeatBoard, WhatNoTurnCanExplainIsRefusedWithItsReason) {
              Recount(s);
          },
          "its losses below what it lost"},
+        {"armies gathered from a territory that borders no one, in a turn without a battle",
+         Battles::kDice,
+         [](BoardState& s) {
+             s.territories[5].armies -= 3;
+             s.territories[4].armies += 3;
+         },
+         "armies moved beyond its moves"},
+        {"more armies brought to one territory than placing and moving can", Battles::kDice,
+         [](BoardState& s) {
+             s.territories[6].armies -= 15;
+             s.territories[4].armies += 15;
+         },
+         "armies moved beyond its moves", false,
+         [] {
+             BoardState s = TurnStart();
+             s.territories[6].armies = 20;
+             Recount(s);
+             return s;
+         }},
+        {"the same by a seat whose experience makes it lose what it counts", Battles::kExperience,
+         FailedEqualAttack, "more armies than the turn brings", false, OneForOneStart},
+        {"a conquest holding armies from a territory far from it", Battles::kDice,
+         [](BoardState& s) {
+             ConquestByDice(s);
+             s.territories[4].armies -= 25;
+             s.territories[7].armies += 25;
+             Recount(s);
+         },
+         "armies moved beyond its moves", false,
+         [] {
+             BoardState s = TurnStart();
+             s.territories[4].armies = 30;
+             Recount(s);
+             return s;
+         }},
         {"an own territory handed over", Battles::kDice,
          [](BoardState& s) { s.territories[4].owner = 1; },
          "a territory of its own lost in its turn"},
