@@ -61,6 +61,8 @@ const char* RefusalOf(std::string_view payload, std::int32_t seat, SeatBoardKind
 // A refused board is reported and undone: the seat plays its part again or it passes on.
 bool ReadSeatBoard(Network& network, int socket, std::string_view payload,
                    SeatBoardKind kind = SeatBoardKind::kStep) {
+    // Boards sent before the seat took up the part it was handed again are of the part refused.
+    if (IsAwaitingSeat(socket)) return false;
     const std::int32_t seat = socket + 1;
     const char* why = RefusalOf(payload, seat, kind);
     if (why == nullptr) return true;

@@ -32,6 +32,11 @@ void HandAgain(Network& network, std::int32_t seat, bool placement) {
 
 }  // namespace
 
+bool IsAwaitingSeat(int socket) {
+    return g_ackSocket == socket && (g_ackPendingCode == net_code::kPlacementBegins ||
+                                     g_ackPendingCode == net_code::kTurnBegins);
+}
+
 Refusal RefuseSeatBoard(Network& network, int socket, const std::string& why, SeatBoardKind kind) {
     const std::int32_t seat = socket + 1;
     const bool placement = g_isInitialPlacement || g_isStrongholdChoice;

@@ -22,4 +22,8 @@ inline constexpr int kMostSeatRefusals = 3;
 
 Refusal RefuseSeatBoard(Network& network, int socket, const std::string& why, SeatBoardKind kind);
 
+// The host has handed the seat on `socket` its placement or turn and awaits its
+// acknowledgement, which comes before anything the seat sends in that part.
+bool IsAwaitingSeat(int socket);
+
 }  // namespace net

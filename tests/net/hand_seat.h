@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/game_state.h"
 #include "core/rules/board_changes.h"
@@ -43,12 +44,22 @@ class HandSeat {
     // The next message from the host whose code is `code`, the others read past; nullopt when
     // none came within `limit` or the host closed the connection.
     std::optional<std::string> Await(const std::string& code,
-                                     std::chrono::seconds limit = std::chrono::seconds(60)) {
+                                     std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+        const std::optional<std::string> message = AwaitAny({code}, limit);
+        if (!message) return std::nullopt;
+        return message->substr(4);
+    }
+
+    // The next message, code and payload, whose code is one of `codes`.
+    std::optional<std::string> AwaitAny(
+        const std::vector<std::string>& codes,
+        std::chrono::milliseconds limit = std::chrono::seconds(60)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             while (reader_.HasMessage()) {
                 std::string message = reader_.Take();
-                if (message.compare(0, 4, code) == 0) return message.substr(4);
+                for (const std::string& code : codes)
+                    if (message.compare(0, 4, code) == 0) return message;
             }
             if (closed_) return std::nullopt;
             pollfd wait{fd_, POLLIN, 0};
@@ -66,11 +77,14 @@ class HandSeat {
 
     // This seat's placement (1004) or turn (1007) handed to it: acknowledged, and its board.
     std::optional<BoardState> AwaitOwn(const std::string& code) {
-        const std::optional<std::string> payload = Await(code);
-        if (!payload) return std::nullopt;
-        SendMessage(fd_, "200" + code.substr(3) + *payload);
-        return DecodeBoardState(*payload, nullptr);
+        const std::optional<std::string> message = AwaitAny({code});
+        if (!message) return std::nullopt;
+        Acknowledge(*message);
+        return DecodeBoardState(message->substr(4), nullptr);
     }
+
+    // The answer to a hand-over: 2004 for 1004, 2007 for 1007, with the board it came with.
+    void Acknowledge(const std::string& handOver) { SendMessage(fd_, "200" + handOver.substr(3)); }
 
   private:
     int fd_ = -1;

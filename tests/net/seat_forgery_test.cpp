@@ -46,6 +46,9 @@ struct Step {
     const char* code;
     std::function<void(BoardState&)> make;
     const char* refusal;
+    // At once after the refused board, before the host's answer: the part's board unchanged as
+    // its end, which belongs to the refused try and is dropped.
+    bool chased = false;
 };
 
 void Swap(BoardState& b, std::int32_t BoardState::Player::*give, std::int32_t BoardState::*to,
@@ -164,7 +167,7 @@ std::vector<Part> Script() {
            "more armies than the turn brings"}}},
         {"1007",
          {{"every territory its own at one army, as its turn's end", "1011",
-           EveryTerritoryAtOneArmy, "a finished game sent as a turn's end"},
+           EveryTerritoryAtOneArmy, "a finished game sent as a turn's end", true},
           {"its turn ended honestly", "1011", [](BoardState&) {}, nullptr}}},
         {"1007",
          {{"every territory its own at one army, the others' counts 0, as its win", "1028",
@@ -198,6 +201,7 @@ TEST_F(SeatForgery, EachForgedBoardIsRefusedTheSeatPlaysItsPartAgainAndTheOthers
             BoardState board = *start;
             step.make(board);
             mallory.Send(step.code, board);
+            if (step.chased) mallory.Send("1011", *start);
             if (step.refusal == nullptr) {
                 // A step is taken without a word; an end of the placement or turn is answered.
                 if (std::string(step.code) != "1006") {
@@ -220,10 +224,19 @@ TEST_F(SeatForgery, EachForgedBoardIsRefusedTheSeatPlaysItsPartAgainAndTheOthers
                 EXPECT_NE(why->find("passes on."), std::string::npos) << *why;
                 continue;
             }
-            // The part again, from the board it began with: nothing the seat sent is kept.
-            const std::optional<BoardState> again = mallory.AwaitOwn(part.hand);
-            ASSERT_TRUE(again) << "the part was not handed again";
+            // The part again, from the board it began with: nothing the seat sent is kept, nor
+            // taken until the seat has taken up the part again.
+            const std::optional<std::string> next = mallory.AwaitAny({part.hand, "2011"});
+            ASSERT_TRUE(next) << "the part was not handed again";
+            ASSERT_EQ(next->substr(0, 4), part.hand);
+            mallory.Acknowledge(*next);
+            const std::optional<BoardState> again = DecodeBoardState(next->substr(4), nullptr);
+            ASSERT_TRUE(again);
             EXPECT_TRUE(SameGame(*again, *start));
+            if (step.chased) {
+                EXPECT_FALSE(mallory.Await("2011", std::chrono::milliseconds(1000)))
+                    << "the end sent after the refused board was taken";
+            }
         }
     }
 
