@@ -1,7 +1,7 @@
 // Seeded LAN games over real TCP between real seat programs, every rule option across them: both
 // battle rules, Troop Experience, strongholds with the last stronghold's take-over, each mission,
-// the neutral army, cards and eliminations as they come. The joined seats' computer players play
-// by the real rules, and the host refuses none of their boards.
+// the neutral army, cards and eliminations as they come, on World and two other maps. The joined
+// seats' computer players play by the real rules, and the host refuses none of their boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +40,7 @@ struct Machines {
 
 constexpr const char* kTurns = "100";
 // Games at a time: each waits on its clock far more than it works.
-constexpr std::size_t kBatch = 4;
+constexpr std::size_t kBatch = 7;
 
 bool Refused(const SeatLog& host) {
     return std::any_of(host.statuses.begin(), host.statuses.end(), [](const std::string& s) {
@@ -62,6 +62,9 @@ TEST_F(HonestGames, EveryRuleOptionPlaysOnWithoutARefusedBoard) {
         {{"--mission", "2", "--dice", "--experience"}, 10},
         {{"--neutral"}, 11, 1},
         {{"--neutral", "--dice", "--experience"}, 12, 1},
+        // Maps of more continents, more territories to an army of reinforcement, sea lanes.
+        {{"--map", "Swamp", "--strongholds", "--experience"}, 13},
+        {{"--map", "Great Britain", "--dice", "--mission", "1"}, 14},
     };
     const std::string names[] = {"Bob", "Cid"};
     int seatWins = 0;

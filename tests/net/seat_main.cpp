@@ -22,6 +22,8 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_selection.h"
 #include "net/game_list.h"
 #include "net/net_links.h"
 #include "net/network.h"
@@ -59,6 +61,7 @@ struct Options {
     bool strongholds = false;  // host: every player chooses a stronghold
     int mission = 0;           // host: the mission kind (1 continents in order, 2 hold them)
     bool neutral = false;      // host: player 3, a computer, is the non-attacking neutral army
+    std::string map;           // host: a built-in map by its name, World when empty
     // An internet game: the host's public address, which the host lists and the joining seat
     // finds in the Games window and reaches through loopback.
     std::string internet;
@@ -123,6 +126,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.mission = std::atoi(value().c_str());
         } else if (arg == "--neutral") {
             options.neutral = true;
+        } else if (arg == "--map") {
+            options.map = value();
         } else if (arg == "--search") {
             options.search = true;
             options.neighbours = Split(value(), ',');
@@ -278,6 +283,7 @@ class Seat {
             g_missionKind = options_.mission;
             g_missionProgress = 1;
             g_hasNeutralArmy = options_.neutral;
+            if (!options_.map.empty() && !SelectMap(options_.map)) return Fail("no such map");
             if (!net::HostNetworkGame(view_->Net())) return Fail("cannot listen");
             log_ << "listening" << std::endl;
         } else if (options_.search) {
@@ -346,6 +352,18 @@ class Seat {
     }
 
   private:
+    // A built-in map chosen as the Map menu does.
+    static bool SelectMap(const std::string& name) {
+        for (const BuiltinMap& map : BuiltinMaps()) {
+            if (map.flag == nullptr || map.name != name) continue;
+            ClearMapFlags();
+            *map.flag = true;
+            maps::SetupSelectedMap();
+            return true;
+        }
+        return false;
+    }
+
     // New Game's own dialogs, answered as a player would: the host lists its game under its
     // public address; the joining seat picks that line in the Games window.
     bool StartInternetGame() {
@@ -606,7 +624,7 @@ int main(int argc, char** argv) {
             "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
             "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
             "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] [--strongholds] "
-            "[--mission KIND] [--neutral] "
+            "[--mission KIND] [--neutral] [--map NAME] "
             "[--search NAME,... [--route NAME=ADDRESS[:PORT]]] [--stall-turn N] "
             "[--save-at N PATH]\n"
             "       marovek_seat --neighbours\n");
