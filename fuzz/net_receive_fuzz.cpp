@@ -37,9 +37,9 @@ constexpr int kPlayers = 3;
 // The codes each side takes, and some it does not.
 constexpr std::array<int, 16> kToHost{1000, 1005, 1006, 1011, 1016, 1020, 1025, 1026,
                                       1028, 2004, 2007, 3001, 9999, 1007, 1027, 2011};
-constexpr std::array<int, 24> kToJoined{1001, 1002, 1003, 1004, 1007, 1008, 1009, 1010,
-                                        1012, 1013, 1014, 1015, 1017, 1018, 1019, 1021,
-                                        1022, 1023, 1024, 1027, 2005, 2011, 3000, 1011};
+constexpr std::array<int, 25> kToJoined{1001, 1002, 1003, 1004, 1007, 1008, 1009, 1010, 1012,
+                                        1013, 1014, 1015, 1017, 1018, 1019, 1021, 1022, 1023,
+                                        1024, 1027, 1029, 2005, 2011, 3000, 1011};
 
 const std::string& Home() {
     static const std::string home = [] {

@@ -7,6 +7,8 @@
 #include "core/rules/board_changes.h"
 #include "core/rules/deal.h"
 #include "core/rules/game_options.h"
+#include "core/rules/reinforcements.h"
+#include "core/rules/troop_experience.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/turn_state.h"
 #include "net/board_state.h"
@@ -164,42 +166,70 @@ const char* CheckBoardInPlay(const BoardState& state, std::int32_t players, std:
     return nullptr;
 }
 
-// The board the host handed the seat now playing, as that seat read it, and whether it was for
-// the placement: what the seat sends in that turn is checked against it.
+// The part the host handed the seat now playing: the board it handed it, the rules' figures of
+// that part, the board accepted last in it and how often a board of it was refused. What the
+// seat sends in that part is checked against it.
 struct SeatTurnStart {
     BoardState board;
-    bool placement = false;
+    SeatTurn turn;
+    BoardState last;
+    int refusals = 0;
     bool known = false;
 };
 SeatTurnStart g_seatTurnStart;
 
+// The rules' figures of `seat`'s part, from the host's tables as they stand at the hand-over.
 SeatTurn SeatTurnRules(std::int32_t seat, bool placement) {
     SeatTurn turn;
     turn.seat = seat;
     turn.territoryCount = std::clamp<std::int32_t>(g_territoryCount, 0, kBoardTerritories);
     turn.placement = placement;
-    turn.placementArmies =
-        std::max(g_startArmies, deal::StartArmies(g_territoryCount, g_playerCount)) +
-        rules::kStrongholdBonus;
-    std::int64_t bonus = 0;
-    for (int c = 1; c <= ContinentsInPlay(); ++c)
-        bonus += std::max(g_continents[c][kContinentBonus], 0);
-    // The board text carries three digits of it.
-    turn.continentBonusMost = static_cast<std::int32_t>(std::min<std::int64_t>(bonus, 999));
+    turn.startArmies = std::max(g_startArmies, deal::StartArmies(g_territoryCount, g_playerCount));
+    if (!IsPlayer(seat)) return turn;
+    const PlayerRecord& record = g_players[static_cast<std::size_t>(seat)];
+    turn.territoryArmies =
+        TerritoryReinforcements(record[player_field::kTerritories], g_reinforcementDivisor);
+    const std::int32_t turns = g_turnsPlayed[static_cast<std::size_t>(seat)];
+    turn.battles = IsYes(g_isOneForOneRule) ? Battles::kOneForOne : Battles::kDice;
+    if (g_isTroopExperienceOn && turns >= rules::kExperienceFromTurn) {
+        turn.battles = Battles::kExperience;
+        // The seat's machine reckons it as the rules do, without knowing of a neutral army.
+        const std::optional<std::int32_t> own =
+            rules::ExperienceAtTurnStart(seat, turns, rules::RecordedTerritories());
+        turn.seatMayLackExperience =
+            !own || *own <= 0 || (g_hasNeutralArmy && seat == kNeutralPlayer);
+    }
     return turn;
 }
 
-// The seat's board against its turn's start; a seat the host has handed nothing since this
-// state was reset starts from the host's board as it stands.
+// The part a board belongs to: a seat's placement or one of its turns.
+bool IsSamePart(const BoardState& a, const BoardState& b, bool placement) {
+    const std::int32_t seat = a.currentPlayer;
+    return g_seatTurnStart.known && g_seatTurnStart.turn.placement == placement &&
+           b.currentPlayer == seat && IsPlayer(seat) &&
+           a.turnsPlayed[static_cast<std::size_t>(seat)] ==
+               b.turnsPlayed[static_cast<std::size_t>(seat)];
+}
+
+void StartSeatPart(const BoardState& board, bool placement) {
+    // A hand-over sent again (its acknowledgement late) leaves the part as it began.
+    if (IsSamePart(g_seatTurnStart.board, board, placement)) return;
+    g_seatTurnStart = {board, SeatTurnRules(board.currentPlayer, placement), board, 0, true};
+}
+
+// The seat's board against its part's start and the board accepted last; a seat the host has
+// handed nothing since this state was reset starts from the host's board as it stands.
 const char* CheckSeatTurn(const BoardState& state, std::int32_t sender) {
     if (!g_seatTurnStart.known || g_seatTurnStart.board.currentPlayer != sender) {
         const std::optional<BoardState> now =
             DecodeBoardState(EncodeBoardState(GatherBoardState()), nullptr);
         if (!now) return "the host's board";
-        g_seatTurnStart = {*now, g_isInitialPlacement || g_isStrongholdChoice, true};
+        g_seatTurnStart = {};
+        StartSeatPart(*now, g_isInitialPlacement || g_isStrongholdChoice);
     }
-    return CheckSeatBoard(g_seatTurnStart.board, state,
-                          SeatTurnRules(sender, g_seatTurnStart.placement));
+    const SeatTurn& turn = g_seatTurnStart.turn;
+    if (const char* why = CheckSeatBoardFollows(g_seatTurnStart.last, state, turn)) return why;
+    return CheckSeatBoard(g_seatTurnStart.board, state, turn);
 }
 
 }  // namespace
@@ -218,6 +248,8 @@ const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
         for (int p = 1; p <= kBoardNamedPlayers; ++p) state->names[p] = g_playerNames[p];
         state->mapName = g_mapName;
         for (int p = 1; p <= kMaxPlayers; ++p) state->turnsPlayed[p] = g_turnsPlayed[p];
+        state->roundCounter = g_roundCounter;
+        g_seatTurnStart.last = *state;
     } else {
         if (state->playerCount < 2 || state->playerCount > kMaxPlayers) return "player count";
         const std::int32_t count = std::min<std::int32_t>(g_territoryCount, kBoardTerritories);
@@ -237,13 +269,37 @@ const char* ReadPeerWin(std::string_view payload, std::int32_t sender) {
     return ReadPeerBoard(payload, sender);
 }
 
+const char* ReadPeerTurnEnd(std::string_view payload, std::int32_t sender) {
+    const std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
+    if (!state) return "board text";
+    // A turn that wins the game ends with the win.
+    if (CheckWonBoard(*state, g_territoryCount, sender) == nullptr)
+        return "a finished game sent as a turn's end";
+    return ReadPeerBoard(payload, sender);
+}
+
 void RememberSeatTurnStart(std::string_view payload, bool placement) {
     const std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
-    g_seatTurnStart = state ? SeatTurnStart{*state, placement, true} : SeatTurnStart{};
+    if (!state) {
+        g_seatTurnStart = {};
+        return;
+    }
+    StartSeatPart(*state, placement);
 }
 
 void ForgetSeatTurnStart() {
     g_seatTurnStart = {};
+}
+
+int CountSeatRefusal() {
+    return g_seatTurnStart.known ? ++g_seatTurnStart.refusals : 1;
+}
+
+bool RestoreSeatTurnStart() {
+    if (!g_seatTurnStart.known) return false;
+    ApplyBoardState(g_seatTurnStart.board);
+    g_seatTurnStart.last = g_seatTurnStart.board;
+    return true;
 }
 
 std::optional<std::int32_t> PeekTurnsPlayed(std::string_view payload, std::int32_t player) {

@@ -19,6 +19,7 @@
 #include "net/net_links.h"
 #include "net/network.h"
 #include "net/peer_board.h"
+#include "net/seat_refusal.h"
 #include "platform/platform.h"
 #include "platform/window_services.h"
 #include "render/painting.h"
@@ -40,15 +41,41 @@ bool IsSeatsTurn(int socket) {
            g_currentPlayer == seat;
 }
 
-bool ReadSeatBoard(int socket, std::string_view payload, bool won = false) {
-    const std::int32_t seat = socket + 1;
-    if (const char* why = won ? ReadPeerWin(payload, seat) : ReadPeerBoard(payload, seat)) {
-        ReportBadMessage(socket, why);
-        // Reported here already; the caller drops it without a second report.
-        g_isPeerReported[At(socket)] = true;
-        return false;
+const char kPlacementTail[] = ", initial army placement.   ++Chat program on the taskbar++";
+
+void PassPlacementOn(Network& network, std::int32_t seat, const char* tail = kPlacementTail);
+void PassTurnOn(Network& network);
+
+const char* RefusalOf(std::string_view payload, std::int32_t seat, SeatBoardKind kind) {
+    switch (kind) {
+        case SeatBoardKind::kWon:
+            return ReadPeerWin(payload, seat);
+        case SeatBoardKind::kTurnEnd:
+            return ReadPeerTurnEnd(payload, seat);
+        case SeatBoardKind::kStep:
+            break;
     }
-    return true;
+    return ReadPeerBoard(payload, seat);
+}
+
+// A refused board is reported and undone: the seat plays its part again or it passes on.
+bool ReadSeatBoard(Network& network, int socket, std::string_view payload,
+                   SeatBoardKind kind = SeatBoardKind::kStep) {
+    // Boards sent before the seat took up the part it was handed again are of the part refused.
+    if (IsAwaitingSeat(socket)) return false;
+    const std::int32_t seat = socket + 1;
+    const char* why = RefusalOf(payload, seat, kind);
+    if (why == nullptr) return true;
+    ReportBadMessage(socket, why);
+    // Reported here already; the caller drops it without a second report.
+    g_isPeerReported[At(socket)] = true;
+    const bool placement = g_isInitialPlacement || g_isStrongholdChoice;
+    if (RefuseSeatBoard(network, socket, why, kind) != Refusal::kPassOn) return false;
+    if (placement)
+        PassPlacementOn(network, seat);
+    else
+        PassTurnOn(network);
+    return false;
 }
 
 void ClearWatchdog() {
@@ -105,10 +132,6 @@ void PlaceComputersAndStart() {
     g_isHumanTurnStarted = false;
 }
 
-const char kPlacementTail[] = ", initial army placement.   ++Chat program on the taskbar++";
-
-void PassPlacementOn(Network& network, std::int32_t seat, const char* tail = kPlacementTail);
-
 bool PlacementDone(Network& network, int socket, std::string_view payload) {
     const std::int32_t seat = socket + 1;
     if (!IsSeatsTurn(socket) || !(g_isInitialPlacement || g_isStrongholdChoice)) {
@@ -117,7 +140,7 @@ bool PlacementDone(Network& network, int socket, std::string_view payload) {
         SendBoard(network, kAckPlacementDone, socket);
         return true;
     }
-    if (!ReadSeatBoard(socket, payload)) return true;
+    if (!ReadSeatBoard(network, socket, payload)) return true;
     events::RedrawBoard();
     g_peerLastCode[At(socket)] = kPlacementDone;
     SendBoard(network, kAckPlacementDone, socket);
@@ -173,7 +196,7 @@ bool TurnEnded(Network& network, int socket, std::string_view payload) {
         return true;
     }
     if (!IsSeatsTurn(socket) || g_isInitialPlacement || g_isStrongholdChoice) return false;
-    if (!ReadSeatBoard(socket, payload)) return true;
+    if (!ReadSeatBoard(network, socket, payload, SeatBoardKind::kTurnEnd)) return true;
     g_peerLastCode[At(socket)] = kTurnEnded;
     SendBoard(network, kAckTurnEnded, socket);
     PassTurnOn(network);
@@ -182,7 +205,7 @@ bool TurnEnded(Network& network, int socket, std::string_view payload) {
 
 bool Selection(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(socket, payload)) return true;
+    if (!ReadSeatBoard(network, socket, payload)) return true;
     MarkTerritoryAndSync(g_syncTerritory);
     Relay(network, kTerritorySelected, socket);
     return true;
@@ -190,7 +213,7 @@ bool Selection(Network& network, int socket, std::string_view payload) {
 
 bool CardsTurnedIn(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(socket, payload)) return true;
+    if (!ReadSeatBoard(network, socket, payload)) return true;
     ShowCardsNoticeForAWhile();
     Relay(network, kCardsRelay, socket);
     return true;
@@ -198,7 +221,7 @@ bool CardsTurnedIn(Network& network, int socket, std::string_view payload) {
 
 bool Continent(Network& network, int socket, std::string_view payload, bool gained) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(socket, payload)) return true;
+    if (!ReadSeatBoard(network, socket, payload)) return true;
     ShowReceived(gained ? event_type::kContinentGained : event_type::kContinentRepaint,
                  g_syncContinent, gained ? kYes : kNo);
     Relay(network, gained ? kContinentHighlight : kContinentRepaint, socket);
@@ -207,7 +230,7 @@ bool Continent(Network& network, int socket, std::string_view payload, bool gain
 
 bool Won(Network& network, int socket, std::string_view payload) {
     if (!IsSeatsTurn(socket)) return false;
-    if (!ReadSeatBoard(socket, payload, true)) return true;
+    if (!ReadSeatBoard(network, socket, payload, SeatBoardKind::kWon)) return true;
     ShowGameWon();
     Relay(network, kGameWon, socket);
     return true;

@@ -256,6 +256,28 @@ bool IsPlayersLine(const std::string& line) {
     return false;
 }
 
+// The host refused what this seat played of its placement or turn: its player reads why, and
+// that part is over here; the host hands it again with its own board, or passes it on.
+bool BoardRefused(Network& network, std::string_view payload) {
+    const std::string text = CleanText(payload, kChatLineMost);
+    if (!g_hasNetworkGameStarted || text.empty()) return false;
+    events::ShowStatus(text);
+    network.AddChatLine(text);
+    if (g_isGameOver) return true;
+    if (g_ackPendingCode == kPlacementDone || g_ackPendingCode == kTurnEnded)
+        g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    g_isOwnTurnOpen = g_hasPlacedOwn = false;
+    g_ownTurnMark = -1;
+    for (bool* enable :
+         {&g_canAttack, &g_canAdd, &g_canMove, &g_canCards, &g_canNextPlayer, &g_canCancel})
+        *enable = false;
+    for (bool* phase : {&g_isInitialPlacement, &g_isStrongholdChoice, &g_isAttackFrom,
+                        &g_isAttackTo, &g_isMoveFrom, &g_isMoveTo, &g_isAddForTerritories,
+                        &g_isAddForContinents, &g_isAddForCards})
+        *phase = false;
+    return true;
+}
+
 bool Chat(Network& network, std::string_view payload) {
     const std::string line = CleanText(payload, kChatLineMost);
     if (line.empty()) return false;
@@ -299,6 +321,8 @@ bool JoinedReceive(Network& network, int code, std::string_view payload) {
             return Won(payload);
         case kHostChat:
             return Chat(network, payload);
+        case kBoardRefused:
+            return BoardRefused(network, payload);
         default:
             return Mirror(code, payload);
     }

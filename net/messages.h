@@ -41,6 +41,7 @@ inline constexpr int kJoinedContinentHighlight = 1025;
 inline constexpr int kJoinedContinentRepaint = 1026;
 inline constexpr int kGameWon = 1027;
 inline constexpr int kJoinedGameWon = 1028;
+inline constexpr int kBoardRefused = 1029;  // host to a seat: why its board was refused
 inline constexpr int kAckPlacementBegins = 2004;
 inline constexpr int kAckPlacementDone = 2005;
 inline constexpr int kAckTurnBegins = 2007;

@@ -107,9 +107,13 @@ void net::OnSocketReceive(Network& network, int socket) {
             continue;
         }
         const std::string_view message(buffer, static_cast<std::size_t>(size));
-        // After the end every message is ignored, as are machines that are not in a game.
-        if (g_isGameOver || g_networkSeat == network_seat::kNone) continue;
         const std::optional<int> code = net::MessageCode(message);
+        // After the end every message is ignored, as are machines that are not in a game; only a
+        // joined machine whose win the host refused still reads why.
+        if (g_networkSeat == network_seat::kNone) continue;
+        if (g_isGameOver &&
+            (g_networkSeat == network_seat::kHost || code != net_code::kBoardRefused))
+            continue;
         bool accepted = false;
         if (code) {
             const std::string_view payload = message.substr(4);

@@ -19,6 +19,9 @@ struct TerritoryState {
     bool operator==(const TerritoryState&) const = default;
 };
 
+// A board's owners and armies by territory, [1..200]; [0] stays empty.
+using TerritoryTable = std::array<TerritoryState, kMaxTerritories + 1>;
+
 // [1..11] neighbours in order, the first 0 ends the list; [0] stays 0.
 using NeighbourList = std::array<std::int32_t, kMaxNeighbours + 1>;
 

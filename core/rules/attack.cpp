@@ -9,6 +9,7 @@
 #include "core/model/options.h"
 #include "core/model/session_state.h"
 #include "core/rules/board_changes.h"
+#include "core/rules/holdings.h"
 #include "core/rules/reinforcements.h"
 #include "core/rules/troop_experience.h"
 #include "core/turn/queues.h"
@@ -33,31 +34,8 @@ bool InCampaign() {
     return g_campaignNumber > 0;
 }
 
-// A continent without members counts as held.
 bool HoldsContinent(std::int32_t player, std::int32_t c) {
-    const int members = std::clamp(g_continents[c][kContinentMemberCount], 0, kMaxContinentMembers);
-    for (int k = 1; k <= members; ++k) {
-        const std::int32_t t = g_continents[c][k];
-        if (IsTerritoryInPlay(t) && g_territories[t].owner != player) return false;
-    }
-    return true;
-}
-
-bool HasEnemyNeighbour(std::int32_t t) {
-    for (int k = 1; k <= kMaxNeighbours && g_neighbours[t][k] != 0; ++k) {
-        const std::int32_t n = g_neighbours[t][k];
-        if (IsTerritoryInPlay(n) && g_territories[n].owner != g_territories[t].owner &&
-            g_territories[n].armies >= 1)
-            return true;
-    }
-    return false;
-}
-
-std::int32_t OwnedBy(std::int32_t player) {
-    std::int32_t owned = 0;
-    for (int t = 1; t <= TerritoriesInPlay(); ++t)
-        if (g_territories[t].owner == player) ++owned;
-    return owned;
+    return rules::HoldsContinent(g_territories, player, c);
 }
 
 void LoseCampaignIfInOne() {
@@ -219,9 +197,7 @@ void UpdateDefenderContinents(const Sides& s) {
 }
 
 void CheckStalemate(const Sides& s) {
-    for (int t = 1; t <= TerritoriesInPlay(); ++t)
-        if (g_territories[t].owner == s.attacker && HasEnemyNeighbour(t)) return;
-    if (OwnedBy(s.attacker) >= TerritoriesInPlay()) return;
+    if (!rules::IsStalemate(g_territories, s.attacker)) return;
     g_isGameOver = true;
     g_isGameWithoutWinner = true;
     LoseCampaignIfInOne();

@@ -32,14 +32,6 @@ bool Owns(std::int32_t player, std::int32_t territory) {
     return IsPlayer(player) && IsTerritoryInPlay(territory) && At(territory).owner == player;
 }
 
-// The neighbour list ends at its first 0.
-bool AreNeighbours(std::int32_t a, std::int32_t b) {
-    const NeighbourList& list = g_neighbours[static_cast<std::size_t>(a)];
-    for (int k = 1; k <= kMaxNeighbours && list[static_cast<std::size_t>(k)] != 0; ++k)
-        if (list[static_cast<std::size_t>(k)] == b) return true;
-    return false;
-}
-
 std::int32_t FewestBattlesPlayer() {
     std::int32_t fewest = 0;
     for (std::int32_t p = 1; p <= std::clamp(g_playerCount, 0, kMaxPlayers); ++p) {
@@ -67,6 +59,15 @@ void AddTo(TerritoryState& territory, std::int32_t count) {
 }
 
 }  // namespace
+
+// The neighbour list ends at its first 0.
+bool AreNeighbours(std::int32_t a, std::int32_t b) {
+    if (!IsTerritoryInPlay(a)) return false;
+    const NeighbourList& list = g_neighbours[static_cast<std::size_t>(a)];
+    for (int k = 1; k <= kMaxNeighbours && list[static_cast<std::size_t>(k)] != 0; ++k)
+        if (list[static_cast<std::size_t>(k)] == b) return true;
+    return false;
+}
 
 std::int32_t PlaceArmies(std::int32_t player, std::int32_t territory, std::int32_t count,
                          Total total) {

@@ -37,6 +37,10 @@ enum class Total { kAdd, kKeep };
 std::int32_t PlaceArmies(std::int32_t player, std::int32_t territory, std::int32_t count,
                          Total total);
 
+// Whether `b` is on the neighbour list of `a` (sea lanes included): an attack or a move from `a`
+// reaches `b`.
+bool AreNeighbours(std::int32_t a, std::int32_t b);
+
 // How many armies `player` may move from `from` to `to`: all but the last one, when both are
 // his, they differ and they are neighbours; else 0.
 std::int32_t MovableArmies(std::int32_t player, std::int32_t from, std::int32_t to);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/rules/turn_order.h"
 
@@ -13,6 +14,12 @@ namespace rules {
 inline constexpr std::int32_t kExperienceFromTurn = 10;
 // The computer's own turn start recomputes it one turn earlier.
 inline constexpr std::int32_t kComputerExperienceFromTurn = 9;
+
+// Player `p`'s experience at the start of a turn of a player who has played `turns` turns (at
+// least 50 up to the twelfth), by the records and `held`; none when no player left has lost an
+// army yet, for then it keeps what it was.
+std::optional<std::int32_t> ExperienceAtTurnStart(std::int32_t p, std::int32_t turns,
+                                                  const TerritoryCounts& held);
 
 // At the start of `player`'s turn, once he has played `fromTurn` turns: g_playersLeft by `held`,
 // and each player's experience from his losses against the average of the players left; at

@@ -21,7 +21,7 @@ void ResetTurnCommandsState() {
 
 namespace {
 
-constexpr std::int32_t kMovesPerTurn = 7;
+using rules::kMovesPerTurn;
 
 // Visits the neighbours of t: at most 11, the list ends at the first 0.
 template <typename Visit>

@@ -18,6 +18,8 @@ ActionState ProbeActions(std::int32_t player);
 }  // namespace turn_commands
 
 namespace rules {
+// The armies a turn that has fought may move between neighbouring territories of its own.
+inline constexpr std::int32_t kMovesPerTurn = 7;
 // The current player's attack and move possibilities into g_canAttackState and g_canMoveState.
 void UpdateActionFlags();
 // `refused` when a stronghold may not stand on `territory` because it neighbours another.

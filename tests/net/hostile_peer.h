@@ -76,8 +76,8 @@ inline bool SendMessage(int fd, const std::string& message) {
 // (`toJoined`) or toward the host.
 class Relay {
   public:
-    // The message passed, its direction, and where extra messages go.
-    using Tamper = std::function<void(const std::string& message, bool toJoined,
+    // The message passed (which it may change), its direction, and where extra messages go.
+    using Tamper = std::function<void(std::string& message, bool toJoined,
                                       std::vector<std::string>& extraToJoined,
                                       std::vector<std::string>& extraToHost)>;
 
@@ -118,7 +118,11 @@ class Relay {
                 if (fds[side].revents == 0) continue;
                 const int from = side == 0 ? joined_ : host_;
                 const ssize_t got = ::recv(from, buffer, sizeof buffer, 0);
-                if (got <= 0) return;  // one side left: the relay ends, as a cable would
+                if (got <= 0) {
+                    // One side left: the relay ends, and the other side sees the line go.
+                    for (int fd : {joined_, host_}) ::shutdown(fd, SHUT_RDWR);
+                    return;
+                }
                 platform::FrameReader& reader = side == 0 ? fromJoined : fromHost;
                 reader.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
                 while (reader.HasMessage()) {
@@ -135,7 +139,7 @@ class Relay {
         }
     }
 
-    void Pass(const std::string& message, bool toJoined) {
+    void Pass(std::string message, bool toJoined) {
         std::vector<std::string> extraToJoined;
         std::vector<std::string> extraToHost;
         tamper_(message, toJoined, extraToJoined, extraToHost);

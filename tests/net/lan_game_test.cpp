@@ -179,42 +179,66 @@ std::string TakeEverything(const std::string& message, const std::string& code,
     return forged;
 }
 
-// Bob's link sends, after acknowledging his turn, that turn's end with every territory his at
-// 999 armies, then a won game on a board of every territory his: the host refuses both, says
-// why, and the three play on to the end with the same board.
-TEST_F(LanGame, ASeatThatRewritesTheBoardIsRefusedAndTheGamePlaysOn) {
+// Between Bob's machine and the host, the end of Bob's first turn is rewritten with every
+// territory his at 999 armies, and the end of his next turn into a won game on a board of every
+// territory his. The host refuses the first, says why on Bob's machine and hands him his turn
+// again from its own board, which he plays anew; it refuses the win and plays on without him.
+// The others play to the end on one board.
+TEST_F(LanGame, ASeatThatRewritesTheBoardIsRefusedPlaysItsTurnAgainAndAForgedWinLeavesIt) {
     const std::string relayPort = std::to_string(seat_test::FreePort());
-    std::atomic<int> forged{0};
-    auto tamper = [&](const std::string& message, bool towardJoined, std::vector<std::string>&,
-                      std::vector<std::string>& h) {
-        if (towardJoined || message.substr(0, 4) != "2007" || forged >= 2) return;
-        h = {Frame(TakeEverything(message, "1011", "V7")),
-             Frame(TakeEverything(message, "1028", ""))};
-        ++forged;
+    std::atomic<int> turnsEnded{0};
+    auto tamper = [&](std::string& message, bool towardJoined, std::vector<std::string>&,
+                      std::vector<std::string>&) {
+        if (towardJoined || message.substr(0, 4) != "1011") return;
+        const int ended = ++turnsEnded;
+        // The first end is forged; the turn played again is passed on; the next is a win.
+        if (ended == 1) message = TakeEverything(message, "1011", "V7");
+        if (ended == 3) message = TakeEverything(message, "1028", "");
     };
     Process host({MAROVEK_SEAT, "--host", port_, "--joins", "2", "--computers", "1", "--name",
-                  "Ann", "--seed", "7", "--log", Log("host")});
+                  "Ann", "--seed", "7", "--turns", "40", "--log", Log("host")});
     ASSERT_TRUE(WaitForLogLine(Log("host"), "listening", kReady)) << ReadLog(Log("host")).failure;
     seat_test::Relay relay(std::stoi(relayPort), std::stoi(port_), tamper);
     Process bob({MAROVEK_SEAT, "--join", relayPort, "--name", "Bob", "--log", Log("bob")});
     ASSERT_TRUE(WaitForLogLine(Log("host"), "joins 1", kReady)) << ReadLog(Log("bob")).failure;
-    Process cid({MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--log", Log("cid")});
+    Process cid(
+        {MAROVEK_SEAT, "--join", port_, "--name", "Cid", "--turns", "40", "--log", Log("cid")});
 
-    const int hostExit = host.Wait(std::chrono::seconds(170));
+    const int hostExit = host.Wait(std::chrono::seconds(90));
     const int bobExit = bob.Wait(std::chrono::seconds(10));
     const int cidExit = cid.Wait(std::chrono::seconds(10));
     const SeatLog hostLog = ReadLog(Log("host"));
     const SeatLog bobLog = ReadLog(Log("bob"));
     const SeatLog cidLog = ReadLog(Log("cid"));
     ASSERT_EQ(hostExit, 0) << hostLog.failure;
-    ASSERT_EQ(bobExit, 0) << bobLog.failure;
     ASSERT_EQ(cidExit, 0) << cidLog.failure;
-    EXPECT_EQ(forged.load(), 2);
-    ExpectOneGame(hostLog, {&bobLog, &cidLog});
-    EXPECT_EQ(CountOf(hostLog.statuses,
-                      "Ignored a bad network message from player 2 (more armies than the turn "
-                      "brings)"),
+    EXPECT_GE(turnsEnded.load(), 3);
+    // Cid saw the host's board at every turn he saw begin, to the fortieth and beyond.
+    EXPECT_GE(CompareBoards(hostLog, cidLog), 8);
+    ASSERT_FALSE(hostLog.boards.empty());
+    EXPECT_GE(hostLog.boards.rbegin()->first.first, 40);
+    EXPECT_TRUE(hostLog.stale.empty());
+    const std::string why = "armies lost that the losses do not count";
+    EXPECT_EQ(
+        CountOf(hostLog.statuses, "Ignored a bad network message from player 2 (" + why + ")"), 1);
+    // The forged win's records still show every player's own territories.
+    const std::string winWhy = "a win the records do not show";
+    EXPECT_EQ(CountOf(hostLog.chat, "Bob's board was refused (" + why + ")."), 1);
+    EXPECT_EQ(CountOf(hostLog.chat, "Bob's board was refused (" + winWhy + ")."), 1);
+    EXPECT_EQ(CountOf(hostLog.chat, "Bob has left the game and is passed over."), 1);
+    // Bob read both refusals on his machine; the game went on without him after the second.
+    EXPECT_EQ(CountOf(bobLog.statuses, "The host refused your board (" + why +
+                                           "). Your turn begins again from the host's board."),
               1);
+    // The win was forged on its way, so his own machine plays on until the host lets him go:
+    // the refusal stays in his chat window, and his game ends with his menus back.
+    EXPECT_EQ(CountOf(bobLog.chat,
+                      "The host refused your win (" + winWhy + "). The game goes on without you."),
+              1);
+    EXPECT_EQ(bobExit, 0) << bobLog.failure;
+    EXPECT_EQ(bobLog.menus, "new open");
+    // He played the turn he was handed again: the host saw it begin once, and end honestly.
+    EXPECT_GE(CompareBoards(hostLog, bobLog), 2);
 }
 
 // A joined seat whose machine goes in the middle of its own turn: killed while its turn is open,

@@ -22,6 +22,8 @@
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
 #include "core/turn/turn_state.h"
+#include "maps/map_catalogue.h"
+#include "maps/map_selection.h"
 #include "net/game_list.h"
 #include "net/net_links.h"
 #include "net/network.h"
@@ -54,10 +56,14 @@ struct Options {
     std::string chat;   // a line this seat sends once the game runs
     std::string log;
     unsigned seed = 1;
-    int seconds = 150;        // the longest a game may take
-    int turns = 0;            // ends well after this many turns played when not 0
-    bool dice = false;        // host: battles by dice instead of one for one
-    bool experience = false;  // host: Troop Experience on
+    int seconds = 150;         // the longest a game may take
+    int turns = 0;             // ends well after this many turns played when not 0
+    bool dice = false;         // host: battles by dice instead of one for one
+    bool experience = false;   // host: Troop Experience on
+    bool strongholds = false;  // host: every player chooses a stronghold
+    int mission = 0;           // host: the mission kind (1 continents in order, 2 hold them)
+    bool neutral = false;      // host: player 3, a computer, is the non-attacking neutral army
+    std::string map;           // host: a built-in map by its name, World when empty
     // An internet game: the host's public address, which the host lists and the joining seat
     // finds in the Games window and reaches through loopback.
     std::string internet;
@@ -122,6 +128,14 @@ bool Parse(int argc, char** argv, Options& options) {
             options.dice = true;
         } else if (arg == "--experience") {
             options.experience = true;
+        } else if (arg == "--strongholds") {
+            options.strongholds = true;
+        } else if (arg == "--mission") {
+            options.mission = std::atoi(value().c_str());
+        } else if (arg == "--neutral") {
+            options.neutral = true;
+        } else if (arg == "--map") {
+            options.map = value();
         } else if (arg == "--search") {
             options.search = true;
             options.neighbours = Split(value(), ',');
@@ -277,8 +291,13 @@ class Seat {
         } else if (options_.host) {
             g_gameKind = game_kind::kNetworkHost;
             g_playerCount = 1;
-            rules::ApplyGameOptions(
-                {.oneForOne = !options_.dice, .troopExperience = options_.experience});
+            rules::ApplyGameOptions({.oneForOne = !options_.dice,
+                                     .strongholds = options_.strongholds,
+                                     .troopExperience = options_.experience});
+            g_missionKind = options_.mission;
+            g_missionProgress = 1;
+            g_hasNeutralArmy = options_.neutral;
+            if (!options_.map.empty() && !SelectMap(options_.map)) return Fail("no such map");
             if (!net::HostNetworkGame(view_->Net())) return Fail("cannot listen");
             log_ << "listening" << std::endl;
         } else if (options_.search) {
@@ -349,6 +368,18 @@ class Seat {
     }
 
   private:
+    // A built-in map chosen as the Map menu does.
+    static bool SelectMap(const std::string& name) {
+        for (const BuiltinMap& map : BuiltinMaps()) {
+            if (map.flag == nullptr || map.name != name) continue;
+            ClearMapFlags();
+            *map.flag = true;
+            maps::SetupSelectedMap();
+            return true;
+        }
+        return false;
+    }
+
     // New Game's own dialogs, answered as a player would: the host lists its game under its
     // public address; the joining seat picks that line in the Games window.
     bool StartInternetGame() {
@@ -430,6 +461,8 @@ class Seat {
     }
 
     int Fail(const std::string& why) {
+        // The last words before the end, which the loop had no turn to log.
+        if (g_statusText != lastStatus_) log_ << "status " << g_statusText << "\n";
         for (const auto& box : test_.window.messageBoxes) log_ << "box " << box.text << "\n";
         log_ << "fail " << why << "\n";
         log_.flush();
@@ -552,27 +585,32 @@ class Seat {
             log_ << "quitting " << g_exitReason << std::endl;
             return;
         }
-        if (g_isInitialPlacement) {
+        if (g_isInitialPlacement || g_isStrongholdChoice) {
             if (options_.host &&
                 Clock::now() - startedAt_ < std::chrono::milliseconds(options_.holdPlacementMs))
                 return;
-            if (placedRound_ == g_roundCounter) return;
-            placedRound_ = g_roundCounter;
+            const std::pair<std::int32_t, int> placement{g_roundCounter, Refusals()};
+            if (placed_ == placement) return;
+            placed_ = placement;
+            // The computer's placement chooses the stronghold first when strongholds are on.
             ai::ComputerPlaceArmies();
+            g_isStrongholdChoice = false;
+            g_isInitialPlacement = true;
             // A player's clicks draw every army as it is placed.
             events::RedrawBoard();
             board_input::FinishInitialPlacement(*view_);
             return;
         }
-        if (g_isHumanTurnStarted && playedTurn_ == TurnsPlayed()) return;
-        playedTurn_ = TurnsPlayed();
+        const std::pair<int, int> turn{TurnsPlayed(), Refusals()};
+        if (g_isHumanTurnStarted && played_ == turn) return;
+        played_ = turn;
         if (options_.stallTurn > 0 && ownTurns_ + 1 >= options_.stallTurn && !stallOver_) {
             if (stallFrom_ == Clock::time_point{}) {
                 stallFrom_ = Clock::now();
                 log_ << "stalling" << std::endl;
             }
             // Looked at again until the stall is over, whatever the clock did with the turn.
-            playedTurn_ = -1;
+            played_ = {-1, -1};
             if (options_.stallSeconds == 0 ||
                 Clock::now() - stallFrom_ < std::chrono::seconds(options_.stallSeconds))
                 return;
@@ -582,6 +620,14 @@ class Seat {
         g_isHumanTurnStarted = true;
         ai::PlayComputerTurn(view_->Platform());
         if (!g_isGameOver) net::NextPlayer(view_->Net());
+    }
+
+    // The boards of this seat the host has refused: each hands the seat its part again.
+    int Refusals() const {
+        int refused = 0;
+        for (const std::string& status : test_.window.statusTextsSet)
+            refused += status.rfind("The host refused your", 0) == 0 ? 1 : 0;
+        return refused;
     }
 
     void SendChatOnce() {
@@ -615,8 +661,8 @@ class Seat {
     ShownBoard shown_;
     std::ofstream log_;
     std::set<std::pair<int, int>> seen_;
-    std::int32_t placedRound_ = -1;
-    int playedTurn_ = -1;
+    std::pair<std::int32_t, int> placed_{-1, 0};
+    std::pair<int, int> played_{-1, 0};
     int ownTurns_ = 0;
     bool positionsLogged_ = false;
     bool saved_ = false;
@@ -645,14 +691,15 @@ int main(int argc, char** argv) {
     }
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
-                     "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
-                     "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] "
-                     "[--search NAME,...|- [--route NAME=ADDRESS[:PORT]]] [--stall-turn N "
-                     "[--stall-seconds S]] [--save-at N PATH] [--hold-placement-ms MS] "
-                     "[--quit-at N]\n"
-                     "       marovek_seat --neighbours\n");
+        std::fprintf(
+            stderr,
+            "usage: marovek_seat (--host PORT [--joins N] [--computers N] | --join PORT "
+            "[--address HOST] | --open PORT PATH) --log FILE [--name NAME] [--chat LINE] "
+            "[--seed N] [--internet ADDRESS] [--turns N] [--dice] [--experience] [--strongholds] "
+            "[--mission KIND] [--neutral] [--map NAME] "
+            "[--search NAME,...|- [--route NAME=ADDRESS[:PORT]]] [--stall-turn N "
+            "[--stall-seconds S]] [--save-at N PATH] [--hold-placement-ms MS] [--quit-at N]\n"
+            "       marovek_seat --neighbours\n");
         return 2;
     }
     std::string home = (std::filesystem::temp_directory_path() / "marovek-seat-XXXXXX").string();
