@@ -10,6 +10,7 @@
 #include "tools/mapgen/labels.h"
 #include "tools/mapgen/organic_drawing.h"
 #include "tools/mapgen/routes.h"
+#include "tools/mapgen/strip_knots.h"
 #include "tools/mapgen/trace_check.h"
 #include "tools/picture_rules/validate_picture.h"
 
@@ -144,7 +145,18 @@ std::optional<ImaginedMap> MakeImaginedMap(const MapInputs& inputs, std::string*
             m.territories[t - 1].y = organic.labels[t].y;
         }
     } else {
-        for (Drawing& d : m.drawings) DrawLanes(d, m.layout);
+        // Once the labels stand, the grey that no white owns is untied; the labels' room only
+        // grows by it.
+        const CodeMapContent content = m.Content();
+        const LabelArt art(content);
+        for (Drawing& d : m.drawings) {
+            std::vector<int> owner = Owners(m.layout, d.size);
+            const maps::PictureRules rules =
+                maps::RulesFor(art.Art(), content, d.size, PaintShift(*m.map, d.size), kLaneGrey);
+            UntieStripKnots(owner, m.layout, rules);
+            d = DrawOwnerGrid(owner, d.size, m.layout.territories);
+            DrawLanes(d, m.layout);
+        }
     }
     m.borders = BorderRows(m.layout, static_cast<int>(targets.members.size()) - 1);
     const int routeCount = text ? 0 : m.map->routes;
@@ -176,10 +188,11 @@ std::vector<std::string> CheckPictures(const ImaginedMap& m) {
             maps::RulesFor(art.Art(), content, d.size, PaintShift(*m.map, d.size), kLaneGrey);
         for (const std::string& e : maps::ValidatePicture(d.picture, rules))
             errors.push_back(size + e);
-        // The organic drawings keep their grey to lines, as Great Britain's do: no blob at all.
-        if (m.layout.inputs.organic.on)
-            for (const std::string& e : maps::GreyLand(d.picture, rules, 0))
-                errors.push_back(size + e);
+        // No grey stands as land that no territory owns; the organic drawings keep their grey to
+        // lines, as Great Britain's do, with no blob at all.
+        const int reach = m.layout.inputs.organic.on ? 0 : maps::GreyReach(d.size);
+        for (const std::string& e : maps::GreyLand(d.picture, rules, reach))
+            errors.push_back(size + e);
         const raster::Rect panel = PanelArea(*m.map, d.size);
         for (int y = panel.top; y < panel.bottom; ++y)
             for (int x = panel.left; x < panel.right; ++x)

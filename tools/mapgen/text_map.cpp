@@ -197,10 +197,6 @@ bool FootprintFits(const maps::MapArt& art, const TextDrawing& d, int t) {
 
 }  // namespace
 
-int GreyReach(int size) {
-    return size == 3 ? 4 : 3;
-}
-
 void TidyGrey(TextMap& m, int n) {
     UntieGreyKnots(m.grid, n);
     m.drawings = {DrawTextMap(m.grid, 2, n), DrawTextMap(m.grid, 3, n)};
@@ -431,7 +427,7 @@ std::vector<std::string> CheckTextMap(const TextMap& m) {
             maps::RulesFor(art.Art(), content, d.size, kMapFilePaintShift, kLaneGrey);
         for (const std::string& e : maps::ValidatePicture(d.picture, rules))
             errors.push_back(at + e);
-        for (const std::string& e : maps::GreyLand(d.picture, rules, GreyReach(d.size)))
+        for (const std::string& e : maps::GreyLand(d.picture, rules, maps::GreyReach(d.size)))
             errors.push_back(at + e);
         const raster::Rect panel = TextPanelArea(*m.text, d.size);
         for (int y = panel.top; y < panel.bottom; ++y)

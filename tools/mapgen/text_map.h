@@ -37,10 +37,6 @@ bool PlaceTextLabels(TextMap& map, int territories, std::string* error);
 // its contacts kept, and draws both pictures again: after the labels are placed, whose room only
 // grows by it, so that they stand where they stood.
 void TidyGrey(TextMap& map, int territories);
-// How near the white of two territories that do not touch a grey blob of the picture of size 2
-// or 3 may stand, the grey keeping them apart (maps::GreyLand): about a line and the gap the
-// contact rule bridges.
-int GreyReach(int size);
 
 // The players panel's area on the picture of size 2 or 3, from the text's panel line.
 raster::Rect TextPanelArea(const BuiltinMapText& text, int size);

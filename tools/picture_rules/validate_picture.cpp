@@ -508,6 +508,10 @@ std::vector<std::string> GreyLand(const Surface& picture, const PictureRules& ru
     return errors;
 }
 
+int GreyReach(int size) {
+    return size == 3 ? 4 : 3;
+}
+
 std::vector<std::string> ValidateOutlines(const Surface& picture, const OutlineSet& outlines,
                                           const PictureRules& rules) {
     std::vector<std::string> errors;

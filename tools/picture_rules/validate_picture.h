@@ -57,6 +57,10 @@ std::vector<std::string> GreyBlobs(const raster::Surface& picture, raster::Colou
 // pixels more; with `reach` 0 no blob stands.
 std::vector<std::string> GreyLand(const raster::Surface& picture, const PictureRules& rules,
                                   int reach);
+// How near the white of two territories that do not touch a grey blob of the picture of screen
+// size 1..3 may stand, the grey keeping them apart (GreyLand): about a line and the gap the
+// contact rule bridges.
+int GreyReach(int size);
 
 // Every outline that does not cover exactly its territory's main piece on the picture.
 std::vector<std::string> ValidateOutlines(const raster::Surface& picture,

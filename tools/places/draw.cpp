@@ -867,6 +867,17 @@ void WidenLaneEnds(Board& board, const Layout& layout, Colour border) {
     }
 }
 
+std::vector<Point> LanePixels(const Board& board, const Layout& layout) {
+    std::vector<Point> pixels;
+    for (const Lane& lane : layout.lanes) {
+        const auto [line, lastA, firstB] = LanePathOf(board, lane);
+        if (lastA < 0 || firstB < 0) continue;
+        for (int i = lastA + 1; i < firstB; ++i)
+            if (board.At(line[i].x, line[i].y) == 0) pixels.push_back(line[i]);
+    }
+    return pixels;
+}
+
 void DrawLanes(Surface& picture, const Board& board, const Layout& layout, Colour colour,
                std::vector<std::string>& errors) {
     for (const Lane& lane : layout.lanes) {

@@ -116,6 +116,9 @@ void FillEnclosedSea(raster::Surface& picture, const maps::OutlineSet& outlines,
 // islet), a small disk of that territory's land there, so the lane meets its territory.
 void WidenLaneEnds(Board& board, const Layout& layout, raster::Colour border);
 
+// The pixels the layout's sea lanes are drawn on (see DrawLanes), on the board as it stands.
+std::vector<raster::Point> LanePixels(const Board& board, const Layout& layout);
+
 // The layout's sea lanes, drawn on the sea between the coasts of their two territories.
 void DrawLanes(raster::Surface& picture, const Board& board, const Layout& layout,
                raster::Colour colour, std::vector<std::string>& errors);

@@ -18,10 +18,15 @@ struct Finished {
     maps::OutlineSet outlines;
 };
 
-// Lane ends widened, unclaimed pieces sunk, borders drawn grey, corners closed, lanes drawn,
-// outlines traced and lakes greyed. Broken drawing rules go to `errors` (prefixed with the size),
-// grey blobs too where the layout asks. With `hanging`, the pieces joined to a claimed one only
-// by a border line get fill seeds there (see DropUnclaimedPieces).
+// The board drawn as it stands: borders grey, corners closed, lanes drawn (a lane that cannot be
+// goes to `errors`), outlines traced and lakes greyed.
+Finished DrawBoard(const Board& board, const Layout& layout, const maps::PictureRules& rules,
+                   std::vector<std::string>& errors);
+
+// Lane ends widened, unclaimed pieces sunk, the grey that no white owns untied, and the board
+// drawn (DrawBoard). Broken drawing rules go to `errors` (prefixed with the size), grey land
+// too (maps::GreyLand: none at all where the layout asks). With `hanging`, the pieces joined to
+// a claimed one only by a border line get fill seeds there (see DropUnclaimedPieces).
 Finished FinishBoard(Board& board, const Layout& layout, const maps::PictureRules& rules,
                      std::vector<std::string>& errors, std::vector<std::string>& warnings,
                      std::vector<maps::FillSeed>* hanging = nullptr);

@@ -117,7 +117,7 @@ void FillClosedSea(Board& board) {
 
 // Where the drawing would have grey all round a pixel (a knot of slivers where territories meet),
 // the pixel's square goes to the territory most in it that may meet every territory around.
-void UntieGreyKnots(Board& board, const GrowthRules& rules, raster::Colour border) {
+void UntieGreySquares(Board& board, const GrowthRules& rules, raster::Colour border) {
     auto allowed = [&](int t, int u) {
         const auto& n = rules.neighbours[static_cast<std::size_t>(t)];
         return t == u || u == 0 || std::find(n.begin(), n.end(), u) != n.end();
@@ -374,7 +374,7 @@ RealDrawing DrawReal(const PlaceMap& place, const RealMap& real, const maps::Map
         Board board = SampleBoard(grid, out.growth.owner, size);
         MergeCrumbs(board, real.rules, rules, 16);
         FillClosedSea(board);
-        UntieGreyKnots(board, real.rules, border);
+        UntieGreySquares(board, real.rules, border);
         if (LandUnderPanel(board, place))
             d.errors.push_back("size " + std::to_string(size) + ": land under the players panel");
         WidenLaneEnds(board, layout, border);

@@ -1,4 +1,5 @@
-// World's generated board pictures and outline files keep every drawing rule at all three sizes.
+// World's generated board pictures and outline files keep every drawing rule at all three sizes,
+// no grey standing as land that no territory owns.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,6 +41,8 @@ TEST(WorldPictures, EverySizeKeepsTheDrawingRules) {
         const auto rules = maps::RulesFor(maps::WorldArt(), WorldMapContent(), c.size, 12, kLane);
         EXPECT_EQ(rules.seeds.size(), 37u);
         EXPECT_EQ(maps::ValidatePicture(*picture, rules), std::vector<std::string>{});
+        EXPECT_EQ(maps::GreyLand(*picture, rules, maps::GreyReach(c.size)),
+                  std::vector<std::string>{});
 
         const auto outlines = maps::DecodeOutlineFile(
             ReadAll(res + "/maps/MrvekmapWor" + std::to_string(c.size) + ".dat"), &error);

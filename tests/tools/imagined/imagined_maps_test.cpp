@@ -108,6 +108,11 @@ TEST(ImaginedMaps, PicturesKeepTheDrawingRulesAndLeaveThePanelCornerToTheSea) {
             const auto rules = maps::RulesFor(art.Art(), content.View(), size,
                                               mapgen::PaintShift(map, size), mapgen::kLaneGrey);
             EXPECT_EQ(maps::ValidatePicture(*picture, rules), std::vector<std::string>{});
+            // No grey stands as land that no territory owns; the organic drawings keep their
+            // grey to lines, with no blob at all.
+            const bool strips = flag == &g_isMapWorms || flag == &g_isMapLinesII;
+            EXPECT_EQ(maps::GreyLand(*picture, rules, strips ? maps::GreyReach(size) : 0),
+                      std::vector<std::string>{});
             const raster::Rect panel = mapgen::PanelArea(map, size);
             ASSERT_FALSE(panel.Empty());
             int land = 0;

@@ -48,7 +48,7 @@ inline std::optional<raster::Surface> ReadCheckedPicture(const std::filesystem::
     const maps::PictureRules rules =
         maps::RulesFor(art.Art(), content, size, 12, mapgen::kLaneGrey);
     EXPECT_EQ(maps::ValidatePicture(*picture, rules), std::vector<std::string>{}) << size;
-    EXPECT_EQ(maps::GreyLand(*picture, rules, mapgen::GreyReach(size)), std::vector<std::string>{})
+    EXPECT_EQ(maps::GreyLand(*picture, rules, maps::GreyReach(size)), std::vector<std::string>{})
         << size;
     return picture;
 }

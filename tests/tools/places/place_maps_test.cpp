@@ -95,6 +95,10 @@ TEST(PlaceMaps, PicturesAndOutlinesKeepTheDrawingRulesAtEverySize) {
             const auto rules = maps::RulesFor(*art, PlaceMapContent(map), size,
                                               render::PaintPointShiftOf(&map, size), kLane);
             EXPECT_EQ(maps::ValidatePicture(*picture, rules), std::vector<std::string>{});
+            // No grey stands as land that no territory owns; Great Britain keeps its grey to
+            // lines, with no blob at all.
+            const int reach = c.flag == &g_isMapGreatBritain ? 0 : maps::GreyReach(size);
+            EXPECT_EQ(maps::GreyLand(*picture, rules, reach), std::vector<std::string>{});
             const auto outlines =
                 maps::DecodeOutlineFile(ReadAll(res + "/maps/Mrvekmap" + std::string(map.code) +
                                                 std::to_string(size) + ".dat"),

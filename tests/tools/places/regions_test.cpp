@@ -73,8 +73,9 @@ const std::vector<MapRow>& Rows() {
         // off their states' outlines, 2 pixels.
         {"australia", 0.99, 2, {{14, 0.93}, {55, 0.95}}},
         // Measured: 99.5% least but for 8, 39 and 42 (98.9%, 98.4% and 95.4%, land a little off
-        // their continents' outlines), every paint point on its region.
-        {"china", 0.99, 0, {{8, 0.98}, {39, 0.98}, {42, 0.95}}},
+        // their continents' outlines) and 9 (98% on the medium picture, since the knots of grey
+        // where its borders meet went to it), every paint point on its region.
+        {"china", 0.99, 0, {{8, 0.98}, {9, 0.98}, {39, 0.98}, {42, 0.95}}},
         // Measured since it is drawn from its counties: 90% least (22, Skane) but for Jutland's
         // north-west (2, its label room over the sea, at 87%), 14 pixels (47, Finnmark's coast).
         {"scandinavia", 0.89, 15, {{2, 0.86}}},

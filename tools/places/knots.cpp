@@ -1,0 +1,253 @@
+// Untying the grey knots of a map of real places (maps::UntieGreyKnots): its one picture is the
+// board pixel for pixel, drawn as Render draws it.
+#include "tools/places/knots.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "tools/picture_rules/grey_knots.h"
+#include "tools/places/finish.h"
+
+namespace places {
+namespace {
+
+constexpr raster::Colour kWhitePixel = raster::Rgb(255, 255, 255);
+// How far around a changed pixel a contact's support can change: its neighbours' white, the
+// grey beside that, the grey pixel next to that grey.
+constexpr int kSupportReach = 4;
+
+class BoardKnots : public maps::KnotDrawing {
+  public:
+    BoardKnots(Board& board, const Layout& layout, const maps::PictureRules& rules)
+        : board_(board),
+          layout_(layout),
+          rules_(rules),
+          id_(board.id),
+          grey_(board.grey),
+          lane_(board.id.size(), false),
+          sinkable_(board.id.size(), false) {
+        for (const raster::Point p : LanePixels(board, layout))
+            lane_[static_cast<std::size_t>(p.y) * board.width + p.x] = true;
+    }
+
+    int Width() const override { return board_.width; }
+    int Height() const override { return board_.height; }
+    int Owner(int x, int y) const override { return board_.At(x, y); }
+    // Land that changes hands is drawn by the rule, no longer as a piece drawn all grey; given
+    // back, it is drawn as it was.
+    void SetOwner(int x, int y, int territory) override {
+        const std::size_t i = Index(x, y);
+        board_.id[i] = territory;
+        board_.grey[i] = territory == id_[i] && grey_[i];
+        drawn_.reset();
+    }
+    bool NearLane(int x, int y, int reach) const override {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (board_.Inside(x + dx, y + dy) && lane_[Index(x + dx, y + dy)]) return true;
+        return false;
+    }
+
+    int Pictures() const override { return 1; }
+    raster::Rect Bounds(int) const override {
+        return raster::Rect{0, 0, board_.width, board_.height};
+    }
+    raster::Rect Around(int, int x, int y) const override {
+        return raster::Rect{x - kSupportReach, y - kSupportReach, x + kSupportReach + 1,
+                            y + kSupportReach + 1};
+    }
+    // As Render draws it: land whose eight neighbours are land of its territory or a higher one,
+    // not drawn all grey.
+    int WhiteAt(int, int x, int y) const override {
+        if (!board_.Inside(x, y)) return 0;
+        const int id = board_.At(x, y);
+        if (id <= 0 || board_.grey[Index(x, y)]) return 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!board_.Inside(x + dx, y + dy)) return 0;
+                const int n = board_.At(x + dx, y + dy);
+                if (n == 0 || n < id) return 0;
+            }
+        return id;
+    }
+    bool LandAt(int, int x, int y) const override {
+        return board_.Inside(x, y) && board_.At(x, y) > 0;
+    }
+    bool PiecesClaimed() const override { return true; }
+
+    // Land goes to the sea only where its grey touched no white at all on the board as it came,
+    // or on the rim of thick grey (beside a pixel with grey all round) where the land around
+    // stays in one piece: a thin cape, spit or isthmus stays a line of coast, and a thick one
+    // thins to such a line, still joined to the land it hangs on.
+    bool MaySink(int x, int y) const override {
+        return islet_[Index(x, y)] || (sinkable_[Index(x, y)] && LandAroundStaysWhole(x, y));
+    }
+
+    std::vector<int> DrawnWhite() const override {
+        const raster::Colour border = raster::Rgb(layout_.border, layout_.border, layout_.border);
+        raster::Surface picture = Render(board_, border);
+        CloseCorners(picture, border);
+        std::vector<int> white(board_.id.size(), 0);
+        for (std::size_t i = 0; i < white.size(); ++i)
+            if (picture.Pixels()[i] == kWhitePixel) white[i] = board_.id[i];
+        FindSinkable(white);
+        return white;
+    }
+    std::vector<PairSet> Contacts() const override {
+        const auto pairs = maps::ContactPairs(Drawn().picture, rules_);
+        return {PairSet(pairs.begin(), pairs.end())};
+    }
+    int Faults() const override {
+        auto e = maps::ValidatePicture(Drawn().picture, rules_);
+        for (auto& x : maps::ValidateOutlines(Drawn().picture, Drawn().outlines, rules_))
+            e.push_back(x);
+        return static_cast<int>(e.size());
+    }
+
+  private:
+    // Whether the land among the eight neighbours of (x, y) is one 8-connected run, so that
+    // sinking (x, y) cuts no land apart.
+    bool LandAroundStaysWhole(int x, int y) const {
+        static constexpr int kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
+                                            {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
+        auto land = [&](int k) {
+            const int nx = x + kRing[k % 8][0], ny = y + kRing[k % 8][1];
+            return board_.Inside(nx, ny) && board_.At(nx, ny) > 0;
+        };
+        // Round the ring, neighbouring pixels touch, and so do two sides with one corner
+        // between them: the land is one run when the sea breaks the ring at most once, not
+        // counting a lone sea corner.
+        int breaks = 0, sea = 0;
+        for (int k = 0; k < 8; ++k) {
+            if (land(k)) continue;
+            ++sea;
+            if (land(k + 7) && !(k % 2 == 0 && land(k + 1))) ++breaks;
+        }
+        return sea > 0 && (sea == 8 || breaks <= 1);
+    }
+
+    // The grey land that may go to the sea, by the picture whose white is `white`.
+    void FindSinkable(const std::vector<int>& white) const {
+        const int w = board_.width, h = board_.height;
+        auto grey = [&](int x, int y) {
+            return board_.Inside(x, y) && board_.At(x, y) > 0 && white[Index(x, y)] == 0;
+        };
+        std::vector<bool> thick(white.size(), false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool all = true;
+                for (int dy = -1; dy <= 1 && all; ++dy)
+                    for (int dx = -1; dx <= 1 && all; ++dx) all = grey(x + dx, y + dy);
+                thick[Index(x, y)] = all;
+            }
+        // The rim of thick grey, so that it thins to a line a pass.
+        sinkable_.assign(white.size(), false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int dy = -1; dy <= 1 && !thick[Index(x, y)]; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (board_.Inside(x + dx, y + dy) && thick[Index(x + dx, y + dy)])
+                            sinkable_[Index(x, y)] = true;
+        // Grey heaps, 8-connected, that no white touches on the board as it came: land that no
+        // territory can show as its own. A heap cut off by the untying itself stays, so that a
+        // cape is not lost whole for a knot at its neck.
+        const bool first = islet_.empty();
+        if (first) islet_.assign(white.size(), false);
+        std::vector<bool> seen(white.size(), false);
+        std::vector<std::size_t> heap, stack;
+        for (std::size_t start = 0; start < white.size(); ++start) {
+            const int sx = static_cast<int>(start % w), sy = static_cast<int>(start / w);
+            if (seen[start] || !grey(sx, sy)) continue;
+            bool touchesWhite = false;
+            heap.clear();
+            seen[start] = true;
+            stack.push_back(start);
+            while (!stack.empty()) {
+                const std::size_t i = stack.back();
+                stack.pop_back();
+                heap.push_back(i);
+                const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (!board_.Inside(x + dx, y + dy)) continue;
+                        const std::size_t j = Index(x + dx, y + dy);
+                        touchesWhite = touchesWhite || white[j] != 0;
+                        if (!seen[j] && grey(x + dx, y + dy)) seen[j] = true, stack.push_back(j);
+                    }
+            }
+            if (!touchesWhite && first)
+                for (const std::size_t i : heap) islet_[i] = true;
+        }
+        for (std::size_t i = 0; i < white.size(); ++i) sinkable_[i] = sinkable_[i] || islet_[i];
+    }
+
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * board_.width + x; }
+    const Finished& Drawn() const {
+        if (!drawn_) {
+            std::vector<std::string> ignored;
+            drawn_ = DrawBoard(board_, layout_, rules_, ignored);
+        }
+        return *drawn_;
+    }
+
+    Board& board_;
+    const Layout& layout_;
+    const maps::PictureRules& rules_;
+    const std::vector<int> id_;     // the board as it came
+    const std::vector<bool> grey_;  // and its pieces drawn all grey
+    std::vector<bool> lane_;        // the pixels its sea lanes are drawn on
+    mutable std::optional<Finished> drawn_;
+    mutable std::vector<bool> sinkable_;  // by the picture DrawnWhite last drew
+    mutable std::vector<bool> islet_;     // grey islets of the board as it came
+};
+
+// Sea that the picture draws grey, a lake inside a territory's outline, becomes the land of the
+// territory all round it.
+void FillLakes(Board& board, const Layout& layout, const maps::PictureRules& rules) {
+    std::vector<std::string> ignored;
+    const raster::Surface picture = DrawBoard(board, layout, rules, ignored).picture;
+    const int w = board.width;
+    auto lake = [&](std::size_t i) {
+        return board.id[i] == 0 && picture.Pixels()[i] != 0 &&
+               picture.Pixels()[i] != rules.laneColour;
+    };
+    std::vector<bool> seen(board.id.size(), false);
+    std::vector<std::size_t> pixels, stack;
+    for (std::size_t start = 0; start < board.id.size(); ++start) {
+        if (seen[start] || !lake(start)) continue;
+        int around = 0;  // the one territory round the lake, -1 for more or the sea
+        pixels.clear();
+        seen[start] = true;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            pixels.push_back(i);
+            const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                if (!board.Inside(x + dx, y + dy)) {
+                    around = -1;
+                    continue;
+                }
+                const std::size_t j = static_cast<std::size_t>(y + dy) * w + x + dx;
+                const int t = board.id[j];
+                if (t == 0 && !lake(j)) around = -1;
+                if (t == 0 && lake(j) && !seen[j]) seen[j] = true, stack.push_back(j);
+                if (t > 0 && around >= 0) around = around == 0 || around == t ? t : -1;
+            }
+        }
+        if (around > 0)
+            for (const std::size_t i : pixels) board.id[i] = around;
+    }
+}
+
+}  // namespace
+
+int UntieGreyKnots(Board& board, const Layout& layout, const maps::PictureRules& rules) {
+    FillLakes(board, layout, rules);
+    BoardKnots knots(board, layout, rules);
+    return maps::UntieGreyKnots(knots);
+}
+
+}  // namespace places
