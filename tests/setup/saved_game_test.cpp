@@ -1,5 +1,6 @@
 // Save, Save As and Open on real files: each kind of game saved, the program started again and
 // the file opened goes on where it stood; damaged files and failed writes leave everything whole.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "setup/new_game.h"
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
+#include "setup/scores_file.h"
 #include "setup/setup_state.h"
 #include "view/process_state.h"
 
@@ -309,6 +311,29 @@ TEST_F(SavedGameTest, AFailedWriteSaysSoAndNamesNoFile) {
     View().OnSave();
     EXPECT_EQ(Files().Calls().size(), 2u);
     EXPECT_TRUE(Files().Calls().back().save);
+}
+
+// The player's own copies beside a saved game or the scores file, named like it with a few
+// letters more, outlive a Save and a recorded score.
+TEST_F(SavedGameTest, SavingAndRecordingAScoreLeaveThePlayersOwnFilesBesideThem) {
+    StartSinglePlayer(1000);
+    const std::string game = saves_ + "/x.Mrvek";
+    const std::string scores = g_appDataFolder + "/Mrvek55scores.dat";
+    const std::vector<std::string> own = {game + ".backup", game + ".2024v1", scores + ".backup",
+                                          scores + ".old001"};
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const std::string& path : own) {
+        test_support::WriteBytes(path, {1, 2, 3});
+        std::filesystem::last_write_time(path, earlier);
+    }
+    SaveAs(game);
+    View().OnSave();
+    scores::RecordScore(View().Platform(), 1, g_playerCount, 'j', 0, "Alice");
+    ASSERT_EQ(ReadFile(game).size(), saved_game::kSize);
+    ASSERT_EQ(ReadFile(scores).size() % 140, 0u);
+    ASSERT_FALSE(ReadFile(scores).empty());
+    for (const std::string& path : own)
+        EXPECT_EQ(ReadFile(path), (std::vector<std::uint8_t>{1, 2, 3})) << path;
 }
 
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
