@@ -101,14 +101,13 @@ void SetupCommands::OnOpen() {
     const std::optional<std::string> chosen =
         platform_.fileDialogs.OpenFile(saved_game::kFilter, g_documentsFolder);
     if (!chosen) return;
-    // One byte more than a record tells a longer file from a whole one.
-    const std::optional<platform::Bytes> bytes =
-        platform_.files.Read(*chosen, saved_game::kSize + 1);
+    // A longer file is read for its record, the first kSize bytes; what follows is not read.
+    const std::optional<platform::Bytes> bytes = platform_.files.Read(*chosen, saved_game::kSize);
     if (!bytes) {
         ShowError(platform_.window, "The file " + *chosen + " could not be opened.");
         return;
     }
-    if (bytes->size() != saved_game::kSize) {
+    if (bytes->size() < saved_game::kSize) {
         platform_.window.MessageBox(saved_game::kWrongVersionText, "Marovek", MessageButtons::Ok,
                                     MessageIcon::Information);
         return;

@@ -355,12 +355,13 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         std::string message;
     };
     std::vector<std::uint8_t> shorter(bytes.begin(), bytes.end() - 1);
-    std::vector<std::uint8_t> longer = bytes;
-    longer.push_back(0);
+    std::vector<std::uint8_t> damagedAndLonger = with(3676, 9);
+    damagedAndLonger.resize(bytes.size() + 4000, 0xAB);
     const Damage damages[] = {
         {"short", shorter, saved_game::kWrongVersionText},
-        {"long", longer, saved_game::kWrongVersionText},
         {"empty", {}, saved_game::kWrongVersionText},
+        // What a longer file's record holds is checked as a whole file's is.
+        {"longer, current player 9", damagedAndLonger, "current player"},
         {"owner 11", with(8, 11), "owner"},
         {"negative armies", with(12, -5), "armies"},
         {"current player 9", with(3676, 9), "current player"},
@@ -392,6 +393,26 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         EXPECT_FALSE(g_hasOpenedFileName);
         EXPECT_NE(g_savedGamePath, "damaged.Mrvek");
     }
+}
+
+// A longer file is read for its first 5584 bytes, as a whole record is; what follows is not
+// read.
+TEST_F(SavedGameTest, ALongerFileIsReadForItsRecord) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    const std::string path = saves_ + "/longer.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    const Record saved = saved_game::Unpack(AsRecord(bytes));
+    bytes.resize(bytes.size() + 100000, 0xFF);
+    test_support::WriteBytes(path, bytes);
+    Restart();
+    Open(path);
+    ASSERT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    EXPECT_TRUE(g_hasOpenedFileName);
+    Record now = saved_game::Capture(platform_->clock.Now());
+    now.playingSeconds = saved.playingSeconds;
+    EXPECT_EQ(now, saved);
 }
 
 // What the board tells is taken from the board: a forged territory count or continent bonus
