@@ -56,10 +56,10 @@ FileKind KindOfFileName(const std::string& name, const Record& record) {
         kind.internet = StartsWith(name, "INT_");
         rest = name.substr(4);
     }
-    // The record knows an own campaign whatever the file is called.
+    // The record knows its campaign whatever the player called the file.
     if (record.campaignNumber == kOwnCampaign) {
         kind.source = Source::kOwnCampaign;
-    } else if (StartsWith(rest, "CMPGN_") && IsBuiltinCampaign(record.campaignNumber)) {
+    } else if (IsBuiltinCampaign(record.campaignNumber)) {
         kind.source = Source::kBuiltinCampaign;
     } else if (StartsWith(rest, "My")) {
         kind.source = Source::kMapFile;

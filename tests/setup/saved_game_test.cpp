@@ -223,6 +223,36 @@ TEST_F(SavedGameTest, ACampaignGoesOnOnTheMapOfItsStep) {
     EXPECT_EQ(g_territoryCount, 86);
 }
 
+// A campaign game saved under a name of the player's own goes on on its campaign's map: Three
+// Nations' maps are told by no territory, only by the campaign the record holds.
+TEST_F(SavedGameTest, ACampaignUnderAnyNameGoesOnOnItsMap) {
+    Choose(CSpelersDlg::kIdd, 1000);
+    Choose(CGametypeDlg::kIdd, 1001);
+    Choose(CCampaignsDlg::kIdd, 1003);  // Three Nations: A, then B
+    Ok(COptiesDlg::kIdd);
+    Ok(CPlayers234Dlg::kIdd);
+    Ok(CPersonalitiesDlg::kIdd);
+    Name("Alice");
+    View().OnNewGame();
+    ASSERT_EQ(g_campaignNumber, 4);
+    ASSERT_TRUE(g_isMapThreeNationsA);
+    messagesBefore_ = Window().messageBoxes.size();
+    RoundTrip("mid1.Mrvek");
+    EXPECT_TRUE(g_isMapThreeNationsA);
+    EXPECT_EQ(g_campaignStep, 1);
+
+    g_campaignStep = 2;
+    ClearMapFlags();
+    g_isMapThreeNationsB = true;
+    maps::SetupSelectedMap();
+    rules::DealTerritories(View().Platform());
+    messagesBefore_ = Window().messageBoxes.size();
+    RoundTrip("Three Nations second map.Mrvek");
+    EXPECT_TRUE(g_isMapThreeNationsB);
+    EXPECT_FALSE(g_isMapThreeNationsA);
+    EXPECT_EQ(g_campaignStep, 2);
+}
+
 TEST_F(SavedGameTest, AMapFileGameReloadsItsMapAndAMissingMapFileEndsCleanly) {
     const std::vector<std::uint8_t> bmp = raster::WriteBmp(raster::Surface(4, 3));
     test_support::WriteBytes(home_ + "/maps/Isles.bmp", bmp);
@@ -513,6 +543,8 @@ TEST_F(SavedGameTest, TheFileNameTellsTheKindOfGame) {
         {"lan_Europe.Mrvek", builtIn, {false, false, Source::kBuiltinMap}},
         {"CMPGN_WPacif.Mrvek", campaign, {false, false, Source::kBuiltinCampaign}},
         {"CMPGN_WPacif.Mrvek", builtIn, {false, false, Source::kBuiltinMap}},  // no campaign in it
+        {"pacific mid1.Mrvek", campaign, {false, false, Source::kBuiltinCampaign}},
+        {"MyPacific.Mrvek", campaign, {false, false, Source::kBuiltinCampaign}},
         {"MyIsles.Mrvek", builtIn, {false, false, Source::kMapFile}},
         {"LAN_MyIsles.Mrvek", builtIn, {true, false, Source::kMapFile}},
         {"INT_MyIsles.Mrvek", builtIn, {true, true, Source::kMapFile}},
