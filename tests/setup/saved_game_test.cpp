@@ -1,5 +1,6 @@
 // Save, Save As and Open on real files: each kind of game saved, the program started again and
 // the file opened goes on where it stood; damaged files and failed writes leave everything whole.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -310,6 +311,52 @@ TEST_F(SavedGameTest, NoToContinueLeavesAnEmptyWorldGameAndTheNextSaveAsksForANa
     EXPECT_FALSE(g_hasOpenedFileName);
     EXPECT_FALSE(Window().areToolbarsEnabled);
     EXPECT_EQ(g_isJustOpened, 'n');
+}
+
+// A name given without an extension gets ".Mrvek", so that Open lists the game; the question
+// before replacing a file asks about the name the game is written to.
+TEST_F(SavedGameTest, ANameWithoutExtensionIsSavedWithIt) {
+    StartSinglePlayer(1000);
+    const std::pair<const char*, const char*> names[] = {{"mid1", "mid1.Mrvek"},
+                                                         {"mid2.", "mid2.Mrvek"},
+                                                         {".mid3", ".mid3.Mrvek"},
+                                                         {"game.v2", "game.v2"},
+                                                         {"Mid Game.Mrvek", "Mid Game.Mrvek"}};
+    for (const auto& [typed, written] : names) {
+        SaveAs(saves_ + "/" + typed);
+        EXPECT_EQ(ReadFile(saves_ + "/" + written).size(), saved_game::kSize) << typed;
+        EXPECT_EQ(g_savedGamePath, written);
+        EXPECT_EQ(g_documentsFolder, saves_ + "/" + written);
+    }
+    EXPECT_FALSE(std::filesystem::exists(saves_ + "/mid1"));
+    const std::vector<std::string> listed = View().Platform().files.List(saves_, ".Mrvek");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "mid1.Mrvek"), listed.end());
+    const std::size_t shown = Window().messageBoxes.size();
+
+    // "mid1" again, with "mid1.Mrvek" there: asked; No shows the dialog again on that name.
+    const std::vector<std::uint8_t> before = ReadFile(saves_ + "/mid1.Mrvek");
+    g_territories[1].armies += 5;
+    Window().ScriptAnswer(MessageAnswer::No);
+    const std::size_t dialogs = Files().Calls().size();
+    SaveAs(saves_ + "/mid1");
+    ASSERT_EQ(Window().messageBoxes.size(), shown + 1);
+    EXPECT_EQ(Window().messageBoxes.back().text,
+              "mid1.Mrvek already exists.\nDo you want to replace it?");
+    ASSERT_EQ(Files().Calls().size(), dialogs + 2);
+    EXPECT_EQ(Files().Calls().back().initialPath, saves_ + "/mid1.Mrvek");
+    EXPECT_EQ(ReadFile(saves_ + "/mid1.Mrvek"), before);
+    // Yes replaces it.
+    Window().ScriptAnswer(MessageAnswer::Yes);
+    SaveAs(saves_ + "/mid1");
+    EXPECT_NE(ReadFile(saves_ + "/mid1.Mrvek"), before);
+    EXPECT_EQ(saved_game::Unpack(AsRecord(ReadFile(saves_ + "/mid1.Mrvek"))).territories[1].armies,
+              g_territories[1].armies);
+
+    // And Open takes it up again.
+    Restart();
+    Open(saves_ + "/mid1.Mrvek");
+    EXPECT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    EXPECT_TRUE(g_hasOpenedFileName);
 }
 
 TEST_F(SavedGameTest, SaveWritesToTheOpenedFileAndPlayTimeGrowsOnlyByTimePlayed) {
