@@ -2,6 +2,7 @@
 // the file opened goes on where it stood; damaged files and failed writes leave everything whole.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -181,6 +182,9 @@ TEST_F(SavedGameTest, AHostsLanGameWaitsForItsPlayersAgain) {
     StartSinglePlayer(1000);
     PlayAFewTurns();
     g_gameKind = game_kind::kNetworkHost;
+    // A network game has no hidden territories and no mission.
+    g_areTerritoriesHidden = g_isHidingActive = false;
+    g_missionKind = 0;
     g_playerNames[2] = "Bob";
     const std::string path = saves_ + "/LAN_World.Mrvek";
     SaveAs(path);
@@ -490,6 +494,50 @@ TEST_F(SavedGameTest, ALongerFileIsReadForItsRecord) {
     Record now = saved_game::Capture(platform_->clock.Now());
     now.playingSeconds = saved.playingSeconds;
     EXPECT_EQ(now, saved);
+}
+
+// A file Open takes sets the work of every computer turn: the neutral army only ever stands as
+// the third of two players. A game of ten on Swamp II's 200 territories with strongholds, as New
+// Game makes it, is taken; the same file with the neutral army's byte set (which made every
+// computer turn last over a second) is refused. The refused file is kept in the saved-game
+// fuzzer's seeds as swamp2_ten_strongholds_neutral, where mutations take it back into play;
+// MAROVEK_KEEP_HOSTILE_SAVE=<path> makes this test write it there again.
+TEST_F(SavedGameTest, TheNeutralArmyOutsideAGameOfTwoIsRefused) {
+    Choose(CSpelersDlg::kIdd, 1000);
+    Choose(CGametypeDlg::kIdd, 1000);
+    Choose(CMapDlg::kIdd, 1013);  // Swamp II
+    Script(COptiesDlg::kIdd,
+           {ScriptStep::Click(COptiesDlg::kIdStrongholds), ScriptStep::Click(kIdOk)});
+    Choose(CPlayers234Dlg::kIdd, 1008);  // nine computer players
+    Ok(CPersonalitiesDlg::kIdd);
+    Name("Alice");
+    View().OnNewGame();
+    ASSERT_TRUE(g_isMapSwampII && g_areStrongholdsOn);
+    ASSERT_EQ(g_territoryCount, 200);
+    ASSERT_EQ(g_playerCount, 10);
+    const std::string path = saves_ + "/Swamp II ten.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    ASSERT_EQ(bytes[3760], 0);
+    bytes[3760] = 1;  // the neutral army
+    const std::string hostile = saves_ + "/Swamp II ten neutral.Mrvek";
+    test_support::WriteBytes(hostile, bytes);
+    if (const char* keep = std::getenv("MAROVEK_KEEP_HOSTILE_SAVE"))
+        test_support::WriteBytes(keep, bytes);
+
+    Restart();
+    const std::size_t shown = Window().messageBoxes.size();
+    Open(hostile);
+    ASSERT_EQ(Window().messageBoxes.size(), shown + 1);
+    EXPECT_EQ(Window().messageBoxes.back().text,
+              saved_game::RefusalText(hostile, "the neutral army is invalid"));
+    EXPECT_FALSE(g_hasOpenedFileName);
+    EXPECT_FALSE(g_hasNeutralArmy);
+
+    Open(path);
+    EXPECT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    EXPECT_TRUE(g_hasOpenedFileName && g_isMapSwampII && g_areStrongholdsOn);
+    EXPECT_EQ(g_playerCount, 10);
 }
 
 // What the board tells is taken from the board: a forged territory count or continent bonus
