@@ -192,6 +192,7 @@ TEST_F(SavedGameRun, EveryGameTheGameSavesOpensAgain) {
     const int games = FromEnvironment("MAROVEK_SAVED_GAME_RUN", 8);
     const int firstSeed = FromEnvironment("MAROVEK_SAVED_GAME_RUN_SEED", 1);
     int started = 0;
+    int savedAgain = 0;
     std::vector<std::string> files;
     for (int game = 0; game < games; ++game) {
         const int seed = firstSeed + game;
@@ -218,13 +219,17 @@ TEST_F(SavedGameRun, EveryGameTheGameSavesOpensAgain) {
                 << "seed " << seed << ", " << map->choiceText << ", " << path;
             EXPECT_TRUE(g_hasOpenedFileName) << path;
             files.push_back(path);
-            // Played on as far as the next human's turn and saved again: Open takes that too.
+            // Played on as far as the next human's turn and saved again there: Open takes that
+            // too (a game that has ended cannot be saved).
             for (int tick = 0; tick < 300 && !g_isGameOver; ++tick) View().RunClockTick();
+            if (g_isGameOver || g_hasFinishedGame || !g_canSave) continue;
             View().PackSaveRecord();
             EXPECT_EQ(saved_game::Check(saved_game::Unpack(g_savedGame)), std::nullopt) << path;
+            ++savedAgain;
         }
     }
-    std::printf("%d of %d games started, %zu saved games opened\n", started, games, files.size());
+    std::printf("%d of %d games started, %zu saved games opened, %d played on and saved again\n",
+                started, games, files.size(), savedAgain);
     EXPECT_GE(started, games * 3 / 4);
     EXPECT_GE(files.size(), static_cast<std::size_t>(games));
 }
