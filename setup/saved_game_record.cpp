@@ -289,7 +289,8 @@ std::optional<std::string> Check(const Record& record) {
         if (!InRange(record.personalities[at], 0, personality::kUnstableMark))
             return "a personality is invalid";
         if (!InRange(record.avengeTargets[at], 0, kMaxPlayers)) return "a personality is invalid";
-        if (!InRange(record.unstableMarks[at], 0, personality::kUnstableMark))
+        // A player is marked Unstable or not at all.
+        if (record.unstableMarks[at] != 0 && record.unstableMarks[at] != personality::kUnstableMark)
             return "a personality is invalid";
         for (int k = 1; k <= kMaxContinents; ++k)
             if (!InRange(record.missionOrders[at][static_cast<std::size_t>(k)], 0, kMaxContinents))

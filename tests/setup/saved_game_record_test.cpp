@@ -326,6 +326,7 @@ TEST(SavedGameRecord, OnlyTheSeatsAndOptionsNewGameSetsAreTaken) {
              r.hasAttacked = r.randomMix = 1;
          }},
         {"a campaign", [](Record& r) { r.campaignNumber = 4, r.campaignLength = 2; }},
+        {"an Unstable player", [](Record& r) { r.unstableMarks[3] = 6, r.personalities[3] = 2; }},
     };
     for (const auto& [what, change] : made) {
         Record record = Playable();
@@ -369,6 +370,7 @@ TEST(SavedGameRecord, OnlyTheSeatsAndOptionsNewGameSetsAreTaken) {
         {"rule 0", [](Record& r) { r.rule = 0; }},
         {"card earned 0", [](Record& r) { r.earnedCard = 0; }},
         {"level 2", [](Record& r) { r.normalLevel = 2; }},
+        {"an Unstable mark of 3", [](Record& r) { r.unstableMarks[2] = 3; }},
         // Options a kind of game does not offer.
         {"hidden in a network game",
          [](Record& r) { r.gameKind = game_kind::kNetworkJoined, r.hidden = 1; }},
