@@ -176,8 +176,9 @@ std::optional<std::string> CheckPlayer(const Record& record, int p) {
         return "a player's armies are invalid";
     for (int f = player_field::kLosses; f <= player_field::kContinentsTaken; ++f)
         if (!InRange(ValueOf(player, f), 0, kMostCount)) return "a player's statistics are invalid";
+    // Only a game with strongholds has them, each on its player's own territory.
     const std::int32_t stronghold = ValueOf(player, player_field::kStronghold);
-    if (stronghold != 0 && (!IsTerritorySlot(stronghold) ||
+    if (stronghold != 0 && (record.strongholds == 0 || !IsTerritorySlot(stronghold) ||
                             record.territories[static_cast<std::size_t>(stronghold)].owner != p))
         return "a player's stronghold is invalid";
     if (!InRange(record.turnsPlayed[static_cast<std::size_t>(p)], 0, kMostCount))

@@ -205,6 +205,7 @@ TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
     Record atTheBounds = Playable();
     atTheBounds.territories[1].armies = saved_game::kMaxArmies;
     atTheBounds.players[2][player_field::kLosses] = saved_game::kMostCount;
+    atTheBounds.strongholds = 1;
     atTheBounds.players[2][player_field::kStronghold] = 1;  // player 2's
     atTheBounds.turnsPlayed[4] = saved_game::kMostCount;
     atTheBounds.players[4][player_field::kWildCards] = 2;
@@ -250,7 +251,13 @@ TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
         {"stronghold beyond the tables",
          [](Record& r) { r.players[1][player_field::kStronghold] = 201; }},
         {"stronghold on another's territory",
-         [](Record& r) { r.players[1][player_field::kStronghold] = 2; }},  // player 3's
+         [](Record& r) {
+             r.strongholds = 1, r.players[1][player_field::kStronghold] = 2;  // player 3's
+         }},
+        // Play never takes a stronghold without the option, and one there would outlive its
+        // territory's conquest.
+        {"a stronghold in a game without strongholds",
+         [](Record& r) { r.players[2][player_field::kStronghold] = 1; }},
         {"turns played at the top", [](Record& r) { r.turnsPlayed[5] = 0x7fffffff; }},
         {"negative turns played", [](Record& r) { r.turnsPlayed[1] = -4; }},
         {"computer's victim 11",
