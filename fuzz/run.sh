@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build on a copy of its seed corpus for SECONDS each (default
 # 10), as many at once as there are processors; a finding fails the run with the target's report
-# and leaves the input in ARTIFACTS.
+# and leaves the input in ARTIFACTS. An input that runs longer than TIMEOUT seconds (default 20)
+# is a finding too.
 #   fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]
 set -euo pipefail
 build=${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}
@@ -23,7 +24,7 @@ run_one() {
     local target=$1 rc=0
     mkdir -p "$work/$target"
     cp "$here/corpus/$target"/* "$work/$target/"
-    "$build/fuzz/fuzz_$target" "$work/$target" -max_total_time="$seconds" -timeout=20 \
+    "$build/fuzz/fuzz_$target" "$work/$target" -max_total_time="$seconds" -timeout="${TIMEOUT:-20}" \
         -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
         -artifact_prefix="$artifacts/$target-" >"$work/$target.log" 2>&1 || rc=$?
     echo "$rc" >"$work/$target.rc"

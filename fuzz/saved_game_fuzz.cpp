@@ -68,7 +68,8 @@ void RequireSoundGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size != saved_game::kSize) return 0;
+    // A shorter file is refused by its length alone; a longer one is read for its record.
+    if (size < saved_game::kSize) return 0;
     ResetProcessState();
     // The reserved first byte picks the file's name: a built-in map's game or a campaign's.
     const std::string path =

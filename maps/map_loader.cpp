@@ -141,9 +141,12 @@ bool IsShownAnyway(std::int32_t result) {
            result <= map_text_result::kAboveNetworkLimits;
 }
 
-bool PictureLoads(const platform::Files& files, const std::string& path) {
+// The map's picture, proven to read; nullopt when it is missing, damaged or larger than the
+// largest board (refused from its header before it is decoded).
+std::optional<raster::Surface> ReadPicture(const platform::Files& files, const std::string& path) {
     const std::optional<platform::Bytes> bytes = files.Read(path, kMaxMapPictureBytes + 1);
-    return bytes && bytes->size() <= kMaxMapPictureBytes && raster::ReadBmp(*bytes, nullptr);
+    if (!bytes || bytes->size() > kMaxMapPictureBytes) return std::nullopt;
+    return raster::ReadBmp(*bytes, nullptr, kBoardPictureBounds);
 }
 
 // The last line names the picture that was looked for.
@@ -167,13 +170,16 @@ void FallBackAfterMissingPicture(const LoaderContext& context) {
 }
 
 // The map file becomes the current map; the set-up runs even when a map file was current
-// already, so that tables, picture and board agree.
-void MakeMapFileCurrent(const LoaderContext& context) {
+// already, so that tables, picture and board agree. Its picture, read once by the load, is the
+// one the board shows.
+void MakeMapFileCurrent(const LoaderContext& context, raster::Surface picture) {
     g_wasMapSelected = g_isMapCustom;
     ClearMapFlags();
     g_isMapCustom = true;
     if (g_isUserMapLoad) g_isTestMapPending = true;
     context.steps.SetupSelectedMap();
+    g_mapBitmap = std::move(picture);
+    g_mapBitmapReadFrom = g_mapBitmapPath;
     if (IsJustOpened() || g_gameKind == game_kind::kNetworkHost) return;
     context.steps.RedrawBoard();
 }
@@ -233,18 +239,20 @@ bool LoadMapFile(const LoaderContext& context) {
         return false;
     }
     g_mapBitmapPath = MapPicturePath(g_mapFilePath, g_screenSize);
-    if (!PictureLoads(context.files, g_mapBitmapPath)) {
+    // The picture held before is let go first, so that two maps' pictures are never held at once.
+    g_mapBitmap = raster::SharedSurface{};
+    g_mapBitmapReadFrom.clear();
+    std::optional<raster::Surface> picture = ReadPicture(context.files, g_mapBitmapPath);
+    if (!picture) {
         ReportMissingPicture(context.window, g_mapBitmapPath);
         attempt.Restore();
         FallBackAfterMissingPicture(context);
         return false;
     }
     attempt.Commit();
-    // The picture is proven; the next paint loads it from g_mapBitmapPath.
-    g_mapBitmap = raster::SharedSurface{};
     // A map with faults is shown but cannot be played.
     g_isMapFileLoaded = result == map_text_result::kAccepted;
-    MakeMapFileCurrent(context);
+    MakeMapFileCurrent(context, std::move(*picture));
     return true;
 }
 

@@ -55,7 +55,8 @@ Covered DrawProgramPicture(raster::Surface& board, const platform::Files& files,
 
 Covered DrawOceanPicture(raster::Surface& board, const platform::Files& files) {
     std::optional<raster::Surface> picture = render::ReadPictureFile(
-        files, platform::JoinPath(g_userFilesFolder, render::kOceanPictureName));
+        files, platform::JoinPath(g_userFilesFolder, render::kOceanPictureName),
+        kBoardPictureBounds);
     if (!picture) return {};
     g_backgroundPicture = std::move(*picture);
     const raster::Rect target = BoardRect();
@@ -148,7 +149,8 @@ void LoadMapPicture(const platform::Files& files) {
     if (!g_mapBitmap.Empty() && g_mapBitmapReadFrom == file) return;
     g_mapBitmap = raster::SharedSurface{};
     g_mapBitmapReadFrom.clear();
-    if (std::optional<raster::Surface> picture = render::ReadPictureFile(files, file)) {
+    if (std::optional<raster::Surface> picture =
+            render::ReadPictureFile(files, file, kBoardPictureBounds)) {
         g_mapBitmap = std::move(*picture);
         g_mapBitmapReadFrom = file;
     }

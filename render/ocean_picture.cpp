@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/commands/command_ui.h"
 #include "core/model/board_picture.h"
@@ -61,7 +62,8 @@ void render::OnOceansPicture(platform::Platform& platform) {
     std::optional<raster::Surface> picture;
     if (const std::optional<platform::Bytes> bytes =
             platform.files.Read(*chosen, render::kMaxPictureFileBytes)) {
-        picture = platform.imageDecoder.Decode(*bytes, nullptr);
+        // Only the part the largest board shows is decoded and kept.
+        picture = platform.imageDecoder.Decode(*bytes, kOceanWidth, kOceanHeight, nullptr);
     }
     if (!picture || picture->Empty()) {
         platform.window.MessageBox(kInvalidPicture, kCaption, platform::MessageButtons::Ok,
@@ -71,7 +73,7 @@ void render::OnOceansPicture(platform::Platform& platform) {
     // The picture goes in by temporary file and rename: a failed write leaves the old one.
     const std::string target = platform::JoinPath(g_userFilesFolder, render::kOceanPictureName);
     if (g_userFilesFolder.empty() ||
-        !platform.files.WriteAtomic(target, raster::WriteBmp(CutToTheBoard(*picture)))) {
+        !platform.files.WriteAtomic(target, raster::WriteBmp(CutToTheBoard(std::move(*picture))))) {
         platform.window.MessageBox(kNotSaved, kCaption, platform::MessageButtons::Ok,
                                    platform::MessageIcon::None);
         return;

@@ -20,11 +20,12 @@ std::map<std::string, raster::Surface>& Kept() {
 }  // namespace
 
 std::optional<raster::Surface> ReadPictureFile(const platform::Files& files,
-                                               const std::string& path) {
+                                               const std::string& path,
+                                               const raster::BmpBounds& bounds) {
     if (path.empty()) return std::nullopt;
     const std::optional<platform::Bytes> bytes = files.Read(path, kMaxPictureFileBytes);
     if (!bytes) return std::nullopt;
-    return raster::ReadBmp(*bytes, nullptr);
+    return raster::ReadBmp(*bytes, nullptr, bounds);
 }
 
 const raster::Surface* ProgramPicture(const platform::Files& files, int id) {

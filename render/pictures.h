@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/raster/bmp.h"
 #include "platform/raster/surface.h"
 
 namespace render {
@@ -17,9 +18,11 @@ inline constexpr char kOceanPictureName[] = "oceans.bmp";
 // Largest BMP file read: a picture of the largest board at 32 bits, with room to spare.
 inline constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
 
-// Reads a BMP file; nullopt when it is missing or not a picture we read.
+// Reads a BMP file; nullopt when it is missing or not a picture we read, or larger than
+// `bounds` allow (refused from its header, before it is decoded).
 std::optional<raster::Surface> ReadPictureFile(const platform::Files& files,
-                                               const std::string& path);
+                                               const std::string& path,
+                                               const raster::BmpBounds& bounds = {});
 
 // The program's bitmap `id` from <program folder>/res/bitmaps, read once per run and kept;
 // nullptr when it does not exist or does not read.

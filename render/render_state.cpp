@@ -16,7 +16,6 @@ std::array<OutlineRow, kMaxTerritories + 1> g_outlineY{};
 std::array<PolygonRow, kMaxTerritories + 1> g_outlinePolygons{};
 std::int32_t g_outlineRowsWritten = 0;
 std::string g_outlinesMadeFor;
-std::string g_mapBitmapReadFrom;
 
 std::array<std::int16_t, kTraceTableSize> g_traceX{};
 std::array<std::int16_t, kTraceTableSize> g_traceY{};

@@ -43,7 +43,8 @@ std::string Printable(const std::string& text) {
 
 void ApplyRecord() {
     const saved_game::Record record = saved_game::Unpack(g_savedGame);
-    g_cardTurnInMarker = record.cardTurnInMarker;
+    g_cardTurnInMarker =
+        record.cardTurnInMarker == saved_game::kTurnInMarker ? saved_game::kTurnInMarker : 0;
     g_savedGameByte3708 = record.reservedByte;
     g_humanPlayerCount = InRange(record.humanPlayers, 1, kMaxPlayers, 1);
     g_playerCount = InRange(record.playerCount, 2, kMaxPlayers, 3);
@@ -54,8 +55,11 @@ void ApplyRecord() {
                              .troopExperience = record.troopExperience != 0});
     g_hasNeutralArmy = record.neutralArmy != 0;
     g_isNormalLevel = record.normalLevel != 0;
-    g_missionKind = InRange(record.missionKind, mission_kind::kConquerAll,
-                            mission_kind::kHoldContinents, mission_kind::kConquerAll);
+    // A mission is never played with strongholds, as the options dialog offers them.
+    g_missionKind = g_areStrongholdsOn
+                        ? mission_kind::kConquerAll
+                        : InRange(record.missionKind, mission_kind::kConquerAll,
+                                  mission_kind::kHoldContinents, mission_kind::kConquerAll);
     for (std::size_t p = 1; p <= kMaxPlayers; ++p) {
         g_personalities[p] = InRange(record.personalities[p], 0, personality::kUnstableMark, 0);
         g_avengeTargets[p] = InRange(record.avengeTargets[p], 0, kMaxPlayers, 0);

@@ -86,6 +86,12 @@ Record Unpack(const Bytes& bytes);
 
 // Why a decoded record cannot be played; nullopt when it can. Every game the program saves passes.
 std::optional<std::string> Check(const Record& record);
+// The path a game chosen as `path` is saved to: ".Mrvek" added to a file name without an
+// extension (a name ending in a dot takes "Mrvek"), so that Open lists it.
+std::string WithGameExtension(const std::string& path);
+// The question before a save replaces the existing file `path`.
+std::string ReplaceQuestion(const std::string& path);
+
 // What Open says of a file it refuses for `fault`.
 std::string RefusalText(const std::string& path, const std::string& fault);
 // Why the record cannot be played on the map now built for it (a territory of the map without an

@@ -48,6 +48,17 @@ bool WriteGame(SetupCommands& setup, const std::string& path) {
 
 namespace saved_game {
 
+std::string WithGameExtension(const std::string& path) {
+    const std::string name = FileNameOf(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0 && dot + 1 < name.size()) return path;
+    return path + (name.ends_with('.') ? kExtension + 1 : kExtension);
+}
+
+std::string ReplaceQuestion(const std::string& path) {
+    return FileNameOf(path) + " already exists.\nDo you want to replace it?";
+}
+
 FileKind KindOfFileName(const std::string& name, const Record& record) {
     FileKind kind;
     std::string rest = name;
@@ -56,10 +67,10 @@ FileKind KindOfFileName(const std::string& name, const Record& record) {
         kind.internet = StartsWith(name, "INT_");
         rest = name.substr(4);
     }
-    // The record knows an own campaign whatever the file is called.
+    // The record knows its campaign whatever the player called the file.
     if (record.campaignNumber == kOwnCampaign) {
         kind.source = Source::kOwnCampaign;
-    } else if (StartsWith(rest, "CMPGN_") && IsBuiltinCampaign(record.campaignNumber)) {
+    } else if (IsBuiltinCampaign(record.campaignNumber)) {
         kind.source = Source::kBuiltinCampaign;
     } else if (StartsWith(rest, "My")) {
         kind.source = Source::kMapFile;
@@ -77,14 +88,26 @@ void SetupCommands::PackSaveRecord() {
 
 void SetupCommands::OnSaveAs() {
     const bool named = g_hasOpenedFileName || g_hasFileName;
-    const std::string initial =
+    std::string initial =
         named ? g_documentsFolder : platform::JoinPath(g_userFilesFolder, g_savedGamePath);
-    const std::optional<std::string> chosen =
-        platform_.fileDialogs.SaveFile(saved_game::kFilter, initial);
-    if (!chosen) return;
-    if (!WriteGame(*this, *chosen)) return;
-    g_savedGamePath = FileNameOf(*chosen);
-    g_documentsFolder = *chosen;
+    std::string path;
+    for (;;) {
+        const std::optional<std::string> chosen =
+            platform_.fileDialogs.SaveFile(saved_game::kFilter, initial);
+        if (!chosen) return;
+        path = saved_game::WithGameExtension(*chosen);
+        // The dialog asked about the name it was given; the extension may make it another
+        // file's, which is not replaced unasked. "No" shows the dialog again.
+        if (path == *chosen || !platform_.files.Exists(path) ||
+            platform_.window.MessageBox(saved_game::ReplaceQuestion(path), "Marovek",
+                                        MessageButtons::YesNo,
+                                        MessageIcon::Exclamation) == platform::MessageAnswer::Yes)
+            break;
+        initial = path;
+    }
+    if (!WriteGame(*this, path)) return;
+    g_savedGamePath = FileNameOf(path);
+    g_documentsFolder = path;
     g_hasFileName = true;
     shell::SaveSettings(platform_);
 }
@@ -101,14 +124,13 @@ void SetupCommands::OnOpen() {
     const std::optional<std::string> chosen =
         platform_.fileDialogs.OpenFile(saved_game::kFilter, g_documentsFolder);
     if (!chosen) return;
-    // One byte more than a record tells a longer file from a whole one.
-    const std::optional<platform::Bytes> bytes =
-        platform_.files.Read(*chosen, saved_game::kSize + 1);
+    // A longer file is read for its record, the first kSize bytes; what follows is not read.
+    const std::optional<platform::Bytes> bytes = platform_.files.Read(*chosen, saved_game::kSize);
     if (!bytes) {
         ShowError(platform_.window, "The file " + *chosen + " could not be opened.");
         return;
     }
-    if (bytes->size() != saved_game::kSize) {
+    if (bytes->size() < saved_game::kSize) {
         platform_.window.MessageBox(saved_game::kWrongVersionText, "Marovek", MessageButtons::Ok,
                                     MessageIcon::Information);
         return;

@@ -9,6 +9,7 @@
 #include "core/model/game_state.h"
 #include "core/model/options.h"
 #include "core/model/session_state.h"
+#include "core/model/yes_no.h"
 #include "core/turn/turn_state.h"
 #include "maps/map_catalogue.h"
 #include "platform/little_endian.h"
@@ -175,8 +176,9 @@ std::optional<std::string> CheckPlayer(const Record& record, int p) {
         return "a player's armies are invalid";
     for (int f = player_field::kLosses; f <= player_field::kContinentsTaken; ++f)
         if (!InRange(ValueOf(player, f), 0, kMostCount)) return "a player's statistics are invalid";
+    // Only a game with strongholds has them, each on its player's own territory.
     const std::int32_t stronghold = ValueOf(player, player_field::kStronghold);
-    if (stronghold != 0 && (!IsTerritorySlot(stronghold) ||
+    if (stronghold != 0 && (record.strongholds == 0 || !IsTerritorySlot(stronghold) ||
                             record.territories[static_cast<std::size_t>(stronghold)].owner != p))
         return "a player's stronghold is invalid";
     if (!InRange(record.turnsPlayed[static_cast<std::size_t>(p)], 0, kMostCount))
@@ -207,6 +209,60 @@ std::optional<std::string> CheckBoard(const Record& record) {
     return std::nullopt;
 }
 
+bool IsYesOrNo(std::uint8_t flag) {
+    return flag == kYes || flag == kNo;
+}
+
+// Who plays in each kind of game, as New Game seats them and play keeps them: one human in a
+// single-player game (a high-score game and Quick Launch's are ones too) and on a network host,
+// two or more at a hotseat, the seats a host sent on a joined machine; at least three players,
+// the neutral army counted. A demo has nobody to save it.
+std::optional<std::string> CheckSeats(const Record& record) {
+    const std::int32_t humans = record.humanPlayers;
+    switch (record.gameKind) {
+        case game_kind::kSinglePlayer:
+        case game_kind::kNetworkHost:
+            if (humans != 1) return "the number of human players is invalid";
+            break;
+        case game_kind::kHotseat:
+            if (humans < 2) return "the number of human players is invalid";
+            break;
+        case game_kind::kNetworkJoined:
+            break;
+        default:
+            return "the kind of game is invalid";
+    }
+    if (record.playerCount < 3) return "the number of players is invalid";
+    // The neutral army is the third of a single-player or hotseat game of two.
+    const bool twoAndNeutral =
+        record.playerCount == 3 && humans <= 2 &&
+        (record.gameKind == game_kind::kSinglePlayer || record.gameKind == game_kind::kHotseat);
+    if (record.neutralArmy != 0 && !twoAndNeutral) return "the neutral army is invalid";
+    return std::nullopt;
+}
+
+// The options' bytes hold only the values New Game sets, in the games that offer them: a network
+// game is played at level Normal, with nothing hidden, no mission and no campaign; a hotseat
+// game has no mission or campaign; a mission is never played with strongholds.
+std::optional<std::string> CheckOptions(const Record& record) {
+    for (const std::uint8_t flag : {record.hidden, record.strongholds, record.neutralArmy,
+                                    record.troopExperience, record.randomMix, record.hasAttacked})
+        if (flag > 1) return "an option is invalid";
+    if (!IsYesOrNo(record.rule)) return "the battle rule is invalid";
+    if (!IsYesOrNo(record.earnedCard)) return "an option is invalid";
+    if (!InRange(record.normalLevel, 0, 1)) return "the level is invalid";
+    const bool network =
+        record.gameKind == game_kind::kNetworkHost || record.gameKind == game_kind::kNetworkJoined;
+    if (network && (record.hidden != 0 || record.normalLevel != 1))
+        return "an option is invalid in a network game";
+    if (record.missionKind != mission_kind::kConquerAll &&
+        (network || record.gameKind == game_kind::kHotseat || record.strongholds != 0))
+        return "the mission is invalid";
+    if (record.campaignNumber != 0 && record.gameKind != game_kind::kSinglePlayer)
+        return "the campaign is invalid";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> Check(const Record& record) {
@@ -234,14 +290,14 @@ std::optional<std::string> Check(const Record& record) {
         if (!InRange(record.personalities[at], 0, personality::kUnstableMark))
             return "a personality is invalid";
         if (!InRange(record.avengeTargets[at], 0, kMaxPlayers)) return "a personality is invalid";
-        if (!InRange(record.unstableMarks[at], 0, personality::kUnstableMark))
+        // A player is marked Unstable or not at all.
+        if (record.unstableMarks[at] != 0 && record.unstableMarks[at] != personality::kUnstableMark)
             return "a personality is invalid";
         for (int k = 1; k <= kMaxContinents; ++k)
             if (!InRange(record.missionOrders[at][static_cast<std::size_t>(k)], 0, kMaxContinents))
                 return "the mission is invalid";
     }
-    if (!InRange(record.gameKind, game_kind::kSinglePlayer, game_kind::kDemo))
-        return "the kind of game is invalid";
+    if (auto fault = CheckSeats(record)) return fault;
     if (!InRange(record.campaignNumber, 0, kOwnCampaign)) return "the campaign is invalid";
     if (record.campaignNumber != 0 && (!InRange(record.campaignLength, 1, 99) ||
                                        !InRange(record.campaignStep, 1, record.campaignLength)))
@@ -251,7 +307,7 @@ std::optional<std::string> Check(const Record& record) {
     if (!InRange(record.missionProgress, 1, kMaxContinents)) return "the mission is invalid";
     if (!(record.playingSeconds >= 0.0 && record.playingSeconds < 1e12))
         return "the playing time is invalid";
-    return std::nullopt;
+    return CheckOptions(record);
 }
 
 std::string RefusalText(const std::string& path, const std::string& fault) {

@@ -17,10 +17,12 @@ std::string g_freshMapMarker;
 bool g_isBoardRebuildPending = false;
 raster::Surface g_mapDC;
 raster::SharedSurface g_mapBitmap;
+std::string g_mapBitmapReadFrom;
 
 void ResetBoardPicture() {
     g_freshMapMarker.clear();
     g_isBoardRebuildPending = false;
     g_mapDC = raster::Surface{};
     g_mapBitmap = raster::SharedSurface{};
+    g_mapBitmapReadFrom.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/raster/bmp.h"
 #include "platform/raster/shared_surface.h"
 #include "platform/raster/surface.h"
 
@@ -13,6 +14,10 @@ inline constexpr int kBoardHeight = 898;
 // The background layers cover this much of the board (at the largest size).
 inline constexpr int kOceanWidth = 1192;
 inline constexpr int kOceanHeight = 790;
+// A picture the board shows whole, a map's or the user's oceans, is at most the largest board:
+// one whose header claims more is refused before it is decoded.
+inline constexpr raster::BmpBounds kBoardPictureBounds{.mostWidth = kBoardWidth,
+                                                       .mostHeight = kBoardHeight};
 
 // Sets a one-character text such as the marker below. (GCC 12 at -O3 warns wrongly about
 // assigning one-character literals to strings, and warnings are errors.)
@@ -44,6 +49,9 @@ extern raster::Surface g_mapDC;
 // The bare map picture of the last rebuild, kept for the next one; empty when it did not load, and
 // emptied on a change of map so that the previous map's picture is freed.
 extern raster::SharedSurface g_mapBitmap;
+// Which file g_mapBitmap was read from ("" none): a rebuild from the same file reuses it, as does
+// the first paint after the map loader read and proved it.
+extern std::string g_mapBitmapReadFrom;
 
 // No board picture and no rebuild asked for, as at program start.
 void ResetBoardPicture();

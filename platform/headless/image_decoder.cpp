@@ -5,9 +5,9 @@
 
 namespace headless {
 
-std::optional<raster::Surface> BmpImageDecoder::Decode(const platform::Bytes& bytes,
-                                                       std::string* error) {
-    return raster::ReadBmp(bytes, error);
+std::optional<raster::Surface> BmpImageDecoder::Decode(const platform::Bytes& bytes, int keptWidth,
+                                                       int keptHeight, std::string* error) {
+    return raster::ReadBmp(bytes, error, {.keptWidth = keptWidth, .keptHeight = keptHeight});
 }
 
 }  // namespace headless

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/posix/host_name.h"
@@ -74,18 +77,47 @@ std::optional<std::string> FinalTarget(std::string path) {
 // the middle of a write, never by a write of this one.
 const std::time_t kProgramStart = std::time(nullptr);
 
-// Whether `name` is one of the temporaries a write of the file `written` makes: its name, a
-// dot and mkostemp's six letters or digits.
-bool IsTemporaryOf(const std::string& name, const std::string& written) {
-    if (name.size() != written.size() + 7 || name.compare(0, written.size(), written) != 0 ||
-        name[written.size()] != '.')
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(written.size()) + 1, name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+// A write's temporary is a hidden file named after the file it replaces, the program's marker,
+// the writer's process id and mkostemp's six letters or digits: ".<file>.marovek-temporary-
+// <pid>-<XXXXXX>". No file of the user's is named so, and only such names are ever cleared.
+constexpr char kTemporaryMarker[] = ".marovek-temporary-";
+constexpr std::size_t kUniqueLetters = 6;
+// The longest file name the temporary keeps whole; a longer one is cut to this in the
+// temporary's name (every temporary of it cut alike), so that the name stays within NAME_MAX.
+constexpr std::size_t kMostNameInTemporary = 200;
+
+// What every temporary of the file named `written` begins with.
+std::string TemporaryPrefix(const std::string& written) {
+    return "." + written.substr(0, kMostNameInTemporary) + kTemporaryMarker;
+}
+
+// The process id a temporary of `written` was made by; nullopt when `name` is no temporary of
+// it.
+std::optional<pid_t> TemporaryOwner(const std::string& name, const std::string& written) {
+    const std::string prefix = TemporaryPrefix(written);
+    if (name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9 ||
+        rest.size() != dash + 1 + kUniqueLetters)
+        return std::nullopt;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)); };
+    if (!std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash), isDigit) ||
+        !std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                     isLetterOrDigit))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// Whether another process with that id runs now: its write may still be going.
+bool IsOtherRunningProcess(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 // Removes the temporaries of `path` that a write killed before its rename left behind: plain
-// files of this user, older than this program.
+// files of this user, older than this program, whose writer no longer runs.
 void RemoveLeftTemporaries(const std::string& path) {
     const std::string folder = FolderOf(path);
     const std::size_t slash = path.find_last_of('/');
@@ -97,7 +129,8 @@ void RemoveLeftTemporaries(const std::string& path) {
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name = entry->d_name;
-        if (!IsTemporaryOf(name, written)) continue;
+        const std::optional<pid_t> writer = TemporaryOwner(name, written);
+        if (!writer || IsOtherRunningProcess(*writer)) continue;
         const std::string full = platform::JoinPath(folder, name);
         struct stat info {};
         if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -340,7 +373,10 @@ bool PosixFiles::WriteAtomic(const std::string& linkOrPath, const platform::Byte
     const bool replaces = ::stat(path.c_str(), &old) == 0;
     // Only a file is replaced: a folder or a FIFO in its place stays.
     if (replaces && !S_ISREG(old.st_mode)) return false;
-    std::string temporary = path + ".XXXXXX";
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = platform::JoinPath(
+        FolderOf(path), TemporaryPrefix(name) + std::to_string(::getpid()) + "-XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
     // Keep the mode of the file it replaces; a new file takes the user's umask.

@@ -7,8 +7,8 @@ namespace qtplatform {
 
 class QtImageDecoder : public platform::ImageDecoder {
   public:
-    std::optional<raster::Surface> Decode(const platform::Bytes& bytes,
-                                          std::string* error) override;
+    std::optional<raster::Surface> Decode(const platform::Bytes& bytes, int keptWidth,
+                                          int keptHeight, std::string* error) override;
 };
 
 }  // namespace qtplatform

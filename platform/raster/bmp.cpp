@@ -47,7 +47,9 @@ void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
 // The header fields that decide how the pixels are read.
 struct Layout {
     std::int64_t width = 0;
-    std::int64_t height = 0;  // always positive; topDown says which row comes first
+    std::int64_t height = 0;     // always positive; topDown says which row comes first
+    std::int64_t keptWidth = 0;  // the top-left part decoded and kept
+    std::int64_t keptHeight = 0;
     bool topDown = false;
     int bitsPerPixel = 0;
     bool runLengths = false;  // BI_RLE8 codes rather than rows of pixels
@@ -57,7 +59,7 @@ struct Layout {
     std::int64_t paletteCount = 0;
 };
 
-std::optional<Layout> ReadLayout(const Bytes& b, std::string& error) {
+std::optional<Layout> ReadLayout(const Bytes& b, const BmpBounds& bounds, std::string& error) {
     const auto size = static_cast<std::int64_t>(b.size());
     if (size < kHeadersSize) return error = "file too short for a BMP", std::nullopt;
     if (b[0] != 'B' || b[1] != 'M') return error = "not a BMP file", std::nullopt;
@@ -86,6 +88,10 @@ std::optional<Layout> ReadLayout(const Bytes& b, std::string& error) {
     if (l.width < 1 || l.height < 1) return error = "BMP has no pixels", std::nullopt;
     if (l.width > kMaxBmpSide || l.height > kMaxBmpSide || l.width * l.height > kMaxBmpPixels)
         return error = "BMP dimensions too large", std::nullopt;
+    if (l.width > bounds.mostWidth || l.height > bounds.mostHeight)
+        return error = "BMP larger than the board can show", std::nullopt;
+    l.keptWidth = std::min<std::int64_t>(l.width, std::max(bounds.keptWidth, 1));
+    l.keptHeight = std::min<std::int64_t>(l.height, std::max(bounds.keptHeight, 1));
     l.stride = (l.width * l.bitsPerPixel + 31) / 32 * 4;
 
     l.paletteOffset = kFileHeaderSize + infoSize;
@@ -124,20 +130,20 @@ Palette ReadPalette(const Bytes& b, const Layout& l) {
 // keeps every row inside the file. nullptr when they read, else what is wrong.
 const char* ReadRows(const Bytes& b, const Layout& l, const Palette& palette,
                      std::vector<Colour>& pixels) {
-    pixels.reserve(static_cast<std::size_t>(l.width * l.height));
+    pixels.reserve(static_cast<std::size_t>(l.keptWidth * l.keptHeight));
     const std::int64_t bytesPerPixel = l.bitsPerPixel / 8;
-    for (std::int64_t y = 0; y < l.height; ++y) {
+    for (std::int64_t y = 0; y < l.keptHeight; ++y) {
         const std::int64_t row = l.topDown ? y : l.height - 1 - y;
         const std::uint8_t* in = b.data() + l.pixelOffset + row * l.stride;
         if (l.bitsPerPixel == 8) {
-            for (std::int64_t x = 0; x < l.width; ++x) {
+            for (std::int64_t x = 0; x < l.keptWidth; ++x) {
                 if (in[x] >= palette.count) return "BMP pixel outside its palette";
                 pixels.push_back(palette.colours[in[x]]);
             }
             continue;
         }
         // Blue, green and red lead every pixel.
-        for (std::int64_t x = 0; x < l.width; ++x, in += bytesPerPixel)
+        for (std::int64_t x = 0; x < l.keptWidth; ++x, in += bytesPerPixel)
             pixels.push_back(Rgb(in[2], in[1], in[0]));
     }
     return nullptr;
@@ -152,7 +158,14 @@ const char* ReadRows(const Bytes& b, const Layout& l, const Palette& palette,
 const char* ReadRuns(const Bytes& b, const Layout& l, const Palette& palette,
                      std::vector<Colour>& pixels) {
     const std::int64_t width = l.width, height = l.height;
-    pixels.assign(static_cast<std::size_t>(width * height), palette.colours[0]);
+    const std::int64_t keptWidth = l.keptWidth, keptHeight = l.keptHeight;
+    pixels.assign(static_cast<std::size_t>(keptWidth * keptHeight), palette.colours[0]);
+    // Where pixel x of row `row` (0 the bottom one) lies among the kept pixels; nullptr when it
+    // lies outside them. The runs are followed whole all the same, so that every code is checked.
+    const auto kept = [&](std::int64_t row, std::int64_t x) -> Colour* {
+        const std::int64_t y = height - 1 - row;
+        return y < keptHeight && x < keptWidth ? pixels.data() + y * keptWidth + x : nullptr;
+    };
     std::size_t at = static_cast<std::size_t>(l.pixelOffset);
     std::int64_t x = 0, row = 0;  // row 0 is the bottom one
     constexpr const char* kCutShort = "BMP runs cut short";
@@ -163,11 +176,12 @@ const char* ReadRuns(const Bytes& b, const Layout& l, const Palette& palette,
         if (count > 0 || next >= kMinAbsolutePixels) {
             const std::int64_t pixelsCovered = count > 0 ? count : next;
             if (row >= height || x + pixelsCovered > width) return "BMP run past its row's end";
-            Colour* out = pixels.data() + (height - 1 - row) * width + x;
+            Colour* out = kept(row, x);
+            const std::int64_t shown = out == nullptr ? 0 : std::min(pixelsCovered, keptWidth - x);
             x += pixelsCovered;
             if (count > 0) {
                 if (next >= palette.count) return "BMP pixel outside its palette";
-                std::fill_n(out, pixelsCovered, palette.colours[next]);
+                std::fill_n(out, shown, palette.colours[next]);
                 continue;
             }
             const auto stored = static_cast<std::size_t>(pixelsCovered + (pixelsCovered & 1));
@@ -175,7 +189,7 @@ const char* ReadRuns(const Bytes& b, const Layout& l, const Palette& palette,
             for (std::int64_t i = 0; i < pixelsCovered; ++i) {
                 const std::uint8_t index = b[at + static_cast<std::size_t>(i)];
                 if (index >= palette.count) return "BMP pixel outside its palette";
-                out[i] = palette.colours[index];
+                if (i < shown) out[i] = palette.colours[index];
             }
             at += stored;
         } else if (next == kEndOfRow) {
@@ -375,9 +389,9 @@ Bytes WriteRle8(const Surface& s, const std::vector<Colour>& palette) {
 
 }  // namespace
 
-std::optional<Surface> ReadBmp(const Bytes& bytes, std::string* error) {
+std::optional<Surface> ReadBmp(const Bytes& bytes, std::string* error, const BmpBounds& bounds) {
     std::string why;
-    const std::optional<Layout> l = ReadLayout(bytes, why);
+    const std::optional<Layout> l = ReadLayout(bytes, bounds, why);
     if (!l) {
         if (error != nullptr) *error = why;
         return std::nullopt;
@@ -390,7 +404,8 @@ std::optional<Surface> ReadBmp(const Bytes& bytes, std::string* error) {
         if (error != nullptr) *error = fault;
         return std::nullopt;
     }
-    return Surface(static_cast<int>(l->width), static_cast<int>(l->height), std::move(pixels));
+    return Surface(static_cast<int>(l->keptWidth), static_cast<int>(l->keptHeight),
+                   std::move(pixels));
 }
 
 Bytes WriteBmp(const Surface& surface) {

@@ -256,8 +256,11 @@ TEST_F(SeatForgery, EachForgedBoardIsRefusedTheSeatPlaysItsPartAgainAndTheOthers
                         "Mallory has left the game and is passed over."),
               hostLog.chat.end());
     // The honest seat saw the host's board at every turn it saw begin, and the game went on.
+    // Not at Mallory's: played from the test, her steps follow the hand-over at once, and the
+    // honest seat may first look at her turn with one of them already applied.
     int compared = 0;
     for (const auto& [key, board] : cidLog.boards) {
+        if (key.second == kMallory) continue;
         const auto found = hostLog.boards.find(key);
         if (found == hostLog.boards.end()) continue;
         EXPECT_EQ(found->second, board) << "turns " << key.first << ", player " << key.second;

@@ -294,5 +294,23 @@ TEST_F(CompositionTest, APictureAsLargeAsTheBoardIsCopiedASmallerOneStretched) {
     EXPECT_EQ(window.Pixel(954, 0), 0u);
 }
 
+// The game stores no oceans picture larger than the largest board: a larger one is refused from
+// its header, before it is decoded, and the oceans are left undrawn as for a damaged picture.
+TEST_F(CompositionTest, AnOceansPictureLargerThanTheBoardIsNotDrawn) {
+    StartView();
+    g_screenSize = 3;
+    g_oceansBackground = 3;
+    const raster::Colour green = raster::Rgb(0, 170, 0);
+    for (const auto& [width, height] : {std::pair{kBoardWidth + 1, 5}, {5, kBoardHeight + 1}}) {
+        WritePicture(g_userFilesFolder + "/oceans.bmp", raster::Surface(width, height, green));
+        g_freshMapMarker = "0";
+        EXPECT_NE(Paint(*view_).Pixel(2, 2), green) << width << "x" << height;
+    }
+    WritePicture(g_userFilesFolder + "/oceans.bmp",
+                 raster::Surface(kBoardWidth, kBoardHeight, green));
+    g_freshMapMarker = "0";
+    EXPECT_EQ(Paint(*view_).Pixel(2, 2), green);
+}
+
 }  // namespace
 }  // namespace render_test

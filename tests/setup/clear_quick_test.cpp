@@ -139,6 +139,33 @@ TEST_F(QuickLaunchTest, TheLastGamesSettingsWithOnlyTheMapAndPlayersAsked) {
     EXPECT_TRUE(g_areTerritoriesDealt);
 }
 
+// Whatever the last game's record holds, the game Quick Launch starts is one New Game could
+// have made: saved at once, Open takes it.
+TEST_F(QuickLaunchTest, TheGameItStartsIsOneOpenTakes) {
+    saved_game::Record record;
+    record.cardTurnInMarker = 5;
+    record.humanPlayers = 4;
+    record.playerCount = 6;
+    record.gameKind = game_kind::kHotseat;
+    record.rule = 'x';
+    record.earnedCard = 7;
+    record.hidden = record.strongholds = record.neutralArmy = record.troopExperience = 9;
+    record.randomMix = 3;
+    record.normalLevel = 5;
+    record.missionKind = mission_kind::kHoldContinents;
+    const saved_game::Bytes bytes = saved_game::Pack(record);
+    g_documentsFolder = home_ + "/last.Mrvek";
+    test_support::WriteBytes(g_documentsFolder, {bytes.begin(), bytes.end()});
+    Choose(CMapDlg::kIdd, 1000);
+    Choose(CPlayers234Dlg::kIdd, 1002);  // four computer players
+    View().OnQuickLaunch();
+    ASSERT_GE(g_roundCounter, 1);
+    EXPECT_EQ(g_missionKind, mission_kind::kConquerAll);  // not with strongholds
+    EXPECT_FALSE(g_hasNeutralArmy);
+    View().PackSaveRecord();
+    EXPECT_EQ(saved_game::Check(saved_game::Unpack(g_savedGame)), std::nullopt);
+}
+
 TEST_F(QuickLaunchTest, CancelOfTheMapEndsIt) {
     g_documentsFolder = WriteRecord(saved_game::kSize);
     Cancel(CMapDlg::kIdd);

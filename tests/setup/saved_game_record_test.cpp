@@ -194,6 +194,8 @@ Record Playable() {
     r.campaignStep = 1;
     r.missionProgress = 1;
     r.rule = 'j';
+    r.earnedCard = 'n';
+    r.normalLevel = 1;
     return r;
 }
 
@@ -203,6 +205,7 @@ TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
     Record atTheBounds = Playable();
     atTheBounds.territories[1].armies = saved_game::kMaxArmies;
     atTheBounds.players[2][player_field::kLosses] = saved_game::kMostCount;
+    atTheBounds.strongholds = 1;
     atTheBounds.players[2][player_field::kStronghold] = 1;  // player 2's
     atTheBounds.turnsPlayed[4] = saved_game::kMostCount;
     atTheBounds.players[4][player_field::kWildCards] = 2;
@@ -248,7 +251,13 @@ TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
         {"stronghold beyond the tables",
          [](Record& r) { r.players[1][player_field::kStronghold] = 201; }},
         {"stronghold on another's territory",
-         [](Record& r) { r.players[1][player_field::kStronghold] = 2; }},  // player 3's
+         [](Record& r) {
+             r.strongholds = 1, r.players[1][player_field::kStronghold] = 2;  // player 3's
+         }},
+        // Play never takes a stronghold without the option, and one there would outlive its
+        // territory's conquest.
+        {"a stronghold in a game without strongholds",
+         [](Record& r) { r.players[2][player_field::kStronghold] = 1; }},
         {"turns played at the top", [](Record& r) { r.turnsPlayed[5] = 0x7fffffff; }},
         {"negative turns played", [](Record& r) { r.turnsPlayed[1] = -4; }},
         {"computer's victim 11",
@@ -285,6 +294,116 @@ TEST(SavedGameRecord, EachBrokenRangeIsRefused) {
     for (const auto& [what, breakIt] : broken) {
         Record record = Playable();
         breakIt(record);
+        EXPECT_NE(saved_game::Check(record), std::nullopt) << what;
+    }
+}
+
+// The same game of three: two players and a third, who may be the neutral army.
+Record PlayableOfThree() {
+    Record r = Playable();
+    for (int t = 1; t <= 42; ++t) r.territories[t].owner = 1 + t % 3;
+    r.playerCount = 3;
+    return r;
+}
+
+// Open takes only what New Game sets and play keeps: who plays in each kind of game, the neutral
+// army as the third of two, and the options' values in the games that offer them.
+TEST(SavedGameRecord, OnlyTheSeatsAndOptionsNewGameSetsAreTaken) {
+    using Change = std::function<void(Record&)>;
+    const std::pair<const char*, Change> made[] = {
+        {"single player", [](Record&) {}},
+        {"single player and the neutral army",
+         [](Record& r) { r = PlayableOfThree(), r.neutralArmy = 1; }},
+        {"two at a hotseat and the neutral army",
+         [](Record& r) {
+             r = PlayableOfThree();
+             r.gameKind = game_kind::kHotseat, r.humanPlayers = 2, r.neutralArmy = 1;
+         }},
+        {"four at a hotseat, hidden, easy, strongholds",
+         [](Record& r) {
+             r.gameKind = game_kind::kHotseat, r.humanPlayers = 4;
+             r.hidden = r.strongholds = r.troopExperience = 1, r.normalLevel = 0;
+         }},
+        {"a network host with strongholds",
+         [](Record& r) { r.gameKind = game_kind::kNetworkHost, r.strongholds = 1; }},
+        {"a joined machine", [](Record& r) { r.gameKind = game_kind::kNetworkJoined; }},
+        {"a mission, dice, a card earned, attacked, Random Mix",
+         [](Record& r) {
+             r.missionKind = mission_kind::kHoldContinents, r.rule = 'n', r.earnedCard = 'j';
+             r.hasAttacked = r.randomMix = 1;
+         }},
+        {"a campaign", [](Record& r) { r.campaignNumber = 4, r.campaignLength = 2; }},
+        {"an Unstable player", [](Record& r) { r.unstableMarks[3] = 6, r.personalities[3] = 2; }},
+    };
+    for (const auto& [what, change] : made) {
+        Record record = Playable();
+        change(record);
+        EXPECT_EQ(saved_game::Check(record), std::nullopt) << what;
+    }
+    const std::pair<const char*, Change> neverMade[] = {
+        // The neutral army only as the third of two.
+        {"the neutral army in a game of four", [](Record& r) { r.neutralArmy = 1; }},
+        {"the neutral army in a game of ten",
+         [](Record& r) { r.playerCount = 10, r.neutralArmy = 1; }},
+        {"the neutral army holding a human's seat",
+         [](Record& r) {
+             r = PlayableOfThree();
+             r.gameKind = game_kind::kHotseat, r.humanPlayers = 3, r.neutralArmy = 1;
+         }},
+        {"the neutral army in a network game",
+         [](Record& r) {
+             r = PlayableOfThree();
+             r.gameKind = game_kind::kNetworkHost, r.neutralArmy = 1;
+         }},
+        // Seats of another kind of game.
+        {"a single-player game of two humans", [](Record& r) { r.humanPlayers = 2; }},
+        {"a host of two humans",
+         [](Record& r) { r.gameKind = game_kind::kNetworkHost, r.humanPlayers = 2; }},
+        {"a hotseat of one", [](Record& r) { r.gameKind = game_kind::kHotseat; }},
+        {"a demo", [](Record& r) { r.gameKind = game_kind::kDemo; }},
+        {"a game of two",
+         [](Record& r) {
+             for (int t = 1; t <= 42; ++t) r.territories[t].owner = 1 + t % 2;
+             r.playerCount = 2;
+         }},
+        // Option bytes New Game never writes.
+        {"hidden 2", [](Record& r) { r.hidden = 2; }},
+        {"strongholds 255", [](Record& r) { r.strongholds = 255; }},
+        {"neutral army 2", [](Record& r) { r = PlayableOfThree(), r.neutralArmy = 2; }},
+        {"troop experience 2", [](Record& r) { r.troopExperience = 2; }},
+        {"Random Mix 2", [](Record& r) { r.randomMix = 2; }},
+        {"attacked 2", [](Record& r) { r.hasAttacked = 2; }},
+        {"rule 'x'", [](Record& r) { r.rule = 'x'; }},
+        {"rule 0", [](Record& r) { r.rule = 0; }},
+        {"card earned 0", [](Record& r) { r.earnedCard = 0; }},
+        {"level 2", [](Record& r) { r.normalLevel = 2; }},
+        {"an Unstable mark of 3", [](Record& r) { r.unstableMarks[2] = 3; }},
+        // Options a kind of game does not offer.
+        {"hidden in a network game",
+         [](Record& r) { r.gameKind = game_kind::kNetworkJoined, r.hidden = 1; }},
+        {"easy in a network game",
+         [](Record& r) { r.gameKind = game_kind::kNetworkHost, r.normalLevel = 0; }},
+        {"a mission in a network game",
+         [](Record& r) { r.gameKind = game_kind::kNetworkHost, r.missionKind = 1; }},
+        {"a mission at a hotseat",
+         [](Record& r) {
+             r.gameKind = game_kind::kHotseat, r.humanPlayers = 2, r.missionKind = 2;
+         }},
+        {"a mission with strongholds", [](Record& r) { r.missionKind = 1, r.strongholds = 1; }},
+        {"a campaign at a hotseat",
+         [](Record& r) {
+             r.gameKind = game_kind::kHotseat, r.humanPlayers = 2;
+             r.campaignNumber = 1, r.campaignLength = 2;
+         }},
+        {"a campaign in a network game",
+         [](Record& r) {
+             r.gameKind = game_kind::kNetworkHost;
+             r.campaignNumber = kOwnCampaign, r.campaignLength = 2;
+         }},
+    };
+    for (const auto& [what, change] : neverMade) {
+        Record record = Playable();
+        change(record);
         EXPECT_NE(saved_game::Check(record), std::nullopt) << what;
     }
 }

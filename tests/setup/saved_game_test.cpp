@@ -1,5 +1,8 @@
 // Save, Save As and Open on real files: each kind of game saved, the program started again and
 // the file opened goes on where it stood; damaged files and failed writes leave everything whole.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +19,7 @@
 #include "setup/new_game.h"
 #include "setup/saved_game.h"
 #include "setup/saved_game_open.h"
+#include "setup/scores_file.h"
 #include "setup/setup_state.h"
 #include "view/process_state.h"
 
@@ -178,6 +182,9 @@ TEST_F(SavedGameTest, AHostsLanGameWaitsForItsPlayersAgain) {
     StartSinglePlayer(1000);
     PlayAFewTurns();
     g_gameKind = game_kind::kNetworkHost;
+    // A network game has no hidden territories and no mission.
+    g_areTerritoriesHidden = g_isHidingActive = false;
+    g_missionKind = 0;
     g_playerNames[2] = "Bob";
     const std::string path = saves_ + "/LAN_World.Mrvek";
     SaveAs(path);
@@ -219,6 +226,36 @@ TEST_F(SavedGameTest, ACampaignGoesOnOnTheMapOfItsStep) {
     EXPECT_FALSE(g_isMapWorld);
     EXPECT_EQ(g_campaignStep, 2);
     EXPECT_EQ(g_territoryCount, 86);
+}
+
+// A campaign game saved under a name of the player's own goes on on its campaign's map: Three
+// Nations' maps are told by no territory, only by the campaign the record holds.
+TEST_F(SavedGameTest, ACampaignUnderAnyNameGoesOnOnItsMap) {
+    Choose(CSpelersDlg::kIdd, 1000);
+    Choose(CGametypeDlg::kIdd, 1001);
+    Choose(CCampaignsDlg::kIdd, 1003);  // Three Nations: A, then B
+    Ok(COptiesDlg::kIdd);
+    Ok(CPlayers234Dlg::kIdd);
+    Ok(CPersonalitiesDlg::kIdd);
+    Name("Alice");
+    View().OnNewGame();
+    ASSERT_EQ(g_campaignNumber, 4);
+    ASSERT_TRUE(g_isMapThreeNationsA);
+    messagesBefore_ = Window().messageBoxes.size();
+    RoundTrip("mid1.Mrvek");
+    EXPECT_TRUE(g_isMapThreeNationsA);
+    EXPECT_EQ(g_campaignStep, 1);
+
+    g_campaignStep = 2;
+    ClearMapFlags();
+    g_isMapThreeNationsB = true;
+    maps::SetupSelectedMap();
+    rules::DealTerritories(View().Platform());
+    messagesBefore_ = Window().messageBoxes.size();
+    RoundTrip("Three Nations second map.Mrvek");
+    EXPECT_TRUE(g_isMapThreeNationsB);
+    EXPECT_FALSE(g_isMapThreeNationsA);
+    EXPECT_EQ(g_campaignStep, 2);
 }
 
 TEST_F(SavedGameTest, AMapFileGameReloadsItsMapAndAMissingMapFileEndsCleanly) {
@@ -280,6 +317,52 @@ TEST_F(SavedGameTest, NoToContinueLeavesAnEmptyWorldGameAndTheNextSaveAsksForANa
     EXPECT_EQ(g_isJustOpened, 'n');
 }
 
+// A name given without an extension gets ".Mrvek", so that Open lists the game; the question
+// before replacing a file asks about the name the game is written to.
+TEST_F(SavedGameTest, ANameWithoutExtensionIsSavedWithIt) {
+    StartSinglePlayer(1000);
+    const std::pair<const char*, const char*> names[] = {{"mid1", "mid1.Mrvek"},
+                                                         {"mid2.", "mid2.Mrvek"},
+                                                         {".mid3", ".mid3.Mrvek"},
+                                                         {"game.v2", "game.v2"},
+                                                         {"Mid Game.Mrvek", "Mid Game.Mrvek"}};
+    for (const auto& [typed, written] : names) {
+        SaveAs(saves_ + "/" + typed);
+        EXPECT_EQ(ReadFile(saves_ + "/" + written).size(), saved_game::kSize) << typed;
+        EXPECT_EQ(g_savedGamePath, written);
+        EXPECT_EQ(g_documentsFolder, saves_ + "/" + written);
+    }
+    EXPECT_FALSE(std::filesystem::exists(saves_ + "/mid1"));
+    const std::vector<std::string> listed = View().Platform().files.List(saves_, ".Mrvek");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "mid1.Mrvek"), listed.end());
+    const std::size_t shown = Window().messageBoxes.size();
+
+    // "mid1" again, with "mid1.Mrvek" there: asked; No shows the dialog again on that name.
+    const std::vector<std::uint8_t> before = ReadFile(saves_ + "/mid1.Mrvek");
+    g_territories[1].armies += 5;
+    Window().ScriptAnswer(MessageAnswer::No);
+    const std::size_t dialogs = Files().Calls().size();
+    SaveAs(saves_ + "/mid1");
+    ASSERT_EQ(Window().messageBoxes.size(), shown + 1);
+    EXPECT_EQ(Window().messageBoxes.back().text,
+              "mid1.Mrvek already exists.\nDo you want to replace it?");
+    ASSERT_EQ(Files().Calls().size(), dialogs + 2);
+    EXPECT_EQ(Files().Calls().back().initialPath, saves_ + "/mid1.Mrvek");
+    EXPECT_EQ(ReadFile(saves_ + "/mid1.Mrvek"), before);
+    // Yes replaces it.
+    Window().ScriptAnswer(MessageAnswer::Yes);
+    SaveAs(saves_ + "/mid1");
+    EXPECT_NE(ReadFile(saves_ + "/mid1.Mrvek"), before);
+    EXPECT_EQ(saved_game::Unpack(AsRecord(ReadFile(saves_ + "/mid1.Mrvek"))).territories[1].armies,
+              g_territories[1].armies);
+
+    // And Open takes it up again.
+    Restart();
+    Open(saves_ + "/mid1.Mrvek");
+    EXPECT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    EXPECT_TRUE(g_hasOpenedFileName);
+}
+
 TEST_F(SavedGameTest, SaveWritesToTheOpenedFileAndPlayTimeGrowsOnlyByTimePlayed) {
     StartSinglePlayer(1000);
     const std::string path = saves_ + "/timed.Mrvek";
@@ -311,6 +394,29 @@ TEST_F(SavedGameTest, AFailedWriteSaysSoAndNamesNoFile) {
     EXPECT_TRUE(Files().Calls().back().save);
 }
 
+// The player's own copies beside a saved game or the scores file, named like it with a few
+// letters more, outlive a Save and a recorded score.
+TEST_F(SavedGameTest, SavingAndRecordingAScoreLeaveThePlayersOwnFilesBesideThem) {
+    StartSinglePlayer(1000);
+    const std::string game = saves_ + "/x.Mrvek";
+    const std::string scores = g_appDataFolder + "/Mrvek55scores.dat";
+    const std::vector<std::string> own = {game + ".backup", game + ".2024v1", scores + ".backup",
+                                          scores + ".old001"};
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const std::string& path : own) {
+        test_support::WriteBytes(path, {1, 2, 3});
+        std::filesystem::last_write_time(path, earlier);
+    }
+    SaveAs(game);
+    View().OnSave();
+    scores::RecordScore(View().Platform(), 1, g_playerCount, 'j', 0, "Alice");
+    ASSERT_EQ(ReadFile(game).size(), saved_game::kSize);
+    ASSERT_EQ(ReadFile(scores).size() % 140, 0u);
+    ASSERT_FALSE(ReadFile(scores).empty());
+    for (const std::string& path : own)
+        EXPECT_EQ(ReadFile(path), (std::vector<std::uint8_t>{1, 2, 3})) << path;
+}
+
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
     StartSinglePlayer(1000);
     PlayAFewTurns();
@@ -330,12 +436,13 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         std::string message;
     };
     std::vector<std::uint8_t> shorter(bytes.begin(), bytes.end() - 1);
-    std::vector<std::uint8_t> longer = bytes;
-    longer.push_back(0);
+    std::vector<std::uint8_t> damagedAndLonger = with(3676, 9);
+    damagedAndLonger.resize(bytes.size() + 4000, 0xAB);
     const Damage damages[] = {
         {"short", shorter, saved_game::kWrongVersionText},
-        {"long", longer, saved_game::kWrongVersionText},
         {"empty", {}, saved_game::kWrongVersionText},
+        // What a longer file's record holds is checked as a whole file's is.
+        {"longer, current player 9", damagedAndLonger, "current player"},
         {"owner 11", with(8, 11), "owner"},
         {"negative armies", with(12, -5), "armies"},
         {"current player 9", with(3676, 9), "current player"},
@@ -367,6 +474,70 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         EXPECT_FALSE(g_hasOpenedFileName);
         EXPECT_NE(g_savedGamePath, "damaged.Mrvek");
     }
+}
+
+// A longer file is read for its first 5584 bytes, as a whole record is; what follows is not
+// read.
+TEST_F(SavedGameTest, ALongerFileIsReadForItsRecord) {
+    StartSinglePlayer(1000);
+    PlayAFewTurns();
+    const std::string path = saves_ + "/longer.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    const Record saved = saved_game::Unpack(AsRecord(bytes));
+    bytes.resize(bytes.size() + 100000, 0xFF);
+    test_support::WriteBytes(path, bytes);
+    Restart();
+    Open(path);
+    ASSERT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    EXPECT_TRUE(g_hasOpenedFileName);
+    Record now = saved_game::Capture(platform_->clock.Now());
+    now.playingSeconds = saved.playingSeconds;
+    EXPECT_EQ(now, saved);
+}
+
+// A file Open takes sets the work of every computer turn: the neutral army only ever stands as
+// the third of two players. A game of ten on Swamp II's 200 territories with strongholds, as New
+// Game makes it, is taken; the same file with the neutral army's byte set (which made every
+// computer turn last over a second) is refused. The refused file is kept in the saved-game
+// fuzzer's seeds as swamp2_ten_strongholds_neutral, where mutations take it back into play;
+// MAROVEK_KEEP_HOSTILE_SAVE=<path> makes this test write it there again.
+TEST_F(SavedGameTest, TheNeutralArmyOutsideAGameOfTwoIsRefused) {
+    Choose(CSpelersDlg::kIdd, 1000);
+    Choose(CGametypeDlg::kIdd, 1000);
+    Choose(CMapDlg::kIdd, 1013);  // Swamp II
+    Script(COptiesDlg::kIdd,
+           {ScriptStep::Click(COptiesDlg::kIdStrongholds), ScriptStep::Click(kIdOk)});
+    Choose(CPlayers234Dlg::kIdd, 1008);  // nine computer players
+    Ok(CPersonalitiesDlg::kIdd);
+    Name("Alice");
+    View().OnNewGame();
+    ASSERT_TRUE(g_isMapSwampII && g_areStrongholdsOn);
+    ASSERT_EQ(g_territoryCount, 200);
+    ASSERT_EQ(g_playerCount, 10);
+    const std::string path = saves_ + "/Swamp II ten.Mrvek";
+    SaveAs(path);
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    ASSERT_EQ(bytes[3760], 0);
+    bytes[3760] = 1;  // the neutral army
+    const std::string hostile = saves_ + "/Swamp II ten neutral.Mrvek";
+    test_support::WriteBytes(hostile, bytes);
+    if (const char* keep = std::getenv("MAROVEK_KEEP_HOSTILE_SAVE"))
+        test_support::WriteBytes(keep, bytes);
+
+    Restart();
+    const std::size_t shown = Window().messageBoxes.size();
+    Open(hostile);
+    ASSERT_EQ(Window().messageBoxes.size(), shown + 1);
+    EXPECT_EQ(Window().messageBoxes.back().text,
+              saved_game::RefusalText(hostile, "the neutral army is invalid"));
+    EXPECT_FALSE(g_hasOpenedFileName);
+    EXPECT_FALSE(g_hasNeutralArmy);
+
+    Open(path);
+    EXPECT_EQ(Window().messageBoxes.back().text, saved_game::kContinueQuestion);
+    EXPECT_TRUE(g_hasOpenedFileName && g_isMapSwampII && g_areStrongholdsOn);
+    EXPECT_EQ(g_playerCount, 10);
 }
 
 // What the board tells is taken from the board: a forged territory count or continent bonus
@@ -467,6 +638,8 @@ TEST_F(SavedGameTest, TheFileNameTellsTheKindOfGame) {
         {"lan_Europe.Mrvek", builtIn, {false, false, Source::kBuiltinMap}},
         {"CMPGN_WPacif.Mrvek", campaign, {false, false, Source::kBuiltinCampaign}},
         {"CMPGN_WPacif.Mrvek", builtIn, {false, false, Source::kBuiltinMap}},  // no campaign in it
+        {"pacific mid1.Mrvek", campaign, {false, false, Source::kBuiltinCampaign}},
+        {"MyPacific.Mrvek", campaign, {false, false, Source::kBuiltinCampaign}},
         {"MyIsles.Mrvek", builtIn, {false, false, Source::kMapFile}},
         {"LAN_MyIsles.Mrvek", builtIn, {true, false, Source::kMapFile}},
         {"INT_MyIsles.Mrvek", builtIn, {true, true, Source::kMapFile}},

@@ -2,6 +2,7 @@
 #include "platform/posix/posix_files.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/posix/host_name.h"
@@ -112,33 +113,67 @@ TEST_F(PosixFilesTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_FALSE(files.Exists(root_ + "/missing"));
 }
 
-// A save killed before its rename leaves its temporary; the next write of that file clears the
-// temporaries an earlier run left, and nothing else.
-TEST_F(PosixFilesTest, WriteAtomicClearsTheTemporariesOfEarlierRunsOfItsFile) {
+// A write killed before its rename leaves its temporary; the next write of that file clears the
+// temporaries earlier runs left, and nothing else: above all no file of the player's named like
+// the written one with a few letters more, whichever of the game's files is written.
+TEST_F(PosixFilesTest, WriteAtomicClearsOnlyTheTemporariesEarlierRunsLeft) {
     posix::PosixFiles files = Files({});
-    const std::string path = root_ + "/g.Mrvek";
-    ASSERT_TRUE(files.WriteAtomic(path, Bytes{1}));
+    // A process that has ended: the writer of a left temporary.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string endedWriter = std::to_string(ended);
+    const std::string thisWriter = std::to_string(::getpid());
+    const std::string runningWriter = std::to_string(::getppid());
     const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
-    auto make = [&](const std::string& name, bool old) {
-        test_support::WriteBytes(root_ + "/" + name, Bytes{9});
-        if (old) std::filesystem::last_write_time(root_ + "/" + name, earlier);
-    };
-    const char* gone[] = {"g.Mrvek.a1B2c3", "g.Mrvek.ZZZZZZ", "g.Mrvek.000000"};
-    const char* kept[] = {"g.Mrvek.keep",   "g.Mrvek.a1B2c34", "g.Mrvek.a1-2c3",
-                          "h.Mrvek.a1B2c3", "xg.Mrvek.a1B2c3", "g.Mrvek"};
-    for (const char* name : gone) make(name, true);
-    for (const char* name : kept)
-        if (std::string(name) != "g.Mrvek") make(name, true);
-    make("g.Mrvek.NoW123", false);  // another write of this run, still going
-    std::filesystem::create_directory(root_ + "/g.Mrvek.dir123");
-    std::filesystem::last_write_time(root_ + "/g.Mrvek.dir123", earlier);
 
-    ASSERT_TRUE(files.WriteAtomic(path, Bytes{2}));
-    for (const char* name : gone) EXPECT_FALSE(files.Exists(root_ + "/" + name)) << name;
-    for (const char* name : kept) EXPECT_TRUE(files.Exists(root_ + "/" + name)) << name;
-    EXPECT_TRUE(files.Exists(root_ + "/g.Mrvek.NoW123"));
-    EXPECT_TRUE(files.Exists(root_ + "/g.Mrvek.dir123"));
-    EXPECT_EQ(files.Read(path, 10), (Bytes{2}));
+    for (const std::string written :
+         {"x.Mrvek", "Mrvek55scores.dat", "Mrvek55Settings.dat", "oceans.bmp"}) {
+        SCOPED_TRACE(written);
+        const std::string folder = root_ + "/" + written + "-folder";
+        std::filesystem::create_directories(folder);
+        auto make = [&](const std::string& name, bool old) {
+            test_support::WriteBytes(folder + "/" + name, Bytes{9});
+            if (old) std::filesystem::last_write_time(folder + "/" + name, earlier);
+        };
+        const std::string marker = "." + written + ".marovek-temporary-";
+        const std::vector<std::string> gone = {marker + endedWriter + "-a1B2c3",
+                                               marker + thisWriter + "-ZZ00zz"};
+        const std::vector<std::string> kept = {
+            written + ".backup", written + ".2024v1", written + ".a1B2c3", written + ".XXXXXX",
+            "." + written + ".backup", marker + "12-a1B2c", marker + "-a1B2c3",
+            marker + "1x-a1B2c3", "x" + marker + endedWriter + "-a1B2c3",
+            // A write of a program still running may still be going.
+            marker + runningWriter + "-a1B2c3"};
+        for (const std::string& name : gone) make(name, true);
+        for (const std::string& name : kept) make(name, true);
+        make(marker + endedWriter + "-NoW123", false);  // newer than this program: kept
+        std::filesystem::create_directory(folder + "/" + marker + endedWriter + "-dir123");
+        std::filesystem::last_write_time(folder + "/" + marker + endedWriter + "-dir123", earlier);
+
+        const std::string path = folder + "/" + written;
+        ASSERT_TRUE(files.WriteAtomic(path, Bytes{2}));
+        for (const std::string& name : gone)
+            EXPECT_FALSE(files.Exists(folder + "/" + name)) << name;
+        for (const std::string& name : kept) EXPECT_TRUE(files.Exists(folder + "/" + name)) << name;
+        EXPECT_TRUE(files.Exists(folder + "/" + marker + endedWriter + "-NoW123"));
+        EXPECT_TRUE(files.Exists(folder + "/" + marker + endedWriter + "-dir123"));
+        EXPECT_EQ(files.Read(path, 10), (Bytes{2}));
+        // The write's own temporary is gone with its rename.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}),
+                  static_cast<std::ptrdiff_t>(kept.size() + 3));
+    }
+}
+
+// A name as long as a file name may be still gets its temporary, and the write goes through.
+TEST_F(PosixFilesTest, WriteAtomicWritesAFileOfTheLongestName) {
+    posix::PosixFiles files = Files({});
+    const std::string path = root_ + "/" + std::string(249, 'g') + ".Mrvek";
+    ASSERT_TRUE(files.WriteAtomic(path, Bytes{3}));
+    ASSERT_TRUE(files.WriteAtomic(path, Bytes{4}));
+    EXPECT_EQ(files.Read(path, 10), (Bytes{4}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 1);
 }
 
 TEST_F(PosixFilesTest, CreateNewNeverTouchesAnExistingFile) {

@@ -11,6 +11,7 @@
 #include "core/model/screen.h"
 #include "loader_fixture.h"
 #include "maps/map_loader.h"
+#include "platform/raster/bmp.h"
 #include "render/painting.h"
 #include "view/child_view.h"
 
@@ -155,6 +156,25 @@ TEST_F(LoaderTest, PictureThatIsNoBitmapIsRefused) {
     EXPECT_EQ(Messages()[0].caption, "Map bmp File Error");
     EXPECT_TRUE(g_isMapWorld);
     EXPECT_EQ(g_territoryCount, 0) << "the tables are as they were";
+}
+
+// A picture larger than the largest board is refused before it is decoded; one as large as the
+// board loads.
+TEST_F(LoaderTest, PictureLargerThanTheBoardIsRefused) {
+    const std::string path = WriteMap(elsewhere_, "Dunes", kDunesText, false);
+    g_isMapWorld = true;
+    for (const auto& [width, height] : {std::pair{kBoardWidth + 1, 2}, {3, kBoardHeight + 1}}) {
+        const std::vector<std::uint8_t> bmp = raster::WriteBmp(raster::Surface(width, height));
+        Write(elsewhere_, "Dunes.bmp", std::string(bmp.begin(), bmp.end()));
+        EXPECT_FALSE(LoadChosen(path)) << width << "x" << height;
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back().caption, "Map bmp File Error");
+        EXPECT_TRUE(g_isMapWorld);
+    }
+    const std::vector<std::uint8_t> bmp =
+        raster::WriteBmp(raster::Surface(kBoardWidth, kBoardHeight));
+    Write(elsewhere_, "Dunes.bmp", std::string(bmp.begin(), bmp.end()));
+    EXPECT_TRUE(LoadChosen(path));
 }
 
 TEST_F(LoaderTest, LargeScreenTakesItsOwnPicture) {
@@ -392,7 +412,10 @@ TEST_F(ViewLoaderTest, MenuCommandsLoadAndTestMapFiles) {
     ExpectIslesCurrent();
     EXPECT_TRUE(g_isMapFileLoaded);
     EXPECT_EQ(g_freshMapMarker, "0") << "the map was set up";
-    EXPECT_TRUE(g_mapBitmap.Empty());
+    // The picture the load read and proved is the one the board shows: it is not read again.
+    EXPECT_EQ(g_mapBitmap.Get().Width(), 4);
+    EXPECT_EQ(g_mapBitmap.Get().Height(), 3);
+    EXPECT_EQ(g_mapBitmapReadFrom, g_mapBitmapPath);
     EXPECT_GE(platform_.window.invalidations, 1);
 
     // Cancelled, Test Custom Map leaves the map and the test mode as they were.

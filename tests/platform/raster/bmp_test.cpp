@@ -340,7 +340,58 @@ TEST(ReadBmp, RefusesDamagedRunLengthCodes) {
         std::string error;
         EXPECT_FALSE(raster::ReadBmp(RunLengthFile(c.codes), &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
+        // Cutting the picture while it is decoded checks every code all the same.
+        EXPECT_FALSE(
+            raster::ReadBmp(RunLengthFile(c.codes), nullptr, {.keptWidth = 1, .keptHeight = 1}))
+            << c.name;
     }
+}
+
+// A reader bounded by the largest board refuses a larger picture from its header alone, and one
+// that keeps a part decodes that part exactly as the whole picture has it: so a file of a few
+// bytes whose header claims 8192 x 8192 pixels costs no more than the part kept.
+TEST(ReadBmp, RefusesOrCutsAPictureLargerThanItsBounds) {
+    const std::vector<std::pair<const char*, Bytes>> pictures{
+        {"24-bit bottom-up",
+         MakeBmp(3, 2, 24,
+                 {{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0}})},
+        {"8-bit top-down", MakeBmp(3, -2, 8, {{2, 1, 3, 0}, {0, 3, 2, 0}}, kFourColours, 4)},
+        {"run lengths",
+         RunLengthFile({4, 1, 0, 0, 0, 3, 3, 2, 1, 0, 1, 0, 0, 0, 2, 3, 2, 2, 0, 0, 0, 1})},
+        {"run lengths with a move", RunLengthFile({2, 2, 0, 0, 0, 2, 4, 0, 0, 0, 3, 3, 0, 1})},
+    };
+    for (const auto& [name, file] : pictures) {
+        const auto whole = raster::ReadBmp(file, nullptr);
+        ASSERT_TRUE(whole) << name;
+        const std::vector<std::string> rows = rastertest::ToRows(*whole);
+        for (const auto& [width, height] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}, {9, 9}}) {
+            const auto part =
+                raster::ReadBmp(file, nullptr, {.keptWidth = width, .keptHeight = height});
+            ASSERT_TRUE(part) << name;
+            std::vector<std::string> expected;
+            for (int y = 0; y < std::min<int>(height, static_cast<int>(rows.size())); ++y)
+                expected.push_back(
+                    rows[static_cast<std::size_t>(y)].substr(0, static_cast<std::size_t>(width)));
+            EXPECT_EQ(rastertest::ToRows(*part), expected) << name << " " << width << "x" << height;
+        }
+        std::string error;
+        EXPECT_FALSE(raster::ReadBmp(file, &error, {.mostWidth = 2})) << name;
+        EXPECT_EQ(error, "BMP larger than the board can show") << name;
+        EXPECT_FALSE(raster::ReadBmp(file, nullptr, {.mostHeight = 1})) << name;
+        EXPECT_TRUE(raster::ReadBmp(file, nullptr,
+                                    {.mostWidth = whole->Width(), .mostHeight = whole->Height()}))
+            << name;
+    }
+
+    // Sixty bytes: one colour, and the picture ended at once.
+    const Bytes claims = MakeBmp(8192, 8192, 8, {{0, 1}}, {0x30, 0x20, 0x10, 0}, 1, kRunLengths);
+    ASSERT_EQ(claims.size(), 60u);
+    EXPECT_FALSE(raster::ReadBmp(claims, nullptr, {.mostWidth = 1206, .mostHeight = 898}));
+    const auto kept = raster::ReadBmp(claims, nullptr, {.keptWidth = 1192, .keptHeight = 790});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Width(), 1192);
+    EXPECT_EQ(kept->Height(), 790);
+    EXPECT_EQ(kept->Pixel(1191, 789), raster::Rgb(0x10, 0x20, 0x30));
 }
 
 }  // namespace
