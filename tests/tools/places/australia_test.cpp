@@ -119,7 +119,8 @@ TEST(Australia, WesternAustraliasCutWanders) {
 }
 
 // Every state line of the mainland, projected as the layout places it, lies on a grey line of the
-// medium picture (within a pixel), so that the Murray, the Queensland line and the cut through
+// medium picture (within two pixels: a knot of grey where a line bends goes to the land beside
+// it, moving the line a pixel there), so that the Murray, the Queensland line and the cut through
 // Western Australia are drawn where the real ones run and no band of sea stands along them.
 TEST(Australia, StateLinesAreDrawnGreyWhereTheRealOnesRun) {
     const places::Layout layout = Layout();
@@ -133,8 +134,8 @@ TEST(Australia, StateLinesAreDrawnGreyWhereTheRealOnesRun) {
     const raster::Colour grey = raster::Rgb(64, 64, 64);
     auto greyNear = [&](places::Vec2 at) {
         const int cx = static_cast<int>(std::floor(at.x)), cy = static_cast<int>(std::floor(at.y));
-        for (int y = cy - 1; y <= cy + 1; ++y)
-            for (int x = cx - 1; x <= cx + 1; ++x)
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x)
                 if (x >= 0 && y >= 0 && x < picture->Width() && y < picture->Height() &&
                     picture->Pixel(x, y) == grey)
                     return true;

@@ -140,10 +140,11 @@ TEST(RealWorld, CutTerritoriesStandOnTheirRealRegions) {
     };
     // Measured (least of the medium and large pictures, held a little under): 95.3% or more,
     // but for the territories whose label's room is larger than their region on this board
-    // (Tripolitania's and Cyrenaica's over the sea, European Russia's over their neighbours).
+    // (Tripolitania's and Cyrenaica's over the sea, European Russia's over their neighbours;
+    // Southern Russia 90.7% since the grey knots at its borders went to it).
     constexpr double kLeast = 0.95;
     const std::map<int, double> less = {{43, 0.93}, {45, 0.55}, {46, 0.81}, {55, 0.77},
-                                        {56, 0.86}, {58, 0.83}, {59, 0.94}, {60, 0.91}};
+                                        {56, 0.86}, {58, 0.83}, {59, 0.94}, {60, 0.90}};
     const std::string places = MAROVEK_PLACES_DIR;
     std::string error;
     const auto countries = places::LoadMapCountries(places, "realworld", &error);
