@@ -127,38 +127,54 @@ class BoardKnots : public maps::KnotDrawing {
         return sea > 0 && (sea == 8 || breaks <= 1);
     }
 
-    // The grey land that may go to the sea, by the picture whose white is `white`.
+    // The grey land that may go to the sea, by the picture whose white is `white`. It is asked
+    // once a pass over the whole board, so it works row by row on flat grids.
     void FindSinkable(const std::vector<int>& white) const {
         const int w = board_.width, h = board_.height;
-        auto grey = [&](int x, int y) {
-            return board_.Inside(x, y) && board_.At(x, y) > 0 && white[Index(x, y)] == 0;
-        };
-        std::vector<bool> thick(white.size(), false);
+        const std::size_t n = white.size();
+        std::vector<char> grey(n);
+        for (std::size_t i = 0; i < n; ++i) grey[i] = board_.id[i] > 0 && white[i] == 0;
+        // Thick grey: a pixel with grey all round, the board's edge counting as no grey. Three
+        // in a row first, then three such rows.
+        std::vector<char> row(n, 0), thick(n, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) {
+                const std::size_t i = Index(x, y);
+                row[i] = grey[i - 1] && grey[i] && grey[i + 1];
+            }
+        for (int y = 1; y + 1 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) {
+                const std::size_t i = Index(x, y);
+                thick[i] = row[i - w] && row[i] && row[i + w];
+            }
+        // The rim of thick grey, so that it thins to a line a pass: the pixels not thick with a
+        // thick one among their eight neighbours.
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                bool all = true;
-                for (int dy = -1; dy <= 1 && all; ++dy)
-                    for (int dx = -1; dx <= 1 && all; ++dx) all = grey(x + dx, y + dy);
-                thick[Index(x, y)] = all;
+                const std::size_t i = Index(x, y);
+                row[i] = thick[i] || (x > 0 && thick[i - 1]) || (x + 1 < w && thick[i + 1]);
             }
-        // The rim of thick grey, so that it thins to a line a pass.
-        sinkable_.assign(white.size(), false);
+        sinkable_.assign(n, false);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int dy = -1; dy <= 1 && !thick[Index(x, y)]; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (board_.Inside(x + dx, y + dy) && thick[Index(x + dx, y + dy)])
-                            sinkable_[Index(x, y)] = true;
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = Index(x, y);
+                sinkable_[i] =
+                    !thick[i] && (row[i] || (y > 0 && row[i - w]) || (y + 1 < h && row[i + w]));
+            }
         // Grey heaps, 8-connected, that no white touches on the board as it came: land that no
         // territory can show as its own. A heap cut off by the untying itself stays, so that a
         // cape is not lost whole for a knot at its neck.
-        const bool first = islet_.empty();
-        if (first) islet_.assign(white.size(), false);
+        if (islet_.empty()) FindIslets(white, grey);
+        for (std::size_t i = 0; i < n; ++i) sinkable_[i] = sinkable_[i] || islet_[i];
+    }
+
+    void FindIslets(const std::vector<int>& white, const std::vector<char>& grey) const {
+        const int w = board_.width;
+        islet_.assign(white.size(), false);
         std::vector<bool> seen(white.size(), false);
         std::vector<std::size_t> heap, stack;
         for (std::size_t start = 0; start < white.size(); ++start) {
-            const int sx = static_cast<int>(start % w), sy = static_cast<int>(start / w);
-            if (seen[start] || !grey(sx, sy)) continue;
+            if (seen[start] || !grey[start]) continue;
             bool touchesWhite = false;
             heap.clear();
             seen[start] = true;
@@ -173,13 +189,12 @@ class BoardKnots : public maps::KnotDrawing {
                         if (!board_.Inside(x + dx, y + dy)) continue;
                         const std::size_t j = Index(x + dx, y + dy);
                         touchesWhite = touchesWhite || white[j] != 0;
-                        if (!seen[j] && grey(x + dx, y + dy)) seen[j] = true, stack.push_back(j);
+                        if (!seen[j] && grey[j]) seen[j] = true, stack.push_back(j);
                     }
             }
-            if (!touchesWhite && first)
+            if (!touchesWhite)
                 for (const std::size_t i : heap) islet_[i] = true;
         }
-        for (std::size_t i = 0; i < white.size(); ++i) sinkable_[i] = sinkable_[i] || islet_[i];
     }
 
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * board_.width + x; }
