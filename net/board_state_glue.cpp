@@ -1,5 +1,6 @@
 // The board text of the game's tables: gathered for the writer, applied from the reader.
 #include <algorithm>
+#include <utility>
 
 #include "core/cards/cards.h"
 #include "core/model/game_state.h"
@@ -232,10 +233,8 @@ const char* CheckSeatTurn(const BoardState& state, std::int32_t sender) {
     return CheckSeatBoard(g_seatTurnStart.board, state, turn);
 }
 
-}  // namespace
-
-const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
-    std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
+// A peer's board, decoded once by whichever reader took it, checked and applied.
+const char* ApplyPeerBoard(std::optional<BoardState> state, std::int32_t sender) {
     if (!state) return "board text";
     if (g_networkSeat == network_seat::kHost) {
         // A joined machine reports only its own play: the seats, counts, names and map stay
@@ -259,23 +258,29 @@ const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
     return nullptr;
 }
 
+}  // namespace
+
+const char* ReadPeerBoard(std::string_view payload, std::int32_t sender) {
+    return ApplyPeerBoard(DecodeBoardState(payload, nullptr), sender);
+}
+
 const char* ReadPeerWin(std::string_view payload, std::int32_t sender) {
-    const std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
+    std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
     if (!state) return "board text";
     // The host believes a seat's win only for that seat; a joined machine the host's for
     // whoever holds the map.
     const std::int32_t winner = g_networkSeat == network_seat::kHost ? sender : 0;
     if (const char* why = CheckWonBoard(*state, g_territoryCount, winner)) return why;
-    return ReadPeerBoard(payload, sender);
+    return ApplyPeerBoard(std::move(state), sender);
 }
 
 const char* ReadPeerTurnEnd(std::string_view payload, std::int32_t sender) {
-    const std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
+    std::optional<BoardState> state = DecodeBoardState(payload, nullptr);
     if (!state) return "board text";
     // A turn that wins the game ends with the win.
     if (CheckWonBoard(*state, g_territoryCount, sender) == nullptr)
         return "a finished game sent as a turn's end";
-    return ReadPeerBoard(payload, sender);
+    return ApplyPeerBoard(std::move(state), sender);
 }
 
 void RememberSeatTurnStart(std::string_view payload, bool placement) {

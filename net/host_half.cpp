@@ -78,10 +78,6 @@ bool ReadSeatBoard(Network& network, int socket, std::string_view payload,
     return false;
 }
 
-void ClearWatchdog() {
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
-}
-
 bool Join(Network& network, int socket, std::string_view payload) {
     if (!g_isHostWaiting || g_isPeerJoined[At(socket)]) return false;
     const std::optional<std::string> name = CleanPlayerName(payload);
@@ -168,9 +164,7 @@ void PassPlacementOn(Network& network, std::int32_t seat, const char* tail) {
     // A send that fails means that machine is leaving: its close passes it over.
     SendBoard(network, kPlacementBegins, nextSocket);
     events::ShowStatus(g_playerNames[At(next)] + tail);
-    g_ackPendingCode = kPlacementBegins;
-    g_ackSocket = nextSocket;
-    g_ackTicks = g_ackResends = 0;
+    AwaitAcknowledgement(kPlacementBegins, nextSocket);
     events::RedrawPlayersPanel();
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other) {
         if (other != nextSocket && IsJoinedSocketConnected(network, other))

@@ -161,7 +161,7 @@ bool OwnTurn(Network& network, std::string_view payload) {
 
 bool Acknowledged(int pendingCode) {
     if (g_ackPendingCode != pendingCode) return true;  // a stale acknowledgement changes nothing
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    ClearWatchdog();
     g_isOwnTurnOpen = false;
     return true;
 }
@@ -264,8 +264,7 @@ bool BoardRefused(Network& network, std::string_view payload) {
     events::ShowStatus(text);
     network.AddChatLine(text);
     if (g_isGameOver) return true;
-    if (g_ackPendingCode == kPlacementDone || g_ackPendingCode == kTurnEnded)
-        g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    if (g_ackPendingCode == kPlacementDone || g_ackPendingCode == kTurnEnded) ClearWatchdog();
     g_isOwnTurnOpen = g_hasPlacedOwn = false;
     g_ownTurnMark = -1;
     for (bool* enable :

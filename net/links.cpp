@@ -62,7 +62,7 @@ void OfferNextGame() {
 
 void EndNetworkGame(Network& network, const std::string& why) {
     g_isGameOver = true;
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    ClearWatchdog();
     // Nothing more comes from the other machines, nor goes to them; what was sent last still
     // reaches them.
     for (int socket = 0; socket <= kMostJoined; ++socket) network.CloseSocket(socket);

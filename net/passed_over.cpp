@@ -34,7 +34,7 @@ void TellSeatPassedOver(Network& network, const std::string& text) {
 }
 
 void StopWaitingForSeat(Network& network, int socket) {
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    ClearWatchdog();
     if (socket < 1 || socket > 4) return;
     if (IsJoinedSocketConnected(network, socket)) {
         // It did not answer however often it was asked: its machine is taken to have left, so

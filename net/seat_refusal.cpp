@@ -15,7 +15,7 @@ namespace net {
 namespace {
 
 void ClearWatchdogOf(int socket) {
-    if (g_ackSocket == socket) g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    if (g_ackSocket == socket) ClearWatchdog();
 }
 
 // The part handed to the seat again with the host's board, and the other machines shown that
@@ -24,9 +24,7 @@ void HandAgain(Network& network, std::int32_t seat, bool placement) {
     const int socket = seat - 1;
     const int code = placement ? net_code::kPlacementBegins : net_code::kTurnBegins;
     SendBoard(network, code, socket);
-    g_ackPendingCode = code;
-    g_ackSocket = socket;
-    g_ackTicks = g_ackResends = 0;
+    AwaitAcknowledgement(code, socket);
     SendBoardToAll(network, placement ? net_code::kOtherPlacement : net_code::kOtherTurn, socket);
 }
 

@@ -78,9 +78,7 @@ Search FindNextPlayer(Network& network, std::int32_t from) {
 void HandTurnToJoinedPlayer(Network& network, std::int32_t player) {
     const int socket = SocketOfPlayer(player);
     net::SendBoard(network, net_code::kTurnBegins, socket);
-    g_ackSocket = socket;
-    g_ackPendingCode = net_code::kTurnBegins;
-    g_ackTicks = g_ackResends = 0;
+    AwaitAcknowledgement(net_code::kTurnBegins, socket);
     QueueNextPlayerEvent();
     for (int other = 1; other <= g_connectedClients && other <= 4; ++other)
         if (other != socket) net::SendBoard(network, net_code::kOtherTurn, other);
@@ -115,9 +113,7 @@ void HandOverOnHost(Network& network) {
 void HandOverOnJoinedMachine(Network& network) {
     if (g_isGameOver) return;
     net::SendBoard(network, net_code::kTurnEnded, 1);
-    g_ackPendingCode = net_code::kTurnEnded;
-    g_ackTicks = g_ackResends = 0;
-    g_ackSocket = 1;
+    AwaitAcknowledgement(net_code::kTurnEnded, 1);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void SetGameStartValues() {
     SetPlayerStartValues();
     g_hasFinishedGame = false;
     g_exitReason = 0;
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    ClearWatchdog();
     for (int p = 1; p <= kMaxPlayers; ++p) g_playerRecordSnapshot[p] = g_players[p];
     g_cardsLinePlayer = 0;
     for (int t = 1; t <= g_territoryCount && t <= kMaxTerritories; ++t) {

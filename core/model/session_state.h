@@ -116,6 +116,16 @@ extern std::int32_t g_ackPendingCode;
 extern std::int32_t g_ackTicks;
 extern std::int32_t g_ackResends;
 extern std::int32_t g_ackSocket;
+// The watchdog waits for the acknowledgement of `code` from `socket`, resending now and then
+// what it acknowledges; cleared, it waits for nothing.
+inline void AwaitAcknowledgement(std::int32_t code, std::int32_t socket) {
+    g_ackPendingCode = code;
+    g_ackSocket = socket;
+    g_ackTicks = g_ackResends = 0;
+}
+inline void ClearWatchdog() {
+    AwaitAcknowledgement(0, 0);
+}
 
 // Requests of the modeless internet windows, carried out by the game clock.
 extern bool g_chatRoomRequest;

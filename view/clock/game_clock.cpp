@@ -90,10 +90,6 @@ void ServeNetworkWindowRequests(CChildView& view) {
     }
 }
 
-void ClearWatchdog() {
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
-}
-
 void ResendPending(CChildView& view) {
     switch (g_ackPendingCode) {
         case net_code::kPlacementBegins:

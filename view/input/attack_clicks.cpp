@@ -26,8 +26,6 @@ namespace board_input {
 
 namespace {
 
-constexpr std::int32_t kMovesAfterAttack = 7;
-
 bool IsPicked(std::int32_t t) {
     return IsTerritoryInPlay(t) && IsYes(g_territoryPicked[static_cast<std::size_t>(t)]);
 }
@@ -105,7 +103,7 @@ void AfterAttack() {
         g_canNextPlayer = true;
         rules::UpdateActionFlags();
         const bool canMove = IsYes(g_canMoveState);
-        g_movesLeft = canMove ? kMovesAfterAttack : 0;
+        g_movesLeft = canMove ? rules::kMovesPerTurn : 0;
         if (canMove) g_canMove = true;
     } else if (g_movesLeft > 0) {
         rules::UpdateActionFlags();

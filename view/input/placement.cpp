@@ -89,9 +89,7 @@ void HandOverFromClient(CChildView& view) {
     net::BuildBoardMessage(net_code::kPlacementDone);
     if (!net::SendOutgoing(view.Net(), 1))
         events::ShowStatus(net::SendErrorText(net_code::kPlacementDone, 1));
-    g_ackPendingCode = net_code::kPlacementDone;
-    g_ackTicks = g_ackResends = 0;
-    g_ackSocket = 1;
+    AwaitAcknowledgement(net_code::kPlacementDone, 1);
 }
 
 // The computers that follow place through the clock; the loop stops at player 1 at the latest.
