@@ -13,11 +13,7 @@
 
 namespace {
 
-using seat_test::kReady;
-using seat_test::Process;
-using seat_test::ReadLog;
-using seat_test::SeatLog;
-using seat_test::WaitForLogLine;
+using namespace seat_test;
 
 class HonestGames : public seat_test::SeatGame {
   protected:

@@ -15,9 +15,7 @@
 
 namespace {
 
-using seat_test::Process;
-using seat_test::ReadLog;
-using seat_test::SeatLog;
+using namespace seat_test;
 
 // The host's address as the internet sees it; the joining seat reaches it through loopback.
 const std::string kPublic = "203.0.113.5";

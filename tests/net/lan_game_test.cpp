@@ -15,13 +15,7 @@
 
 namespace {
 
-using seat_test::CompareBoards;
-using seat_test::CountOf;
-using seat_test::kReady;
-using seat_test::Process;
-using seat_test::ReadLog;
-using seat_test::SeatLog;
-using seat_test::WaitForLogLine;
+using namespace seat_test;
 
 class LanGame : public seat_test::SeatGame {
   protected:

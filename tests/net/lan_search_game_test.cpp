@@ -24,11 +24,7 @@
 
 namespace {
 
-using seat_test::kReady;
-using seat_test::Process;
-using seat_test::ReadLog;
-using seat_test::SeatLog;
-using seat_test::WaitForLogLine;
+using namespace seat_test;
 
 // A port that neither takes nor refuses a connection: its listener's queue is full and nothing
 // accepts, so the system drops every further attempt unanswered, as a machine that is off does.
