@@ -122,7 +122,6 @@ bool RunWatchdog(CChildView& view) {
             return false;
         }
         // A joined machine whose host no longer answers has no game to play on.
-        ClearWatchdog();
         net::EndNetworkGame(view.Net(), "Network errors, End of Game.");
         return true;
     }
