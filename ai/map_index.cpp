@@ -101,24 +101,12 @@ void MapIndex::Build() {
     }
     for (std::size_t c = static_cast<std::size_t>(Continents()) + 1; c < aroundFrom.size(); ++c)
         aroundFrom[c] = static_cast<std::int16_t>(size);
-    // Breadth first from each territory along the neighbour lists read backwards.
+    // The steps to each territory, through any.
     for (int x = 1; x <= territories; ++x) {
         auto& steps = stepsTo[static_cast<std::size_t>(x)];
         steps.fill(kNoWay);
-        std::array<std::uint8_t, kMaxTerritories> queue{};
-        std::size_t head = 0, tail = 0;
-        steps[static_cast<std::size_t>(x)] = 0;
-        queue[tail++] = static_cast<std::uint8_t>(x);
-        while (head < tail) {
-            const std::size_t from = queue[head++];
-            const auto further = static_cast<std::uint8_t>(steps[from] + 1);
-            for (int i = listedFrom[from]; i < listedFrom[from + 1]; ++i) {
-                const std::uint8_t y = listedBy[static_cast<std::size_t>(i)];
-                if (steps[y] != kNoWay) continue;
-                steps[y] = further;
-                queue[tail++] = y;
-            }
-        }
+        StepsBackwards(static_cast<std::size_t>(x), kNoWay, steps, kNoWay,
+                       [](std::size_t) { return true; });
     }
     g_mapIndex = saved;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/model/board_types.h"
@@ -39,6 +40,29 @@ struct MapIndex {
 
     void Build();
     bool operator==(const MapIndex&) const = default;
+
+    // Breadth first from `target` along the neighbour lists read backwards, through the
+    // territories mayPass(y) lets in: steps[y] becomes the fewest steps from y to the target, for
+    // those at most `farthest` steps away. The others keep `unreached`, which steps holds on entry
+    // for every territory but the target.
+    template <typename Steps, typename MayPass>
+    void StepsBackwards(std::size_t target, int farthest, Steps& steps,
+                        typename Steps::value_type unreached, MayPass mayPass) const {
+        std::array<std::uint8_t, kMaxTerritories + 1> queue{};
+        std::size_t count = 0;
+        steps[target] = 0;
+        queue[count++] = static_cast<std::uint8_t>(target);
+        for (std::size_t head = 0; head < count; ++head) {
+            const std::size_t x = queue[head];
+            if (steps[x] >= farthest) break;
+            for (int i = listedFrom[x]; i < listedFrom[x + 1]; ++i) {
+                const std::size_t y = listedBy[static_cast<std::size_t>(i)];
+                if (steps[y] != unreached || !mayPass(y)) continue;
+                steps[y] = static_cast<typename Steps::value_type>(steps[x] + 1);
+                queue[count++] = static_cast<std::uint8_t>(y);
+            }
+        }
+    }
 };
 
 // The index of the scope in force; nullptr outside one.

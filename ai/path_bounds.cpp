@@ -105,21 +105,8 @@ void PathBounds::Measure(std::int32_t target, std::int32_t armiesBelow, int long
             return (searcher == kAnySearcher || board[y].owner != searcher) &&
                    board[y].armies < armiesBelow;
         };
-        // Breadth first along the neighbour lists read backwards.
-        std::array<std::uint8_t, kMaxTerritories + 1> queue{};
-        std::size_t count = 0;
-        steps[static_cast<std::size_t>(target)] = 0;
-        queue[count++] = static_cast<std::uint8_t>(target);
-        for (std::size_t head = 0; head < count; ++head) {
-            const std::size_t x = queue[head];
-            if (steps[x] >= farthest) break;
-            for (int i = index.listedFrom[x]; i < index.listedFrom[x + 1]; ++i) {
-                const std::size_t y = index.listedBy[static_cast<std::size_t>(i)];
-                if (steps[y] != kUnreachable || !mayPass(y)) continue;
-                steps[y] = steps[x] + 1;
-                queue[count++] = static_cast<std::uint8_t>(y);
-            }
-        }
+        index.StepsBackwards(static_cast<std::size_t>(target), farthest, steps, kUnreachable,
+                             mayPass);
     }
     // The armies start from the target, whose bound is 0.
     const auto at = static_cast<std::size_t>(target);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/files.h"
 #include "core/model/game_state.h"
@@ -49,17 +50,8 @@ std::uint64_t Hash(const raster::Surface& board) {
 
 class Boards {
   public:
-    explicit Boards(const std::string& programFolder) : programFolder_(programFolder) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "marovek-hashes-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        home_ = pattern;
-        platform::ScreenMetrics screen;
-        screen.width = 1600;
-        screen.height = 1200;
-        platform_ = std::make_unique<headless::TestPlatform>(
-            std::map<std::string, std::string>{{"HOME", home_}}, programFolder, screen);
-        view_ = std::make_unique<CChildView>(platform_->platform);
+    explicit Boards(const std::string& programFolder)
+        : programFolder_(programFolder), bench_(programFolder, "marovek-hashes") {
         g_oceansBackground = 0;
         g_isSmiliesOn = true;
         g_screenWidth = 1600;
@@ -67,12 +59,6 @@ class Boards {
         g_hideCreatingMapsNotice = true;
         g_isUserMapLoad = false;
     }
-    ~Boards() {
-        view_.reset();
-        platform_.reset();
-        std::filesystem::remove_all(home_);
-    }
-
     // Every built-in map at every size.
     void BuiltinMapsAtEverySize() {
         for (const BuiltinMap& map : BuiltinMaps()) {
@@ -99,11 +85,11 @@ class Boards {
         for (const std::string& text : texts) {
             for (std::int32_t size = screen_size::kMedium; size <= screen_size::kLarge; ++size) {
                 g_screenSize = size;
-                platform_->fileDialogs.ScriptOpen(text);
-                maps::ProgramMapLoadSteps steps(view_->Platform());
+                bench_.platform->fileDialogs.ScriptOpen(text);
+                maps::ProgramMapLoadSteps steps(bench_.view->Platform());
                 const std::string name = std::filesystem::path(text).filename().string();
-                if (!LoadMapFile(
-                        {platform_->window, platform_->files, &platform_->fileDialogs, steps})) {
+                if (!LoadMapFile({bench_.platform->window, bench_.platform->files,
+                                  &bench_.platform->fileDialogs, steps})) {
                     std::printf("%s/%d not loaded\n", name.c_str(), size);
                     continue;
                 }
@@ -123,7 +109,7 @@ class Boards {
     }
 
     void Print(const std::string& what, const char* step) {
-        const raster::Surface& board = render::PaintBoard(view_->Platform());
+        const raster::Surface& board = render::PaintBoard(bench_.view->Platform());
         std::printf("%s %s %016llx\n", what.c_str(), step,
                     static_cast<unsigned long long>(Hash(board)));
     }
@@ -138,7 +124,7 @@ class Boards {
         for (int t = 1 + round % 3; t <= g_territoryCount; t += 3) {
             const TerritoryState state{1 + (g_territories[t].owner + round) % 4, 100 + t + round};
             g_territories[t] = g_displayedTerritories[t] = state;
-            render::DrawTerritoryArmies(view_->Platform(), t, state.armies, state.owner,
+            render::DrawTerritoryArmies(bench_.view->Platform(), t, state.armies, state.owner,
                                         t % 6 == 0);
         }
     }
@@ -168,9 +154,7 @@ class Boards {
     }
 
     std::string programFolder_;
-    std::string home_;
-    std::unique_ptr<headless::TestPlatform> platform_;
-    std::unique_ptr<CChildView> view_;
+    bench::BenchView bench_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_view.h"
 #include "core/model/board_picture.h"
 #include "core/model/game_state.h"
 #include "core/model/options.h"
@@ -32,18 +33,8 @@ namespace {
 
 // One view for the whole run, in a home folder of its own; Show() sets up a map at a screen size
 // with an owner and armies on every territory.
-struct Board {
-    Board() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "marovek-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        home = pattern;
-        platform::ScreenMetrics screen;
-        screen.width = 1600;
-        screen.height = 1200;
-        platform = std::make_unique<headless::TestPlatform>(
-            std::map<std::string, std::string>{{"HOME", home}}, MAROVEK_PROGRAM_FOLDER, screen);
-        view = std::make_unique<CChildView>(platform->platform);
+struct Board : bench::BenchView {
+    Board() : BenchView(MAROVEK_PROGRAM_FOLDER, "marovek-bench") {
         g_screenSize = screen_size::kLarge;
         g_oceansBackground = 0;
     }
@@ -74,14 +65,6 @@ struct Board {
         render::PaintBoard(view->Platform());
     }
     std::int64_t shown = -1;
-    ~Board() {
-        view.reset();
-        platform.reset();
-        std::filesystem::remove_all(home);
-    }
-    std::string home;
-    std::unique_ptr<headless::TestPlatform> platform;
-    std::unique_ptr<CChildView> view;
 };
 
 Board& TheBoard() {

@@ -1,8 +1,6 @@
 // The Picture command: the user's own picture becomes the oceans, stored as "oceans.bmp".
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "core/commands/command_ui.h"
 #include "core/model/board_picture.h"
@@ -14,7 +12,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/image_decoder.h"
 #include "platform/platform.h"
-#include "platform/raster/blit.h"
 #include "platform/raster/bmp.h"
 #include "platform/window_services.h"
 #include "render/painting.h"
@@ -40,16 +37,6 @@ std::string PicturesFolder(platform::Files& files) {
     return *documents;
 }
 
-// The part of a picture the board can show: what lies beyond the oceans of the largest board is
-// cut off, so that the stored file stays small enough to be read back.
-raster::Surface CutToTheBoard(raster::Surface picture) {
-    if (picture.Width() <= kOceanWidth && picture.Height() <= kOceanHeight) return picture;
-    raster::Surface cut(std::min(picture.Width(), kOceanWidth),
-                        std::min(picture.Height(), kOceanHeight));
-    raster::Blit(cut, 0, 0, picture);
-    return cut;
-}
-
 }  // namespace
 
 void render::OnOceansPicture(platform::Platform& platform) {
@@ -62,7 +49,9 @@ void render::OnOceansPicture(platform::Platform& platform) {
     std::optional<raster::Surface> picture;
     if (const std::optional<platform::Bytes> bytes =
             platform.files.Read(*chosen, render::kMaxPictureFileBytes)) {
-        // Only the part the largest board shows is decoded and kept.
+        // Only the part the largest board shows is decoded and kept: what lies beyond the oceans
+        // of the largest board is cut off, so that the stored file stays small enough to be read
+        // back.
         picture = platform.imageDecoder.Decode(*bytes, kOceanWidth, kOceanHeight, nullptr);
     }
     if (!picture || picture->Empty()) {
@@ -73,7 +62,7 @@ void render::OnOceansPicture(platform::Platform& platform) {
     // The picture goes in by temporary file and rename: a failed write leaves the old one.
     const std::string target = platform::JoinPath(g_userFilesFolder, render::kOceanPictureName);
     if (g_userFilesFolder.empty() ||
-        !platform.files.WriteAtomic(target, raster::WriteBmp(CutToTheBoard(std::move(*picture))))) {
+        !platform.files.WriteAtomic(target, raster::WriteBmp(*picture))) {
         platform.window.MessageBox(kNotSaved, kCaption, platform::MessageButtons::Ok,
                                    platform::MessageIcon::None);
         return;

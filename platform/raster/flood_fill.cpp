@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/raster/fill.h"
+
 namespace raster {
 namespace {
 
@@ -35,9 +37,7 @@ void FillConnected(Surface& surface, int x, int y, Colour target, Colour fill,
         if (row + dy >= 0 && row + dy < height) stack.push_back({row + dy, left, right, dy});
     };
     auto fillRun = [&](int row, int left, int right) {
-        Colour* out = surface.PixelsIn(Rect{left, row, right + 1, row + 1}).data() +
-                      static_cast<std::ptrdiff_t>(row) * width;
-        std::fill(out + left, out + right + 1, fill);
+        FillRect(surface, Rect{left, row, right + 1, row + 1}, fill);
         if (runs != nullptr) runs->push_back({row, {left, right + 1}});
     };
     push(y, x, x, 1);
@@ -141,6 +141,8 @@ bool FloodArea::Fill(Surface& surface, int x, int y, Colour surfaceColour, Colou
     if (!surface.Inside(x, y) || surface.Pixel(x, y) != surfaceColour) return false;
     if (fill == surfaceColour) return true;
     if (StillTheArea(surface, x, y, surfaceColour)) {
+        // Taken for writing once for the whole area: FillRegion, taking each run apart, makes a
+        // redraw markedly slower.
         std::vector<Colour>& pixels = surface.PixelsIn(area_.Bounds());
         const Rect& bounds = area_.Bounds();
         for (int at = bounds.top; at < bounds.bottom; ++at) {

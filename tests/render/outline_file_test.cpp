@@ -129,6 +129,18 @@ TEST_F(OpenMapCacheFileTest, ReadsTheSelectedMapsFileIntoTheTables) {
     EXPECT_TRUE(g_isGradientPaint);
 }
 
+// A white board picture with a dark square of side 60 around (x, y).
+raster::Surface DarkSquareAround(int x, int y) {
+    raster::Surface picture(kBoardWidth, kBoardHeight, raster::Rgb(255, 255, 255));
+    for (int k = -30; k <= 30; ++k) {
+        picture.SetPixel(x + k, y - 30, 0);
+        picture.SetPixel(x + k, y + 30, 0);
+        picture.SetPixel(x - 30, y + k, 0);
+        picture.SetPixel(x + 30, y + k, 0);
+    }
+    return picture;
+}
+
 bool OutlineTablesAreZero() {
     for (std::size_t t = 0; t <= kMaxTerritories; ++t) {
         if (g_outlineCounts[t] != 0) return false;
@@ -196,16 +208,9 @@ TEST_F(OpenMapCacheFileTest, ARefusedFileIsTracedFromThePicture) {
     bytes[2 + 2 * counts.size() + 3] = 0x80;
     WriteBytes(program_ + "/res/maps/MrvekmapWor2.dat", bytes);
     // Territory 1 is a dark square around its label point on a white picture.
-    raster::Surface picture(kBoardWidth, kBoardHeight, raster::Rgb(255, 255, 255));
     const int x = g_labelPositions[1].x;
     const int y = g_labelPositions[1].y;
-    for (int k = -30; k <= 30; ++k) {
-        picture.SetPixel(x + k, y - 30, 0);
-        picture.SetPixel(x + k, y + 30, 0);
-        picture.SetPixel(x - 30, y + k, 0);
-        picture.SetPixel(x + 30, y + k, 0);
-    }
-    g_mapBitmap = std::move(picture);
+    g_mapBitmap = DarkSquareAround(x, y);
     g_isGradientFill = true;
     g_isGradientPaint = true;
     render::MakeTerritoryOutlines(view.Platform());
@@ -254,16 +259,9 @@ TEST_F(OpenMapCacheFileTest, TheKeptRegionFollowsEveryNewOutline) {
     Bytes refused = square(200, 150);
     refused[2 + 2 * static_cast<std::size_t>(g_territoryCount) + 3] = 0x80;  // y off the board
     WriteBytes(path, refused);
-    raster::Surface picture(kBoardWidth, kBoardHeight, raster::Rgb(255, 255, 255));
     const int x = g_labelPositions[1].x;
     const int y = g_labelPositions[1].y;
-    for (int k = -30; k <= 30; ++k) {
-        picture.SetPixel(x + k, y - 30, 0);
-        picture.SetPixel(x + k, y + 30, 0);
-        picture.SetPixel(x - 30, y + k, 0);
-        picture.SetPixel(x + 30, y + k, 0);
-    }
-    g_mapBitmap = std::move(picture);
+    g_mapBitmap = DarkSquareAround(x, y);
     g_isGradientPaint = true;
     render::MakeTerritoryOutlines(view.Platform());
     ASSERT_GE(g_outlineCounts[1], 100);
