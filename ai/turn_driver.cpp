@@ -16,6 +16,7 @@
 #include "core/rules/deal.h"
 #include "core/rules/reinforcements.h"
 #include "core/rules/troop_experience.h"
+#include "core/rules/turn_commands.h"
 #include "core/rules/turn_order.h"
 #include "core/turn/events.h"
 #include "core/turn/queues.h"
@@ -103,9 +104,9 @@ void EndOfTurnAttacks(platform::Platform& platform, std::int32_t p) {
 void MovesAndCounters(std::int32_t p) {
     if (g_hasAttackedThisTurn) {
         ComputerReinforceContinentBorders();
-        std::int32_t budget = 7;
+        std::int32_t budget = rules::kMovesPerTurn;
         ComputerMoveStep(budget);
-        if (budget >= 1 && budget <= 6) ComputerMoveStep(budget);
+        if (budget >= 1 && budget < rules::kMovesPerTurn) ComputerMoveStep(budget);
         return;
     }
     rules::CountReinforcementRound(p);

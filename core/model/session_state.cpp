@@ -102,7 +102,7 @@ void ResetSessionState() {
     g_displayedAttackMissiles.fill(0);
     g_isInternetGame = false;
     g_networkSeat = g_connectedClients = g_publishedGameSlot = 0;
-    g_ackPendingCode = g_ackTicks = g_ackResends = g_ackSocket = 0;
+    ClearWatchdog();
     g_chatRoomRequest = g_emailIpRequest = g_showUsersJoinedRequest = g_advancedIpRequest = false;
     g_isUsersJoinedShown = g_isChatWindowShown = g_isChatLinePending = false;
 }
