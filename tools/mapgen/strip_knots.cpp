@@ -3,6 +3,7 @@
 #include "tools/mapgen/strip_knots.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "tools/mapgen/board_rules.h"
 #include "tools/mapgen/drawing.h"
@@ -11,10 +12,6 @@
 namespace mapgen {
 namespace {
 
-// How far around a changed pixel a contact's support can change: its neighbours' white, the
-// grey beside that, the grey pixel next to that grey.
-constexpr int kSupportReach = 4;
-
 class StripKnots : public maps::KnotDrawing {
   public:
     StripKnots(std::vector<int>& owner, const Layout& layout, const maps::PictureRules& rules)
@@ -22,7 +19,7 @@ class StripKnots : public maps::KnotDrawing {
         const PictureSize board = BoardSize(rules.size);
         width_ = board.width;
         height_ = board.height;
-        const Drawing d = Drawn();
+        const Drawing& d = Drawn();
         lane_.assign(owner.size(), false);
         for (std::size_t i = 0; i < lane_.size(); ++i)
             lane_[i] = d.picture.Pixels()[i] == kLaneGrey;
@@ -31,35 +28,21 @@ class StripKnots : public maps::KnotDrawing {
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     int Owner(int x, int y) const override { return owner_[Index(x, y)]; }
-    void SetOwner(int x, int y, int territory) override { owner_[Index(x, y)] = territory; }
-    bool NearLane(int x, int y, int reach) const override {
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if (Inside(x + dx, y + dy) && lane_[Index(x + dx, y + dy)]) return true;
-        return false;
+    void SetOwner(int x, int y, int territory) override {
+        owner_[Index(x, y)] = territory;
+        drawn_.reset();
     }
+    bool LaneAt(int x, int y) const override { return lane_[Index(x, y)]; }
 
-    int Pictures() const override { return 1; }
-    raster::Rect Bounds(int) const override { return raster::Rect{0, 0, width_, height_}; }
-    raster::Rect Around(int, int x, int y) const override {
-        return raster::Rect{x - kSupportReach, y - kSupportReach, x + kSupportReach + 1,
-                            y + kSupportReach + 1};
-    }
     // A pixel whose eight neighbours are all its territory's, on the picture.
     int WhiteAt(int, int x, int y) const override {
-        if (!Inside(x, y)) return 0;
-        const int o = Owner(x, y);
-        if (o <= 0) return 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (!Inside(x + dx, y + dy) || Owner(x + dx, y + dy) != o) return 0;
-        return o;
+        return maps::WhereAllOwn([&](int nx, int ny) { return Inside(nx, ny) ? Owner(nx, ny) : 0; },
+                                 x, y);
     }
     bool LandAt(int, int x, int y) const override { return Inside(x, y) && Owner(x, y) > 0; }
 
-    std::vector<int> DrawnWhite() const override {
-        return DrawOwnerGrid(owner_, rules_.size, layout_.territories).white;
-    }
+    // The lanes lie on the sea: the drawing's white is DrawOwnerGrid's.
+    std::vector<int> DrawnWhite() const override { return Drawn().white; }
     std::vector<PairSet> Contacts() const override {
         const auto pairs = maps::ContactPairs(Drawn().picture, rules_);
         return {PairSet(pairs.begin(), pairs.end())};
@@ -71,10 +54,13 @@ class StripKnots : public maps::KnotDrawing {
   private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
-    Drawing Drawn() const {
-        Drawing d = DrawOwnerGrid(owner_, rules_.size, layout_.territories);
-        DrawLanes(d, layout_);
-        return d;
+    // The picture with its lanes, drawn once for each state of the grid it is asked of.
+    const Drawing& Drawn() const {
+        if (!drawn_) {
+            drawn_ = DrawOwnerGrid(owner_, rules_.size, layout_.territories);
+            DrawLanes(*drawn_, layout_);
+        }
+        return *drawn_;
     }
 
     std::vector<int>& owner_;
@@ -83,6 +69,7 @@ class StripKnots : public maps::KnotDrawing {
     int width_ = 0;
     int height_ = 0;
     std::vector<bool> lane_;  // the pixels the lanes are drawn on, as the grid came
+    mutable std::optional<Drawing> drawn_;
 };
 
 }  // namespace

@@ -314,6 +314,13 @@ void Untie(KnotDrawing& d, const Kept& kept, bool checkEachPass) {
 
 }  // namespace
 
+bool KnotDrawing::NearLane(int x, int y, int reach) const {
+    for (int ny = std::max(0, y - reach); ny <= std::min(Height() - 1, y + reach); ++ny)
+        for (int nx = std::max(0, x - reach); nx <= std::min(Width() - 1, x + reach); ++nx)
+            if (LaneAt(nx, ny)) return true;
+    return false;
+}
+
 int UntieGreyKnots(KnotDrawing& d) {
     const Kept kept{d.Contacts(), d.Faults()};
     const int w = d.Width(), h = d.Height();

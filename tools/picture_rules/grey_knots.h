@@ -23,18 +23,26 @@ class KnotDrawing {
     virtual int Height() const = 0;
     virtual int Owner(int x, int y) const = 0;
     virtual void SetOwner(int x, int y, int territory) = 0;
+    // Whether a sea lane is drawn on grid pixel (x, y), which lies on the grid.
+    virtual bool LaneAt(int x, int y) const = 0;
     // Whether a sea lane lies within `reach` grid pixels of (x, y).
-    virtual bool NearLane(int x, int y, int reach) const = 0;
+    bool NearLane(int x, int y, int reach) const;
     // Whether the loose grid pixel (x, y) may go to the sea (as the first picture was drawn when
     // DrawnWhite was last asked): a drawing of real places keeps its thin capes and spits.
     virtual bool MaySink(int, int) const { return true; }
 
-    // The pictures drawn from the grid, and the area of each (from 0, 0).
-    virtual int Pictures() const = 0;
-    virtual raster::Rect Bounds(int picture) const = 0;
+    // The pictures drawn from the grid, and the area of each (from 0, 0); by default one, the
+    // grid pixel for pixel.
+    virtual int Pictures() const { return 1; }
+    virtual raster::Rect Bounds(int) const { return raster::Rect{0, 0, Width(), Height()}; }
     // The area of `picture` where a change of grid pixel (x, y) can change whose white lies beside
-    // which grey: its neighbours' white, the grey beside that and the grey next to that grey.
-    virtual raster::Rect Around(int picture, int x, int y) const = 0;
+    // which grey: its neighbours' white, the grey beside that and the grey next to that grey (by
+    // default kSupportReach pixels around it, as on a picture that is the grid).
+    static constexpr int kSupportReach = 4;
+    virtual raster::Rect Around(int, int x, int y) const {
+        return raster::Rect{x - kSupportReach, y - kSupportReach, x + kSupportReach + 1,
+                            y + kSupportReach + 1};
+    }
     // At pixel (x, y) of `picture`, off it too (where there is sea): the territory whose white the
     // drawing's rule puts there, every piece of it (0: grey, sea or lane), and whether it is land.
     virtual int WhiteAt(int picture, int x, int y) const = 0;
@@ -50,6 +58,18 @@ class KnotDrawing {
     virtual std::vector<PairSet> Contacts() const = 0;
     virtual int Faults() const { return 0; }
 };
+
+// The white of a drawing that draws a pixel white where its eight neighbours are all of its
+// territory: the territory at (x, y), or 0. `owner(x, y)` answers 0 for sea and off the picture.
+template <class OwnerAt>
+int WhereAllOwn(const OwnerAt& owner, int x, int y) {
+    const int o = owner(x, y);
+    if (o <= 0) return 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (owner(x + dx, y + dy) != o) return 0;
+    return o;
+}
 
 // Land drawn grey that is no border line: a grid pixel of a territory that no white of its own
 // touches on the first picture (a piece cut off from its white by a neck too thin for white, a

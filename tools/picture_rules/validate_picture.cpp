@@ -383,60 +383,6 @@ std::vector<std::pair<int, int>> ContactPairs(const Surface& picture, const Pict
     return {pairs.begin(), pairs.end()};
 }
 
-std::vector<std::string> GreyBlobs(const Surface& picture, Colour laneColour) {
-    const int w = picture.Width(), h = picture.Height();
-    std::vector<Kind> kinds(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            kinds[static_cast<std::size_t>(y) * w + x] = KindOf(picture.Pixel(x, y), laneColour);
-    auto kind = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= w || y >= h ? Kind::kSea
-                                                  : kinds[static_cast<std::size_t>(y) * w + x];
-    };
-    // Grey heaps (8-connected): whether any pixel has grey all round, whether any touches white.
-    std::vector<int> heap(kinds.size(), -1);
-    std::vector<Point> first, firstThick;
-    std::vector<int> thick, size;
-    std::vector<bool> touchesWhite;
-    std::vector<std::size_t> stack;
-    for (std::size_t start = 0; start < kinds.size(); ++start) {
-        if (kinds[start] != Kind::kBorder || heap[start] >= 0) continue;
-        const int id = static_cast<int>(first.size());
-        first.push_back(Point{static_cast<int>(start % w), static_cast<int>(start / w)});
-        firstThick.push_back(first.back());
-        thick.push_back(0), size.push_back(0), touchesWhite.push_back(false);
-        heap[start] = id;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const std::size_t i = stack.back();
-            stack.pop_back();
-            ++size[id];
-            const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
-            bool allGrey = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Kind k = kind(x + dx, y + dy);
-                    allGrey = allGrey && k == Kind::kBorder;
-                    if (k == Kind::kLand) touchesWhite[id] = true;
-                    if (k != Kind::kBorder) continue;
-                    const std::size_t j = static_cast<std::size_t>(y + dy) * w + x + dx;
-                    if (heap[j] < 0) heap[j] = id, stack.push_back(j);
-                }
-            if (allGrey && thick[id]++ == 0) firstThick[id] = Point{x, y};
-        }
-    }
-    std::vector<std::string> errors;
-    for (std::size_t id = 0; id < first.size(); ++id) {
-        if (thick[id] > 0)
-            errors.push_back(Format("grey blob at (%d, %d): %d pixels with grey all round",
-                                    firstThick[id].x, firstThick[id].y, thick[id]));
-        if (!touchesWhite[id])
-            errors.push_back(Format("grey islet at (%d, %d), %d pixels, touches no white",
-                                    first[id].x, first[id].y, size[id]));
-    }
-    return errors;
-}
-
 std::vector<std::string> GreyLand(const Surface& picture, const PictureRules& rules, int reach) {
     std::vector<std::string> errors;
     const Analysis a = Analyse(picture, rules, errors);

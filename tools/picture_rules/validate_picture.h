@@ -47,14 +47,12 @@ std::vector<std::string> ValidatePicture(const raster::Surface& picture, const P
 // the contact rule sees them; the neighbour pairs of `rules` are not read.
 std::vector<std::pair<int, int>> ContactPairs(const raster::Surface& picture,
                                               const PictureRules& rules);
-// Grey that is no border line, one line each, on the maps of real places: a grey blob (pixels
-// whose whole 3 x 3 square is grey, as where a piece no territory owns is drawn grey) or a grey
-// islet (grey pixels, 8-connected, that no white pixel touches: land that no territory owns).
-std::vector<std::string> GreyBlobs(const raster::Surface& picture, raster::Colour laneColour);
-// The same on any map, one line a heap: a grey blob is refused unless it keeps apart the white of
-// two territories that are not neighbours, both within `reach` pixels of it (where they pass
-// close, the grey between them must be thicker than a line), or a sea lane lands within two
-// pixels more; with `reach` 0 no blob stands.
+// Grey that is no border line, one line a heap: a grey islet (grey pixels, 8-connected, that no
+// white pixel touches: land that no territory owns) or a grey blob (pixels whose whole 3 x 3
+// square is grey, as where a piece no territory owns is drawn grey). A blob is refused unless it
+// keeps apart the white of two territories that are not neighbours, both within `reach` pixels of
+// it (where they pass close, the grey between them must be thicker than a line), or a sea lane
+// lands within two pixels more; with `reach` 0 no blob stands.
 std::vector<std::string> GreyLand(const raster::Surface& picture, const PictureRules& rules,
                                   int reach);
 // How near the white of two territories that do not touch a grey blob of the picture of screen

@@ -520,21 +520,23 @@ Board Rasterise(const std::vector<Shape>& shapes, const Layout& layout, const ma
     return board;
 }
 
+bool RendersWhite(const Board& board, int x, int y) {
+    const int id = board.At(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (!board.Inside(nx, ny) || board.At(nx, ny) == 0 || board.At(nx, ny) < id)
+                return false;
+        }
+    return !board.grey[static_cast<std::size_t>(y) * board.width + x];
+}
+
 Surface Render(const Board& board, Colour border) {
     Surface picture(board.width, board.height, 0);
     for (int y = 0; y < board.height; ++y)
-        for (int x = 0; x < board.width; ++x) {
-            const int id = board.At(x, y);
-            if (id == 0) continue;
-            bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    edge = !board.Inside(nx, ny) || board.At(nx, ny) == 0 || board.At(nx, ny) < id;
-                }
-            const bool grey = edge || board.grey[static_cast<std::size_t>(y) * board.width + x];
-            picture.SetPixel(x, y, grey ? border : kWhite);
-        }
+        for (int x = 0; x < board.width; ++x)
+            if (board.At(x, y) != 0)
+                picture.SetPixel(x, y, RendersWhite(board, x, y) ? kWhite : border);
     return picture;
 }
 

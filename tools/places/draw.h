@@ -67,6 +67,9 @@ void KeepPiecesApart(Board& board, const Board& thin, const maps::PictureRules& 
 
 // White interiors, grey borders and coasts, black sea.
 raster::Surface Render(const Board& board, raster::Colour border);
+// Whether Render draws land pixel (x, y) white: its eight neighbours are land of its territory or
+// of a higher one, and it is not drawn all grey.
+bool RendersWhite(const Board& board, int x, int y);
 
 // Seeds for every piece beyond each territory's main one: the `wanted` largest per territory at
 // size 2, then the same pieces at sizes 1 and 3 (pinned seeds kept where they fall).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "tools/picture_rules/grey_knots.h"
 #include "tools/places/finish.h"
@@ -13,19 +14,19 @@ namespace places {
 namespace {
 
 constexpr raster::Colour kWhitePixel = raster::Rgb(255, 255, 255);
-// How far around a changed pixel a contact's support can change: its neighbours' white, the
-// grey beside that, the grey pixel next to that grey.
-constexpr int kSupportReach = 4;
 
 class BoardKnots : public maps::KnotDrawing {
   public:
-    BoardKnots(Board& board, const Layout& layout, const maps::PictureRules& rules)
+    // `drawn`: the board drawn as it comes (DrawBoard), where it is at hand.
+    BoardKnots(Board& board, const Layout& layout, const maps::PictureRules& rules,
+               std::optional<Finished> drawn)
         : board_(board),
           layout_(layout),
           rules_(rules),
           id_(board.id),
           grey_(board.grey),
           lane_(board.id.size(), false),
+          drawn_(std::move(drawn)),
           sinkable_(board.id.size(), false) {
         for (const raster::Point p : LanePixels(board, layout))
             lane_[static_cast<std::size_t>(p.y) * board.width + p.x] = true;
@@ -42,34 +43,13 @@ class BoardKnots : public maps::KnotDrawing {
         board_.grey[i] = territory == id_[i] && grey_[i];
         drawn_.reset();
     }
-    bool NearLane(int x, int y, int reach) const override {
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if (board_.Inside(x + dx, y + dy) && lane_[Index(x + dx, y + dy)]) return true;
-        return false;
-    }
+    bool LaneAt(int x, int y) const override { return lane_[Index(x, y)]; }
 
-    int Pictures() const override { return 1; }
-    raster::Rect Bounds(int) const override {
-        return raster::Rect{0, 0, board_.width, board_.height};
-    }
-    raster::Rect Around(int, int x, int y) const override {
-        return raster::Rect{x - kSupportReach, y - kSupportReach, x + kSupportReach + 1,
-                            y + kSupportReach + 1};
-    }
-    // As Render draws it: land whose eight neighbours are land of its territory or a higher one,
-    // not drawn all grey.
+    // As Render draws it (RendersWhite).
     int WhiteAt(int, int x, int y) const override {
         if (!board_.Inside(x, y)) return 0;
         const int id = board_.At(x, y);
-        if (id <= 0 || board_.grey[Index(x, y)]) return 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (!board_.Inside(x + dx, y + dy)) return 0;
-                const int n = board_.At(x + dx, y + dy);
-                if (n == 0 || n < id) return 0;
-            }
-        return id;
+        return id > 0 && RendersWhite(board_, x, y) ? id : 0;
     }
     bool LandAt(int, int x, int y) const override {
         return board_.Inside(x, y) && board_.At(x, y) > 0;
@@ -84,10 +64,17 @@ class BoardKnots : public maps::KnotDrawing {
         return islet_[Index(x, y)] || (sinkable_[Index(x, y)] && LandAroundStaysWhole(x, y));
     }
 
+    // The white of Render with the corners closed: DrawBoard's, whose lanes and greyed lakes lie
+    // on the sea, where the board is drawn already.
     std::vector<int> DrawnWhite() const override {
-        const raster::Colour border = raster::Rgb(layout_.border, layout_.border, layout_.border);
-        raster::Surface picture = Render(board_, border);
-        CloseCorners(picture, border);
+        raster::Surface rendered;
+        if (!drawn_) {
+            const raster::Colour border =
+                raster::Rgb(layout_.border, layout_.border, layout_.border);
+            rendered = Render(board_, border);
+            CloseCorners(rendered, border);
+        }
+        const raster::Surface& picture = drawn_ ? drawn_->picture : rendered;
         std::vector<int> white(board_.id.size(), 0);
         for (std::size_t i = 0; i < white.size(); ++i)
             if (picture.Pixels()[i] == kWhitePixel) white[i] = board_.id[i];
@@ -217,11 +204,10 @@ class BoardKnots : public maps::KnotDrawing {
     mutable std::vector<bool> islet_;     // grey islets of the board as it came
 };
 
-// Sea that the picture draws grey, a lake inside a territory's outline, becomes the land of the
-// territory all round it.
-void FillLakes(Board& board, const Layout& layout, const maps::PictureRules& rules) {
-    std::vector<std::string> ignored;
-    const raster::Surface picture = DrawBoard(board, layout, rules, ignored).picture;
+// Sea that `picture` (the board drawn) draws grey, a lake inside a territory's outline, becomes
+// the land of the territory all round it. Answers whether any did.
+bool FillLakes(Board& board, const raster::Surface& picture, const maps::PictureRules& rules) {
+    bool filled = false;
     const int w = board.width;
     auto lake = [&](std::size_t i) {
         return board.id[i] == 0 && picture.Pixels()[i] != 0 &&
@@ -252,16 +238,22 @@ void FillLakes(Board& board, const Layout& layout, const maps::PictureRules& rul
                 if (t > 0 && around >= 0) around = around == 0 || around == t ? t : -1;
             }
         }
-        if (around > 0)
+        if (around > 0) {
             for (const std::size_t i : pixels) board.id[i] = around;
+            filled = true;
+        }
     }
+    return filled;
 }
 
 }  // namespace
 
 int UntieGreyKnots(Board& board, const Layout& layout, const maps::PictureRules& rules) {
-    FillLakes(board, layout, rules);
-    BoardKnots knots(board, layout, rules);
+    std::vector<std::string> ignored;
+    Finished drawn = DrawBoard(board, layout, rules, ignored);
+    const bool filled = FillLakes(board, drawn.picture, rules);
+    BoardKnots knots(board, layout, rules,
+                     filled ? std::nullopt : std::optional<Finished>(std::move(drawn)));
     return maps::UntieGreyKnots(knots);
 }
 
